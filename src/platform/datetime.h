@@ -1,0 +1,68 @@
+// Wall-clock dates for daily rewards, streaks and save stamps. A DateTime is the clock
+// reading at some UTC offset, in 100 ns ticks since 0001-01-01T00:00:00 of that clock, so the
+// text form round-trips exactly and local-day arithmetic needs no time zone database.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sw {
+
+struct DateTime {
+    static constexpr std::int64_t kTicksPerSecond = 10'000'000;
+    static constexpr std::int64_t kTicksPerMinute = 60 * kTicksPerSecond;
+    static constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
+    // 9999-12-31T23:59:59.9999999, the last moment the text form can show.
+    static constexpr std::int64_t kMaxTicks = 3'652'059 * kTicksPerDay - 1;
+    static constexpr std::int64_t kUnixEpochTicks = 719'162 * kTicksPerDay;
+
+    std::int64_t ticks = 0;  // clock reading at offsetMinutes
+    int offsetMinutes = 0;   // local minus UTC; 0 is UTC
+
+    // The machine's local time and offset, or the override when one is set.
+    static DateTime Now();
+    static DateTime UtcNow();
+    // Lets tests pin the clock; std::nullopt restores the real one.
+    static void SetNowOverride(std::optional<DateTime> now);
+
+    // Fields must form a real date and time; fraction is in ticks (0 to 9'999'999).
+    static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0,
+                              int second = 0, int offsetMinutes = 0, int fraction = 0);
+
+    // "yyyy-MM-ddTHH:mm:ss.fffffffK" where K is "Z" at offset 0, else "+hh:mm" or "-hh:mm".
+    std::string ToRoundTrip() const;
+    // Takes the form above, also with 0 to 7 fraction digits and without K, which means the
+    // machine's local offset at that time. `out` is only changed on success.
+    static bool TryParseRoundTrip(std::string_view text, DateTime& out);
+
+    // Results are clamped to 0001-01-01 .. 9999-12-31; the offset stays.
+    DateTime AddTicks(std::int64_t delta) const;
+    DateTime AddSeconds(double seconds) const;
+    DateTime AddDays(double days) const;
+    // Seconds from `earlier` to this, between the instants, whatever their offsets.
+    double TotalSecondsSince(const DateTime& earlier) const;
+
+    std::int64_t UtcTicks() const { return ticks - offsetMinutes * kTicksPerMinute; }
+    DateTime ToUtc() const { return {UtcTicks(), 0}; }
+    DateTime ToOffset(int minutes) const {
+        return {UtcTicks() + minutes * kTicksPerMinute, minutes};
+    }
+
+    // Midnight starting the same local day, at the same offset.
+    DateTime Date() const { return {ticks - ticks % kTicksPerDay, offsetMinutes}; }
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    int Hour() const { return static_cast<int>(ticks / (3600 * kTicksPerSecond) % 24); }
+    int Minute() const { return static_cast<int>(ticks / kTicksPerMinute % 60); }
+    int Second() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
+    int DayOfYear() const;  // 1 to 366
+    int DayOfWeek() const;  // 0 is Sunday
+
+    // Same clock reading and same offset; compare UtcTicks() for the same instant.
+    friend bool operator==(const DateTime&, const DateTime&) = default;
+};
+
+}  // namespace sw

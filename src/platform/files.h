@@ -1,0 +1,52 @@
+// The per-user data directory and the few file operations saves and preferences need.
+// Writes go through WriteAtomic so a crash or a full disk never leaves a half-written save.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sw::files {
+
+// Overrides where data lives (the runner's --data-dir). Relative paths are made absolute now,
+// so a later chdir does not move the data. An empty path drops the override.
+void SetDataDir(const std::string& path);
+
+// The override, else $SURGERY_WARD_DATA_DIR, else $XDG_DATA_HOME/surgery-ward, else
+// $HOME/.local/share/surgery-ward. Created, with any missing parents, when asked for.
+std::string DataDir();
+
+// DataDir() + "/" + name. Empty if name is empty, absolute, holds ".." or a NUL byte.
+std::string DataPath(const std::string& name);
+
+// False if the file is missing, a directory or unreadable; `out` is only changed on success.
+bool ReadWhole(const std::string& path, std::string& out);
+
+// Writes a temporary file beside `path`, syncs it and renames it over `path`. On failure the
+// old file is left as it was, the temporary file is removed and the reason is logged.
+bool WriteAtomic(const std::string& path, std::string_view data);
+
+bool Exists(const std::string& path);
+// True if the file was removed; false if it was not there or could not be removed.
+bool Remove(const std::string& path);
+// Replaces `to` if it exists.
+bool Rename(const std::string& from, const std::string& to);
+// Reads `from` whole and writes it to `to` with WriteAtomic.
+bool Copy(const std::string& from, const std::string& to);
+
+// Makes every following WriteAtomic fail in the chosen way, until cleared.
+struct WriteFault {
+    enum Kind {
+        None,
+        FailOpen,    // the temporary file cannot be created
+        DiskFull,    // write() fails with ENOSPC once afterBytes have been written
+        ShortWrite,  // write() stops making progress once afterBytes have been written
+        FailRename,  // the final rename fails
+        FailFsync,   // syncing the temporary file fails
+    };
+    Kind kind = None;
+    int afterBytes = 0;
+};
+void InjectWriteFault(WriteFault fault);
+void ClearWriteFaults();
+
+}  // namespace sw::files

@@ -1,0 +1,277 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace sw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets an environment variable for one test and puts the old value back afterwards.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class FilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "sw-files-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        files::SetDataDir(dir_);
+        files::ClearWriteFaults();
+        log::SetSink([this](log::Level level, std::string_view msg) {
+            if (level >= log::Level::Warn) problems_.emplace_back(msg);
+        });
+    }
+    void TearDown() override {
+        files::ClearWriteFaults();
+        files::SetDataDir("");
+        log::SetSink(nullptr);
+        fs::remove_all(dir_);
+    }
+
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string dir_;
+    std::vector<std::string> problems_;
+};
+
+TEST_F(FilesTest, DataDirFollowsOverrideThenEnvironment) {
+    struct Case {
+        const char* name;
+        bool override;
+        std::optional<std::string> own, xdg, home;
+        std::string expected;  // relative to the test directory
+    };
+    const std::vector<Case> cases = {
+        {"override wins", true, "own", "xdg", "home", "set"},
+        {"own variable", false, "own/deep", "xdg", "home", "own/deep"},
+        {"empty own variable is skipped", false, "", "xdg", "home", "xdg/surgery-ward"},
+        {"xdg", false, std::nullopt, "xdg", "home", "xdg/surgery-ward"},
+        {"relative xdg is ignored", false, std::nullopt, "relative", "home",
+         "home/.local/share/surgery-ward"},
+        {"home", false, std::nullopt, std::nullopt, "home", "home/.local/share/surgery-ward"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto inDir = [&](const std::optional<std::string>& v) -> std::optional<std::string> {
+            if (!v || v->empty() || *v == "relative") return v;
+            return dir_ + "/" + *v;
+        };
+        ScopedEnv own("SURGERY_WARD_DATA_DIR", inDir(c.own));
+        ScopedEnv xdg("XDG_DATA_HOME", inDir(c.xdg));
+        ScopedEnv home("HOME", inDir(c.home));
+        files::SetDataDir(c.override ? dir_ + "/set" : "");
+
+        const std::string expected = dir_ + "/" + c.expected;
+        EXPECT_EQ(files::DataDir(), expected);
+        EXPECT_TRUE(fs::is_directory(expected)) << "missing parents were not created";
+    }
+}
+
+TEST_F(FilesTest, SetDataDirMakesRelativePathsAbsolute) {
+    const fs::path old = fs::current_path();
+    fs::current_path(dir_);
+    files::SetDataDir("rel/data/");
+    fs::current_path("/");
+    EXPECT_EQ(files::DataDir(), dir_ + "/rel/data");
+    fs::current_path(old);
+}
+
+TEST_F(FilesTest, DataPathRejectsEscapingNames) {
+    struct Case {
+        std::string name;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"prefs.json", true},   {"saves/slot1.json", true},      {"", false},
+        {"/etc/passwd", false}, {"../outside", false},           {"saves/../../outside", false},
+        {"..", false},          {std::string("a\0b", 3), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        problems_.clear();
+        const std::string path = files::DataPath(c.name);
+        if (c.ok) {
+            EXPECT_EQ(path, dir_ + "/" + c.name);
+            EXPECT_TRUE(problems_.empty());
+        } else {
+            EXPECT_EQ(path, "");
+            EXPECT_EQ(problems_.size(), 1u);
+        }
+    }
+}
+
+TEST_F(FilesTest, WriteThenReadKeepsEveryByte) {
+    std::string big(3 * 1024 * 1024 + 17, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 % 251);
+    const std::vector<std::string> payloads = {"", "x", std::string("nul\0inside", 10), big};
+
+    const std::string path = dir_ + "/data.bin";
+    for (const std::string& payload : payloads) {
+        SCOPED_TRACE(payload.size());
+        ASSERT_TRUE(files::WriteAtomic(path, payload));
+        std::string back = "stale";
+        ASSERT_TRUE(files::ReadWhole(path, back));
+        EXPECT_EQ(back, payload);
+        EXPECT_EQ(Entries(), std::vector<std::string>{"data.bin"});
+    }
+    EXPECT_TRUE(problems_.empty());
+}
+
+TEST_F(FilesTest, ReadWholeFailsWithoutTouchingOutput) {
+    fs::create_directory(dir_ + "/adir");
+    for (const std::string& path : {dir_ + "/missing", dir_ + "/adir"}) {
+        std::string out = "keep";
+        EXPECT_FALSE(files::ReadWhole(path, out)) << path;
+        EXPECT_EQ(out, "keep");
+    }
+}
+
+TEST_F(FilesTest, WriteAtomicKeepsPermissionsOfReplacedFile) {
+    const std::string path = dir_ + "/save.json";
+    ASSERT_TRUE(files::WriteAtomic(path, "old"));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(files::WriteAtomic(path, "new"));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(FilesTest, FailedWriteLeavesOldFileAndNoTemporary) {
+    using K = files::WriteFault;
+    struct Case {
+        const char* name;
+        files::WriteFault fault;
+    };
+    const std::vector<Case> cases = {
+        {"open", {K::FailOpen, 0}},
+        {"disk full at once", {K::DiskFull, 0}},
+        {"disk full midway", {K::DiskFull, 5}},
+        {"disk full one byte short", {K::DiskFull, 19}},
+        {"short write at once", {K::ShortWrite, 0}},
+        {"short write midway", {K::ShortWrite, 7}},
+        {"rename", {K::FailRename, 0}},
+        {"fsync", {K::FailFsync, 0}},
+    };
+    const std::string oldData = "old contents, whole";
+    const std::string newData = "new contents: twenty";  // one byte longer than oldData
+    for (const Case& c : cases) {
+        for (bool hadFile : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (hadFile ? ", replacing" : ", new file"));
+            const std::string path = dir_ + "/save.json";
+            files::ClearWriteFaults();
+            fs::remove(path);
+            if (hadFile) {
+                ASSERT_TRUE(files::WriteAtomic(path, oldData));
+            }
+            problems_.clear();
+
+            files::InjectWriteFault(c.fault);
+            EXPECT_FALSE(files::WriteAtomic(path, newData));
+            EXPECT_FALSE(files::WriteAtomic(path, newData)) << "fault should hold until cleared";
+            EXPECT_FALSE(problems_.empty()) << "failure was not logged";
+
+            std::string back;
+            if (hadFile) {
+                ASSERT_TRUE(files::ReadWhole(path, back));
+                EXPECT_EQ(back, oldData);
+                EXPECT_EQ(Entries(), std::vector<std::string>{"save.json"});
+            } else {
+                EXPECT_FALSE(files::Exists(path));
+                EXPECT_TRUE(Entries().empty());
+            }
+
+            files::ClearWriteFaults();
+            ASSERT_TRUE(files::WriteAtomic(path, newData));
+            ASSERT_TRUE(files::ReadWhole(path, back));
+            EXPECT_EQ(back, newData);
+        }
+    }
+}
+
+TEST_F(FilesTest, SizeFaultsBeyondTheDataDoNotFire) {
+    const std::string path = dir_ + "/save.json";
+    for (auto kind : {files::WriteFault::DiskFull, files::WriteFault::ShortWrite}) {
+        files::InjectWriteFault({kind, 4});
+        EXPECT_TRUE(files::WriteAtomic(path, "four"));
+        std::string back;
+        ASSERT_TRUE(files::ReadWhole(path, back));
+        EXPECT_EQ(back, "four");
+    }
+}
+
+TEST_F(FilesTest, WriteIntoMissingDirectoryFails) {
+    EXPECT_FALSE(files::WriteAtomic(dir_ + "/no/such/dir/file", "x"));
+    EXPECT_FALSE(problems_.empty());
+}
+
+TEST_F(FilesTest, ExistsRemoveRenameCopy) {
+    const std::string a = dir_ + "/a", b = dir_ + "/b", c = dir_ + "/c";
+    EXPECT_FALSE(files::Exists(a));
+    EXPECT_FALSE(files::Remove(a));
+    EXPECT_TRUE(problems_.empty()) << "removing a missing file is not a problem";
+
+    ASSERT_TRUE(files::WriteAtomic(a, "alpha"));
+    ASSERT_TRUE(files::WriteAtomic(b, "beta"));
+    EXPECT_TRUE(files::Exists(a));
+
+    ASSERT_TRUE(files::Rename(a, b));  // replaces b
+    EXPECT_FALSE(files::Exists(a));
+    std::string back;
+    ASSERT_TRUE(files::ReadWhole(b, back));
+    EXPECT_EQ(back, "alpha");
+    EXPECT_FALSE(files::Rename(a, c));
+
+    ASSERT_TRUE(files::Copy(b, c));
+    ASSERT_TRUE(files::ReadWhole(c, back));
+    EXPECT_EQ(back, "alpha");
+    EXPECT_TRUE(files::Exists(b));
+    EXPECT_FALSE(files::Copy(a, c));
+    ASSERT_TRUE(files::ReadWhole(c, back));
+    EXPECT_EQ(back, "alpha");
+
+    // Copy goes through the atomic write, so a failing disk leaves the target alone.
+    ASSERT_TRUE(files::WriteAtomic(a, "gamma"));
+    files::InjectWriteFault({files::WriteFault::DiskFull, 2});
+    EXPECT_FALSE(files::Copy(a, c));
+    ASSERT_TRUE(files::ReadWhole(c, back));
+    EXPECT_EQ(back, "alpha");
+
+    EXPECT_TRUE(files::Remove(c));
+    EXPECT_FALSE(files::Exists(c));
+}
+
+}  // namespace
+}  // namespace sw
