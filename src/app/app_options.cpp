@@ -1,0 +1,78 @@
+#include "app/app_options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace sw {
+
+const char* UsageText() {
+    return "usage: surgery-ward [options]\n"
+           "  --headless           run without a window, with a fixed time step\n"
+           "  --frames N           stop after N frames\n"
+           "  --seconds S          stop after S seconds of game time\n"
+           "  --data-dir DIR       where the save file and preferences live\n"
+           "  --assets DIR         the assets folder\n"
+           "  --seed N             seed of the game's random numbers\n"
+           "  --scene N|NAME       first scene, by build index or name (default 0)\n"
+           "  --input FILE         scripted pointer and app events (see README)\n";
+}
+
+static bool ParseInt(const std::string& s, int64_t& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (errno || *end) return false;
+    out = v;
+    return true;
+}
+
+bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, o.frames) || o.frames < 0) return error = "--frames needs a count >= 0", false;
+        } else if (a == "--seconds") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.seconds = std::strtod(v.c_str(), &end);
+            if (*end || !std::isfinite(o.seconds) || o.seconds < 0)
+                return error = "--seconds needs a number >= 0", false;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            int64_t s;
+            if (!ParseInt(v, s)) return error = "--seed needs an integer", false;
+            o.seed = static_cast<uint64_t>(s);
+            o.seedGiven = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return false;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return false;
+        } else if (a == "--input") {
+            if (!value(o.inputFile)) return false;
+        } else {
+            error = "unknown option '" + a + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace sw

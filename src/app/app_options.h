@@ -1,0 +1,26 @@
+// Command-line options of the game executable.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace sw {
+
+struct AppOptions {
+    bool headless = false;
+    int64_t frames = -1;     // stop after this many frames
+    double seconds = -1;     // or after this much game time
+    std::string dataDir;
+    std::string assetsDir;
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string scene = "0";  // build index or name
+    std::string inputFile;
+    bool help = false;
+};
+
+// False with a message on a bad command line.
+bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error);
+const char* UsageText();
+
+}  // namespace sw

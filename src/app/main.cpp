@@ -1,0 +1,18 @@
+#include <cstdio>
+
+#include "app/app_options.h"
+#include "app/app_runner.h"
+
+int main(int argc, char** argv) {
+    sw::AppOptions options;
+    std::string error;
+    if (!sw::ParseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), sw::UsageText());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(sw::UsageText(), stdout);
+        return 0;
+    }
+    return sw::RunGame(options);
+}

@@ -1,0 +1,54 @@
+// Weak references between engine-owned things. An authored reference to an object or a
+// component must read as empty once its target is destroyed, never as a dangling pointer.
+#pragma once
+
+#include <memory>
+
+namespace sw {
+
+// Every Object and Component carries one; Refs watch it.
+class Lifetime {
+public:
+    Lifetime() : token_(std::make_shared<char>(0)) {}
+    Lifetime(const Lifetime&) : Lifetime() {}
+    Lifetime& operator=(const Lifetime&) { return *this; }
+    void end() { token_.reset(); }
+    bool alive() const { return token_ != nullptr; }
+    std::weak_ptr<char> watch() const { return token_; }
+
+private:
+    std::shared_ptr<char> token_;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) { reset(p); }
+    template <class U>
+    Ref(const Ref<U>& o) : ptr_(o.get()), watch_(o.watch()) {
+        if (!ptr_) watch_.reset();
+    }
+    void reset(T* p = nullptr) {
+        ptr_ = p;
+        if (p)
+            watch_ = p->lifetime().watch();
+        else
+            watch_.reset();
+    }
+    T* get() const { return ptr_ && !watch_.expired() ? ptr_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    operator T*() const { return get(); }
+    const std::weak_ptr<char>& watch() const { return watch_; }
+    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+
+private:
+    T* ptr_ = nullptr;
+    std::weak_ptr<char> watch_;
+};
+
+}  // namespace sw
