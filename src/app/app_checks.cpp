@@ -25,7 +25,8 @@ void CheckBuildList(const Json& j, const std::string& file, std::vector<AssetIss
             continue;
         }
         if (!Resources::Exists(e["path"].get<std::string>()))
-            issues.push_back({file, p + "/path", "missing scene '" + e["path"].get<std::string>() + "'"});
+            issues.push_back(
+                {file, p + "/path", "missing scene '" + e["path"].get<std::string>() + "'"});
     }
 }
 

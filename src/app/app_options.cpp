@@ -46,7 +46,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             o.help = true;
         } else if (a == "--frames") {
             if (!value(v)) return false;
-            if (!ParseInt(v, o.frames) || o.frames < 0) return error = "--frames needs a count >= 0", false;
+            if (!ParseInt(v, o.frames) || o.frames < 0)
+                return error = "--frames needs a count >= 0", false;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             char* end = nullptr;

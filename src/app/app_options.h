@@ -8,8 +8,8 @@ namespace sw {
 
 struct AppOptions {
     bool headless = false;
-    int64_t frames = -1;     // stop after this many frames
-    double seconds = -1;     // or after this much game time
+    int64_t frames = -1;  // stop after this many frames
+    double seconds = -1;  // or after this much game time
     std::string dataDir;
     std::string assetsDir;
     uint64_t seed = 0;

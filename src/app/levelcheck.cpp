@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
          it.increment(ec))
         if (it->is_regular_file()) paths.push_back(fs::relative(it->path(), root).generic_string());
     if (ec) {
-        std::fprintf(stderr, "levelcheck: cannot read %s: %s\n", root.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "levelcheck: cannot read %s: %s\n", root.c_str(),
+                     ec.message().c_str());
         return 1;
     }
     std::sort(paths.begin(), paths.end());

@@ -11,7 +11,7 @@ namespace sw {
 namespace {
 
 class BuildContext : public ReadContext {
-public:
+  public:
     std::map<int64_t, Object*> objects;
     std::map<int64_t, Component*> components;
     // Clones keep references that point outside the copied tree: negative ids index these.
@@ -43,7 +43,7 @@ struct PendingFields {
     std::string path;
 };
 
-const char* const kObjectKeys[] = {"name",  "id",         "tag",      "active", "position",
+const char* const kObjectKeys[] = {"name",     "id",    "tag",        "active",  "position",
                                    "rotation", "scale", "components", "children"};
 
 bool IsObjectKey(const std::string& k) {
@@ -52,7 +52,8 @@ bool IsObjectKey(const std::string& k) {
     return false;
 }
 
-void RegisterId(BuildContext& ctx, const Json& j, const std::string& path, Object* o, Component* c) {
+void RegisterId(BuildContext& ctx, const Json& j, const std::string& path, Object* o,
+                Component* c) {
     auto it = j.find("id");
     if (it == j.end()) return;
     if (!it->is_number_integer() || it->get<int64_t>() <= 0) {
@@ -76,14 +77,18 @@ Object* BuildNode(const Json& j, Object* parent, BuildContext& ctx, const std::s
     }
     std::string name = "Object";
     if (auto it = j.find("name"); it != j.end()) {
-        if (it->is_string()) name = it->get<std::string>();
-        else ctx.error(path + "/name", "expected string");
+        if (it->is_string())
+            name = it->get<std::string>();
+        else
+            ctx.error(path + "/name", "expected string");
     }
     Object* o = Object::Create(name, parent);
     bool active = true;
     if (auto it = j.find("active"); it != j.end()) {
-        if (it->is_boolean()) active = it->get<bool>();
-        else ctx.error(path + "/active", "expected bool");
+        if (it->is_boolean())
+            active = it->get<bool>();
+        else
+            ctx.error(path + "/active", "expected bool");
     }
     // The root stays inactive until the whole tree is built; children take their flag now,
     // which runs nothing under an inactive root.
@@ -97,8 +102,10 @@ Object* BuildNode(const Json& j, Object* parent, BuildContext& ctx, const std::s
         if (!IsObjectKey(it.key())) ctx.error(path + "/" + it.key(), "unknown key");
     RegisterId(ctx, j, path, o, nullptr);
     if (auto it = j.find("tag"); it != j.end()) {
-        if (it->is_string()) o->tag = it->get<std::string>();
-        else ctx.error(path + "/tag", "expected string");
+        if (it->is_string())
+            o->tag = it->get<std::string>();
+        else
+            ctx.error(path + "/tag", "expected string");
     }
     if (auto it = j.find("position"); it != j.end())
         Codec<Vec3>::read(*it, o->localPosition, ctx, path + "/position");
@@ -139,8 +146,10 @@ Object* BuildNode(const Json& j, Object* parent, BuildContext& ctx, const std::s
                 Component* c = o->addComponent(*info);
                 RegisterId(ctx, cj, cp, nullptr, c);
                 if (auto e = cj.find("enabled"); e != cj.end()) {
-                    if (!e->is_boolean()) ctx.error(cp + "/enabled", "expected bool");
-                    else if (auto* b = dynamic_cast<Behaviour*>(c)) b->setEnabled(e->get<bool>());
+                    if (!e->is_boolean())
+                        ctx.error(cp + "/enabled", "expected bool");
+                    else if (auto* b = dynamic_cast<Behaviour*>(c))
+                        b->setEnabled(e->get<bool>());
                 }
                 if (auto f = cj.find("fields"); f != cj.end())
                     pending.push_back({c, &*f, cp + "/fields"});
@@ -206,8 +215,8 @@ std::vector<Object*> AssetLoader::BuildScene(const Json& scene, const std::strin
     std::vector<std::pair<Object*, bool>> made;
     for (size_t i = 0; i < objs->size(); ++i) {
         bool active = true;
-        Object* r = BuildNode((*objs)[i], nullptr, ctx, "/objects/" + std::to_string(i), pending,
-                              &active);
+        Object* r =
+            BuildNode((*objs)[i], nullptr, ctx, "/objects/" + std::to_string(i), pending, &active);
         if (r) made.push_back({r, active});
     }
     ReadPending(ctx, pending);
@@ -245,7 +254,7 @@ std::vector<AssetIssue> AssetLoader::Check(const Json& j, const std::string& fil
 namespace {
 
 class CloneWriter : public WriteContext {
-public:
+  public:
     std::map<const Object*, int64_t> objects;
     std::map<const Component*, int64_t> components;
     std::vector<Object*> outsideObjects;

@@ -27,7 +27,7 @@ struct AssetIssue {
 };
 
 class AssetLoader {
-public:
+  public:
     // Builds one object tree under parent (or as a root). Handlers run once the whole tree is
     // built, as the tree's authored active flags allow.
     static Object* Build(const Json& tree, Object* parent, const std::string& file,

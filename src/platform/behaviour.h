@@ -15,7 +15,7 @@ struct Collision2D;
 class Behaviour : public Component {
     SW_COMPONENT(Behaviour)
 
-public:
+  public:
     static void Describe(ClassBuilder<Behaviour>& c);
 
     // Handlers. Start runs once in the object's life, before its first per-frame handler.
@@ -64,7 +64,7 @@ public:
 
     ~Behaviour() override;
 
-private:
+  private:
     friend class Engine;
     friend class Object;
     bool enabled_ = true;

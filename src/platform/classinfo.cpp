@@ -43,8 +43,12 @@ const ClassInfo* ClassRegistry::find(const std::string& name) {
     return it == Table().end() ? nullptr : it->second;
 }
 
-void ClassRegistry::add(const ClassInfo* info) { Table()[info->name] = info; }
+void ClassRegistry::add(const ClassInfo* info) {
+    Table()[info->name] = info;
+}
 
-const std::map<std::string, const ClassInfo*>& ClassRegistry::all() { return Table(); }
+const std::map<std::string, const ClassInfo*>& ClassRegistry::all() {
+    return Table();
+}
 
 }  // namespace sw

@@ -20,14 +20,14 @@ template <class T>
 class ClassBuilder;
 
 struct LoadIssue {
-    std::string path;     // JSON path inside the file, e.g. /children/2/components/0/fields/speed
+    std::string path;  // JSON path inside the file, e.g. /children/2/components/0/fields/speed
     std::string problem;
 };
 
 // What a field reader needs besides the JSON: where references point, which assets exist,
 // and where problems go.
 class ReadContext {
-public:
+  public:
     virtual ~ReadContext() = default;
     // Unknown keys are problems in assets; in records they are ignored (old or new saves).
     bool strict = false;
@@ -41,7 +41,7 @@ public:
 };
 
 class WriteContext {
-public:
+  public:
     virtual ~WriteContext() = default;
     // 0 writes null; records have no references, so the default is fine for them.
     virtual int64_t idOfObject(const Object*) { return 0; }
@@ -50,7 +50,7 @@ public:
 
 struct FieldDesc {
     const char* name;
-    std::string typeName;
+    std::string (*typeName)();  // a function: naming a self-referencing class must not recurse
     bool (*read)(void* owner, const Json& j, ReadContext& ctx, const std::string& path);
     void (*write)(const void* owner, Json& j, WriteContext& ctx);
 };
@@ -76,7 +76,7 @@ struct ClassInfo {
 };
 
 class ClassRegistry {
-public:
+  public:
     static const ClassInfo* find(const std::string& name);
     static void add(const ClassInfo* info);
     static const std::map<std::string, const ClassInfo*>& all();
@@ -85,9 +85,11 @@ public:
 }  // namespace sw
 
 // In the class body of a component: declares its description.
-#define SW_COMPONENT(T)                                                     \
-public:                                                                     \
-    static const ::sw::ClassInfo& StaticClass();                            \
-    const ::sw::ClassInfo& classInfo() const override { return StaticClass(); } \
-                                                                            \
-private:
+#define SW_COMPONENT(T)                                 \
+  public:                                               \
+    static const ::sw::ClassInfo& StaticClass();        \
+    const ::sw::ClassInfo& classInfo() const override { \
+        return StaticClass();                           \
+    }                                                   \
+                                                        \
+  private:

@@ -51,15 +51,23 @@ Engine::~Engine() {
     if (g_current == this) g_current = previous_;
 }
 
-Engine& Engine::current() { return *g_current; }
-Engine* Engine::currentOrNull() { return g_current; }
+Engine& Engine::current() {
+    return *g_current;
+}
+Engine* Engine::currentOrNull() {
+    return g_current;
+}
 
-void Engine::addSystem(EngineSystem* s) { systems_.push_back(s); }
+void Engine::addSystem(EngineSystem* s) {
+    systems_.push_back(s);
+}
 void Engine::removeSystem(EngineSystem* s) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end());
 }
 
-void Engine::step() { frame(cfg_.fixedStep); }
+void Engine::step() {
+    frame(cfg_.fixedStep);
+}
 
 void Engine::stepReal(double elapsed) {
     realClock_ = true;
@@ -74,9 +82,9 @@ void Engine::frame(double dt) {
     clock_.unscaledTime += dt;
     clock_.time += dt * clock_.timeScale;
     clock_.realtimeSinceStartup =
-        realClock_ ? std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_)
-                         .count()
-                   : clock_.unscaledTime;
+        realClock_
+            ? std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count()
+            : clock_.unscaledTime;
     input_->beginFrame();
     // 2. start handlers
     runStarts();
@@ -214,8 +222,7 @@ void Engine::broadcast(void (*fn)(Behaviour*, bool), bool arg) {
         for (Component* c : o->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c))
                 if (b->running_) targets.emplace_back(b);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
-            stack.push_back(*it);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
     }
     for (auto& r : targets)
         if (Behaviour* b = r.get())
@@ -345,8 +352,7 @@ void Engine::cancel(const Behaviour* b, const OpDesc* op) {
 
 bool Engine::isInvoking(const Behaviour* b, const OpDesc* op) const {
     for (const auto& e : invokes_)
-        if (!e.cancelled && e.target == b && !e.watch.expired() && (!op || e.op == op))
-            return true;
+        if (!e.cancelled && e.target == b && !e.watch.expired() && (!op || e.op == op)) return true;
     return false;
 }
 
@@ -453,10 +459,18 @@ void Engine::runRoutines() {
         if (s->stopped || s->running) continue;
         bool due = false;
         switch (s->wait) {
-            case WaitKind::GameTime: due = clock_.time + kTimeEpsilon >= s->wakeAt; break;
-            case WaitKind::Unscaled: due = clock_.unscaledTime + kTimeEpsilon >= s->wakeAt; break;
-            case WaitKind::Frames: due = clock_.frameCount >= s->wakeFrame; break;
-            case WaitKind::None: due = true; break;
+            case WaitKind::GameTime:
+                due = clock_.time + kTimeEpsilon >= s->wakeAt;
+                break;
+            case WaitKind::Unscaled:
+                due = clock_.unscaledTime + kTimeEpsilon >= s->wakeAt;
+                break;
+            case WaitKind::Frames:
+                due = clock_.frameCount >= s->wakeFrame;
+                break;
+            case WaitKind::None:
+                due = true;
+                break;
         }
         if (due) resumeRoutine(s);
     }
@@ -481,8 +495,8 @@ void Behaviour::setEnabled(bool e) {
 static const OpDesc* FindOp(const Behaviour* b, const std::string& op) {
     const OpDesc* d = b->classInfo().findOp(op);
     if (!d)
-        log::Error("'" + b->object()->name + "': " + b->classInfo().name +
-                   " has no operation '" + op + "'");
+        log::Error("'" + b->object()->name + "': " + b->classInfo().name + " has no operation '" +
+                   op + "'");
     return d;
 }
 
@@ -504,7 +518,9 @@ void Behaviour::CancelInvoke(const std::string& op) {
     if (const OpDesc* d = classInfo().findOp(op)) object()->engine().cancel(this, d);
 }
 
-void Behaviour::CancelInvoke() { object()->engine().cancel(this, nullptr); }
+void Behaviour::CancelInvoke() {
+    object()->engine().cancel(this, nullptr);
+}
 
 bool Behaviour::IsInvoking(const std::string& op) const {
     const OpDesc* d = classInfo().findOp(op);
@@ -518,7 +534,9 @@ bool Behaviour::CallOperation(const std::string& op, int arg) {
     return true;
 }
 
-RoutineId Behaviour::StartRoutine(Routine r) { return object()->engine().startRoutine(this, std::move(r)); }
+RoutineId Behaviour::StartRoutine(Routine r) {
+    return object()->engine().startRoutine(this, std::move(r));
+}
 
 void Behaviour::StopRoutine(RoutineId id) {
     for (RoutineState* s : routines_)
@@ -549,17 +567,35 @@ Behaviour::~Behaviour() {
 
 // ---- time ----
 
-float Time::time() { return static_cast<float>(Engine::current().clock().time); }
-float Time::deltaTime() { return Engine::current().clock().deltaTime; }
-float Time::unscaledTime() { return static_cast<float>(Engine::current().clock().unscaledTime); }
-float Time::unscaledDeltaTime() { return Engine::current().clock().unscaledDeltaTime; }
+float Time::time() {
+    return static_cast<float>(Engine::current().clock().time);
+}
+float Time::deltaTime() {
+    return Engine::current().clock().deltaTime;
+}
+float Time::unscaledTime() {
+    return static_cast<float>(Engine::current().clock().unscaledTime);
+}
+float Time::unscaledDeltaTime() {
+    return Engine::current().clock().unscaledDeltaTime;
+}
 float Time::realtimeSinceStartup() {
     return static_cast<float>(Engine::current().clock().realtimeSinceStartup);
 }
-float Time::timeScale() { return Engine::current().clock().timeScale; }
-void Time::setTimeScale(float s) { Engine::current().clock().timeScale = s < 0 ? 0 : s; }
-int64_t Time::frameCount() { return Engine::current().clock().frameCount; }
-double Time::timeD() { return Engine::current().clock().time; }
-double Time::unscaledTimeD() { return Engine::current().clock().unscaledTime; }
+float Time::timeScale() {
+    return Engine::current().clock().timeScale;
+}
+void Time::setTimeScale(float s) {
+    Engine::current().clock().timeScale = s < 0 ? 0 : s;
+}
+int64_t Time::frameCount() {
+    return Engine::current().clock().frameCount;
+}
+double Time::timeD() {
+    return Engine::current().clock().time;
+}
+double Time::unscaledTimeD() {
+    return Engine::current().clock().unscaledTime;
+}
 
 }  // namespace sw

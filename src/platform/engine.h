@@ -24,7 +24,7 @@ struct OpDesc;
 
 // Later phases of the frame are supplied by subsystems (contacts, pointer, drawing, scenes).
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void PhysicsPhase() {}
     virtual void PointerPhase() {}
@@ -40,7 +40,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig cfg = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -99,7 +99,7 @@ public:
     size_t routineCount() const { return routines_.size(); }
     size_t updateListSize() const { return updateList_.size() - updateHoles_; }
 
-private:
+  private:
     friend class Object;
     friend class Behaviour;
     friend void detail::SuspendGame(RoutineState*, double);

@@ -113,8 +113,7 @@ bool ReadComponentRef(const Json& j, Component*& out, const ClassInfo& want, Rea
         out = nullptr;
         return true;
     }
-    if (!j.is_number_integer())
-        return c.error(p, "expected " + want.name + " id or null"), false;
+    if (!j.is_number_integer()) return c.error(p, "expected " + want.name + " id or null"), false;
     int64_t id = j.get<int64_t>();
     if (Component* comp = c.componentById(id)) {
         if (!comp->classInfo().derivesFrom(want)) {
@@ -128,8 +127,8 @@ bool ReadComponentRef(const Json& j, Component*& out, const ClassInfo& want, Rea
     if (Object* o = c.objectById(id)) {
         out = o->getComponent(want);
         if (!out) {
-            c.error(p, "object id " + std::to_string(id) + " ('" + o->name + "') has no " +
-                           want.name);
+            c.error(p,
+                    "object id " + std::to_string(id) + " ('" + o->name + "') has no " + want.name);
             return false;
         }
         return true;

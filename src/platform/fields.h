@@ -124,9 +124,7 @@ struct Codec<Vec3> {
         v = {f[0], f[1], f[2]};
         return true;
     }
-    static void write(const Vec3& v, Json& j, WriteContext&) {
-        j = Json::array({v.x, v.y, v.z});
-    }
+    static void write(const Vec3& v, Json& j, WriteContext&) { j = Json::array({v.x, v.y, v.z}); }
 };
 
 // Colours are [r, g, b, a] in 0..1, [r, g, b], or "#rrggbb" / "#rrggbbaa".
@@ -207,14 +205,14 @@ struct Codec<std::vector<E>> {
 
 template <class T, class Root>
 class FieldsBuilder {
-public:
+  public:
     explicit FieldsBuilder(std::vector<FieldDesc>& out) : out_(out) {}
 
     template <auto M>
     FieldsBuilder& field(const char* name) {
         using F = std::remove_reference_t<decltype(std::declval<T&>().*M)>;
         out_.push_back(FieldDesc{
-            name, Codec<F>::name(),
+            name, &Codec<F>::name,
             [](void* o, const Json& j, ReadContext& c, const std::string& p) {
                 return Codec<F>::read(j, static_cast<T*>(static_cast<Root*>(o))->*M, c, p);
             },
@@ -224,7 +222,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     std::vector<FieldDesc>& out_;
 };
 
@@ -233,7 +231,7 @@ using RecordBuilder = FieldsBuilder<T, T>;
 
 template <class T>
 class ClassBuilder : public FieldsBuilder<T, Component> {
-public:
+  public:
     explicit ClassBuilder(ClassInfo& info)
         : FieldsBuilder<T, Component>(info.fields), info_(info) {}
 
@@ -250,8 +248,8 @@ public:
             info_.ops.push_back(OpDesc{
                 name, [](Component* self, int arg) { (static_cast<T*>(self)->*M)(arg); }, true});
         } else {
-            info_.ops.push_back(OpDesc{
-                name, [](Component* self, int) { (static_cast<T*>(self)->*M)(); }, false});
+            info_.ops.push_back(
+                OpDesc{name, [](Component* self, int) { (static_cast<T*>(self)->*M)(); }, false});
         }
         return *this;
     }
@@ -262,7 +260,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     ClassInfo& info_;
 };
 
@@ -287,7 +285,8 @@ void WriteFieldsFrom(const void* owner, const std::vector<const FieldDesc*>& fie
 template <class T>
 struct HasDescribe {
     template <class U>
-    static auto test(int) -> decltype(U::Describe(std::declval<RecordBuilder<U>&>()), std::true_type{});
+    static auto test(int)
+        -> decltype(U::Describe(std::declval<RecordBuilder<U>&>()), std::true_type{});
     template <class>
     static std::false_type test(...);
     static constexpr bool value = decltype(test<T>(0))::value;
@@ -312,7 +311,8 @@ template <class T>
 const ClassInfo& BuildClass(const char* name) {
     static ClassInfo info;
     info.name = name;
-    if constexpr (!std::is_abstract_v<T>) info.create = [] { return static_cast<Component*>(new T); };
+    if constexpr (!std::is_abstract_v<T>)
+        info.create = [] { return static_cast<Component*>(new T); };
     info.isA = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
     ClassBuilder<T> b(info);
     T::Describe(b);
@@ -324,9 +324,9 @@ const ClassInfo& BuildClass(const char* name) {
 }  // namespace sw
 
 // In the .cpp of a component: defines its description and registers it by name.
-#define SW_REGISTER(T)                                                              \
-    const ::sw::ClassInfo& T::StaticClass() {                                       \
-        static const ::sw::ClassInfo& info = ::sw::detail::BuildClass<T>(#T);       \
-        return info;                                                                \
-    }                                                                               \
+#define SW_REGISTER(T)                                                        \
+    const ::sw::ClassInfo& T::StaticClass() {                                 \
+        static const ::sw::ClassInfo& info = ::sw::detail::BuildClass<T>(#T); \
+        return info;                                                          \
+    }                                                                         \
     [[maybe_unused]] static const bool sw_registered_##T = (T::StaticClass(), true);

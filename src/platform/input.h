@@ -15,7 +15,7 @@
 namespace sw {
 
 class InputSystem : public EngineSystem {
-public:
+  public:
     explicit InputSystem(Engine& e);
     ~InputSystem() override;
     static InputSystem& instance();
@@ -35,13 +35,13 @@ public:
     // World picking leaves presses over the UI alone.
     std::function<bool(Vec2)> uiHitTest;
 
-private:
+  private:
     Engine& engine_;
     std::vector<std::pair<EventKind, Vec2>> queue_;
 };
 
 class Input {
-public:
+  public:
     static bool GetMouseButtonDown(int button = 0);
     static bool GetMouseButton(int button = 0);
     static bool GetMouseButtonUp(int button = 0);

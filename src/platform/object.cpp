@@ -41,8 +41,10 @@ void Object::setActive(bool value) {
 }
 
 void Object::dontDestroyOnLoad() {
-    if (parent_) log::Warn("dontDestroyOnLoad on '" + name + "', which is not a root: ignored");
-    else persistent_ = true;
+    if (parent_)
+        log::Warn("dontDestroyOnLoad on '" + name + "', which is not a root: ignored");
+    else
+        persistent_ = true;
 }
 
 Component* Object::addComponent(const ClassInfo& info) {
@@ -130,8 +132,8 @@ Object* Object::find(const std::string& path) const {
     size_t start = 0;
     while (cur && start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos
-                                                                          : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Object* next = nullptr;
         for (Object* c : cur->children_)
             if (c->name == part) {

@@ -21,7 +21,7 @@ class Engine;
 class Behaviour;
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     virtual const ClassInfo& classInfo() const = 0;
     static const ClassInfo& StaticClass();
@@ -35,7 +35,7 @@ public:
     bool awake() const { return awake_; }
     bool destroyPending() const { return destroyPending_; }
 
-private:
+  private:
     friend class Object;
     friend class Engine;
     Object* object_ = nullptr;
@@ -45,7 +45,7 @@ private:
 };
 
 class Object {
-public:
+  public:
     std::string name;
     std::string tag = "Untagged";
 
@@ -149,7 +149,7 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-private:
+  private:
     friend class Engine;
     friend class Behaviour;
     explicit Object(Engine* e) : engine_(e) {}

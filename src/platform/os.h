@@ -4,7 +4,7 @@
 namespace sw {
 
 class Application {
-public:
+  public:
     // Asks the host to end the run after this frame; the quit handlers then run.
     static void Quit();
     static bool quitRequested();

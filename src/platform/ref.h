@@ -8,7 +8,7 @@ namespace sw {
 
 // Every Object and Component carries one; Refs watch it.
 class Lifetime {
-public:
+  public:
     Lifetime() : token_(std::make_shared<char>(0)) {}
     Lifetime(const Lifetime&) : Lifetime() {}
     Lifetime& operator=(const Lifetime&) { return *this; }
@@ -16,13 +16,13 @@ public:
     bool alive() const { return token_ != nullptr; }
     std::weak_ptr<char> watch() const { return token_; }
 
-private:
+  private:
     std::shared_ptr<char> token_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) { reset(p); }
@@ -46,7 +46,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<char> watch_;
 };

@@ -1,7 +1,7 @@
 #include "platform/resources.h"
 
-#include <map>
 #include <sys/stat.h>
+#include <map>
 
 #include "platform/assets.h"
 #include "platform/files.h"
@@ -40,7 +40,9 @@ void Resources::SetRoot(const std::string& dir) {
     RootDir() = dir;
     ClearCache();
 }
-const std::string& Resources::Root() { return RootDir(); }
+const std::string& Resources::Root() {
+    return RootDir();
+}
 
 std::string Resources::FilePath(const std::string& assetPath) {
     // Asset paths come from data; none may climb out of the assets folder.
@@ -90,11 +92,21 @@ Object* Resources::Instantiate(const std::string& assetPath, Object* parent) {
     return o;
 }
 
-void Resources::ClearCache() { JsonCache().clear(); }
+void Resources::ClearCache() {
+    JsonCache().clear();
+}
 
-bool SpriteAsset::Accepts(const std::string& p) { return EndsWith(p, ".png") || EndsWith(p, ".svg"); }
-bool AudioAsset::Accepts(const std::string& p) { return EndsWith(p, ".wav") || EndsWith(p, ".ogg"); }
-bool PrefabAsset::Accepts(const std::string& p) { return !HasExtension(p) || EndsWith(p, ".json"); }
-bool FontAsset::Accepts(const std::string& p) { return EndsWith(p, ".ttf"); }
+bool SpriteAsset::Accepts(const std::string& p) {
+    return EndsWith(p, ".png") || EndsWith(p, ".svg");
+}
+bool AudioAsset::Accepts(const std::string& p) {
+    return EndsWith(p, ".wav") || EndsWith(p, ".ogg");
+}
+bool PrefabAsset::Accepts(const std::string& p) {
+    return !HasExtension(p) || EndsWith(p, ".json");
+}
+bool FontAsset::Accepts(const std::string& p) {
+    return EndsWith(p, ".ttf");
+}
 
 }  // namespace sw

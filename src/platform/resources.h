@@ -11,7 +11,7 @@
 namespace sw {
 
 class Resources {
-public:
+  public:
     static void SetRoot(const std::string& dir);
     static const std::string& Root();
     // Absolute file path of an asset, or empty for a path that leaves the assets folder.
@@ -61,7 +61,8 @@ struct Codec<AssetRef<Kind>> {
             v.path.clear();
             return true;
         }
-        if (!j.is_string()) return c.error(p, std::string("expected ") + Kind::kName + " path"), false;
+        if (!j.is_string())
+            return c.error(p, std::string("expected ") + Kind::kName + " path"), false;
         std::string s = j.get<std::string>();
         if (!s.empty()) {
             if (!Kind::Accepts(s)) {

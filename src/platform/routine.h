@@ -20,7 +20,7 @@ struct RoutineState;
 enum class WaitKind : uint8_t { None, GameTime, Unscaled, Frames };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineState* state = nullptr;
         Routine get_return_object() {
@@ -56,7 +56,7 @@ public:
         return h;
     }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -66,8 +66,8 @@ struct RoutineState {
     Behaviour* owner = nullptr;
     uint32_t id = 0;
     WaitKind wait = WaitKind::None;
-    double wakeAt = 0;     // game or unscaled seconds
-    int64_t wakeFrame = 0; // for frame waits
+    double wakeAt = 0;      // game or unscaled seconds
+    int64_t wakeFrame = 0;  // for frame waits
     bool stopped = false;
     bool running = false;  // inside resume(): destruction must wait for the suspension
 };

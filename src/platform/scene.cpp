@@ -7,10 +7,16 @@
 
 namespace sw {
 
-SceneManager::SceneManager(Engine& e) : engine_(e) { engine_.addSystem(this); }
-SceneManager::~SceneManager() { engine_.removeSystem(this); }
+SceneManager::SceneManager(Engine& e) : engine_(e) {
+    engine_.addSystem(this);
+}
+SceneManager::~SceneManager() {
+    engine_.removeSystem(this);
+}
 
-SceneManager& SceneManager::instance() { return Engine::current().scenes(); }
+SceneManager& SceneManager::instance() {
+    return Engine::current().scenes();
+}
 
 void SceneManager::readBuildList() {
     if (buildRead_) return;
@@ -21,8 +27,8 @@ void SceneManager::readBuildList() {
         return;
     }
     for (const auto& e : *j) {
-        if (!e.is_object() || !e.contains("name") || !e.contains("path") || !e["name"].is_string() ||
-            !e["path"].is_string()) {
+        if (!e.is_object() || !e.contains("name") || !e.contains("path") ||
+            !e["name"].is_string() || !e["path"].is_string()) {
             log::Error("Scenes/build.json: each scene needs a name and a path");
             continue;
         }
@@ -43,7 +49,9 @@ int SceneManager::SceneCount() {
     return static_cast<int>(instance().build_.size());
 }
 
-int SceneManager::ActiveSceneIndex() { return instance().active_; }
+int SceneManager::ActiveSceneIndex() {
+    return instance().active_;
+}
 std::string SceneManager::ActiveSceneName() {
     SceneManager& s = instance();
     return s.active_ >= 0 && s.active_ < static_cast<int>(s.build_.size())
@@ -124,7 +132,8 @@ void SceneManager::EndOfFrame() {
     const Entry& e = build_[static_cast<size_t>(op.index_)];
     switch (op.stage_) {
         case 0:
-            if (!Resources::LoadText(e.path, op.text_) && !Resources::LoadText(e.path + ".json", op.text_))
+            if (!Resources::LoadText(e.path, op.text_) &&
+                !Resources::LoadText(e.path + ".json", op.text_))
                 log::Error("scene '" + e.name + "' not found at " + e.path);
             op.progress_ = 0.3f;
             op.stage_ = 1;

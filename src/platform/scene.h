@@ -13,13 +13,13 @@
 namespace sw {
 
 class AsyncOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     // While false the load stops at 0.9, ready, and waits.
     bool allowSceneActivation = true;
 
-private:
+  private:
     friend class SceneManager;
     float progress_ = 0;
     bool done_ = false;
@@ -30,7 +30,7 @@ private:
 };
 
 class SceneManager : public EngineSystem {
-public:
+  public:
     explicit SceneManager(Engine& e);
     ~SceneManager() override;
 
@@ -50,7 +50,7 @@ public:
 
     void EndOfFrame() override;
 
-private:
+  private:
     struct Entry {
         std::string name, path;
     };

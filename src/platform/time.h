@@ -18,7 +18,7 @@ struct Clock {
 };
 
 class Time {
-public:
+  public:
     static float time();
     static float deltaTime();
     static float unscaledTime();

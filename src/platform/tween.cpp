@@ -1,11 +1,16 @@
 #include "platform/tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine.h"
 #include "platform/log.h"
 
 namespace sw {
+
+// Elapsed time is summed from float steps; without this a 0.7 s tween at 60 fps could end a
+// frame late on rounding alone.
+constexpr float kEndTolerance = 1e-5f;
 
 // ---- easing ----
 
@@ -31,26 +36,38 @@ float EaseValue(Ease e, float t) {
     constexpr float c1 = 1.70158f, c2 = c1 * 1.525f, c3 = c1 + 1;
     constexpr float c4 = 2 * pi / 3, c5 = 2 * pi / 4.5f;
     switch (e) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - t, 3.0f);
         case Ease::InOutCubic:
             return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InBounce:
+            return 1 - OutBounce(1 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
         case Ease::InOutBounce:
             return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
         case Ease::InElastic:
             return -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * c4);
-        case Ease::OutElastic: return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * c4) + 1;
+        case Ease::OutElastic:
+            return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * c4) + 1;
         case Ease::InOutElastic:
-            return t < 0.5f ? -(std::pow(2.0f, 20 * t - 10) * std::sin((20 * t - 11.125f) * c5)) / 2
-                            : (std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * c5)) / 2 + 1;
-        case Ease::InBack: return c3 * t * t * t - c1 * t * t;
-        case Ease::OutBack: return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
+            return t < 0.5f
+                       ? -(std::pow(2.0f, 20 * t - 10) * std::sin((20 * t - 11.125f) * c5)) / 2
+                       : (std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * c5)) / 2 + 1;
+        case Ease::InBack:
+            return c3 * t * t * t - c1 * t * t;
+        case Ease::OutBack:
+            return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
         case Ease::InOutBack:
             return t < 0.5f ? (std::pow(2 * t, 2.0f) * ((c2 + 1) * 2 * t - c2)) / 2
                             : (std::pow(2 * t - 2, 2.0f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
@@ -94,7 +111,9 @@ Tween& Tween::onUpdate(std::function<void(float)> fn) {
 void Tween::kill() {
     if (sys_) sys_->kill(id_);
 }
-bool Tween::isActive() const { return sys_ && sys_->find(id_) != nullptr; }
+bool Tween::isActive() const {
+    return sys_ && sys_->find(id_) != nullptr;
+}
 
 Sequence& Sequence::append(Tween t) {
     auto* s = sys_ ? sys_->find(id_) : nullptr;
@@ -126,7 +145,8 @@ Sequence& Sequence::appendInterval(float seconds) {
 }
 Sequence& Sequence::appendCallback(std::function<void()> fn) {
     if (auto* s = sys_ ? sys_->find(id_) : nullptr)
-        s->items.push_back({TweenSystem::Item::Callback, 0, s->seqLength, 0, 0, std::move(fn), false});
+        s->items.push_back(
+            {TweenSystem::Item::Callback, 0, s->seqLength, 0, 0, std::move(fn), false});
     return *this;
 }
 Sequence& Sequence::onComplete(std::function<void()> fn) {
@@ -137,12 +157,18 @@ Sequence& Sequence::setUnscaled(bool u) {
     handle().setUnscaled(u);
     return *this;
 }
-void Sequence::kill() { handle().kill(); }
-bool Sequence::isActive() const { return handle().isActive(); }
+void Sequence::kill() {
+    handle().kill();
+}
+bool Sequence::isActive() const {
+    return handle().isActive();
+}
 
 // ---- factories ----
 
-static TweenSystem& Sys() { return Engine::current().tweens(); }
+static TweenSystem& Sys() {
+    return Engine::current().tweens();
+}
 
 static Tween Make(TweenSystem::Kind k, Object* o, Component* c, Vec3 to, float duration) {
     float t[3] = {to.x, to.y, to.z};
@@ -168,7 +194,9 @@ Tween Tweens::RotateLocal(Object* o, Vec3 to, float d) {
 Tween Tweens::Scale(Object* o, Vec3 to, float d) {
     return Make(TweenSystem::Kind::Scale, o, nullptr, to, d);
 }
-Tween Tweens::Scale(Object* o, float to, float d) { return Scale(o, Vec3{to, to, to}, d); }
+Tween Tweens::Scale(Object* o, float to, float d) {
+    return Scale(o, Vec3{to, to, to}, d);
+}
 Tween Tweens::ScaleX(Object* o, float to, float d) {
     return Make(TweenSystem::Kind::ScaleX, o, nullptr, {to, 0, 0}, d);
 }
@@ -191,7 +219,8 @@ Tween Tweens::Float(Component* owner, std::function<float()> get, std::function<
     }
     return t;
 }
-Tween Tweens::Value(Object* owner, float from, float to, float d, std::function<void(float)> onStep) {
+Tween Tweens::Value(Object* owner, float from, float to, float d,
+                    std::function<void(float)> onStep) {
     Tween t = Make(TweenSystem::Kind::Value, owner, nullptr, {to, 0, 0}, d);
     if (auto* x = Sys().find(t.id())) {
         x->from[0] = from;
@@ -204,8 +233,12 @@ Sequence Tweens::MakeSequence(Object* owner) {
     uint64_t id = Sys().create(TweenSystem::Kind::Sequence, owner, nullptr, t, 0);
     return Sequence(&Sys(), id);
 }
-int Tweens::Kill(const Object* target) { return Sys().killTarget(target); }
-int Tweens::Kill(const Component* target) { return Sys().killTarget(target); }
+int Tweens::Kill(const Object* target) {
+    return Sys().killTarget(target);
+}
+int Tweens::Kill(const Component* target) {
+    return Sys().killTarget(target);
+}
 
 // ---- system ----
 
@@ -288,15 +321,20 @@ void TweenSystem::capture(Data& d) {
     Object* o = d.object;
     switch (d.kind) {
         case Kind::MoveLocal:
-            d.from[0] = o->localPosition.x, d.from[1] = o->localPosition.y, d.from[2] = o->localPosition.z;
+            d.from[0] = o->localPosition.x, d.from[1] = o->localPosition.y,
+            d.from[2] = o->localPosition.z;
             break;
         case Kind::MoveWorld: {
             Vec3 p = o->position();
             d.from[0] = p.x, d.from[1] = p.y, d.from[2] = p.z;
             break;
         }
-        case Kind::MoveLocalX: d.from[0] = o->localPosition.x; break;
-        case Kind::MoveLocalY: d.from[0] = o->localPosition.y; break;
+        case Kind::MoveLocalX:
+            d.from[0] = o->localPosition.x;
+            break;
+        case Kind::MoveLocalY:
+            d.from[0] = o->localPosition.y;
+            break;
         case Kind::RotateLocal:
             d.from[0] = o->localEulerAngles.x, d.from[1] = o->localEulerAngles.y,
             d.from[2] = o->localEulerAngles.z;
@@ -304,12 +342,21 @@ void TweenSystem::capture(Data& d) {
         case Kind::Scale:
             d.from[0] = o->localScale.x, d.from[1] = o->localScale.y, d.from[2] = o->localScale.z;
             break;
-        case Kind::ScaleX: d.from[0] = o->localScale.x; break;
-        case Kind::ScaleY: d.from[0] = o->localScale.y; break;
-        case Kind::Fade: d.from[0] = dynamic_cast<AlphaTarget*>(d.component)->alpha(); break;
-        case Kind::Float: d.from[0] = d.get ? d.get() : 0; break;
+        case Kind::ScaleX:
+            d.from[0] = o->localScale.x;
+            break;
+        case Kind::ScaleY:
+            d.from[0] = o->localScale.y;
+            break;
+        case Kind::Fade:
+            d.from[0] = dynamic_cast<AlphaTarget*>(d.component)->alpha();
+            break;
+        case Kind::Float:
+            d.from[0] = d.get ? d.get() : 0;
+            break;
         case Kind::Value:
-        case Kind::Sequence: break;
+        case Kind::Sequence:
+            break;
     }
     if (d.relative && d.kind != Kind::Value)
         for (int i = 0; i < 3; ++i) d.to[i] += d.from[i];
@@ -321,20 +368,39 @@ void TweenSystem::apply(Data& d, float e) {
         v[i] = e == 1 ? d.to[i] : (e == 0 ? d.from[i] : d.from[i] + (d.to[i] - d.from[i]) * e);
     Object* o = d.object;
     switch (d.kind) {
-        case Kind::MoveLocal: o->localPosition = {v[0], v[1], v[2]}; break;
-        case Kind::MoveWorld: o->setPosition({v[0], v[1], v[2]}); break;
-        case Kind::MoveLocalX: o->localPosition.x = v[0]; break;
-        case Kind::MoveLocalY: o->localPosition.y = v[0]; break;
-        case Kind::RotateLocal: o->localEulerAngles = {v[0], v[1], v[2]}; break;
-        case Kind::Scale: o->localScale = {v[0], v[1], v[2]}; break;
-        case Kind::ScaleX: o->localScale.x = v[0]; break;
-        case Kind::ScaleY: o->localScale.y = v[0]; break;
-        case Kind::Fade: dynamic_cast<AlphaTarget*>(d.component)->setAlpha(v[0]); break;
+        case Kind::MoveLocal:
+            o->localPosition = {v[0], v[1], v[2]};
+            break;
+        case Kind::MoveWorld:
+            o->setPosition({v[0], v[1], v[2]});
+            break;
+        case Kind::MoveLocalX:
+            o->localPosition.x = v[0];
+            break;
+        case Kind::MoveLocalY:
+            o->localPosition.y = v[0];
+            break;
+        case Kind::RotateLocal:
+            o->localEulerAngles = {v[0], v[1], v[2]};
+            break;
+        case Kind::Scale:
+            o->localScale = {v[0], v[1], v[2]};
+            break;
+        case Kind::ScaleX:
+            o->localScale.x = v[0];
+            break;
+        case Kind::ScaleY:
+            o->localScale.y = v[0];
+            break;
+        case Kind::Fade:
+            dynamic_cast<AlphaTarget*>(d.component)->setAlpha(v[0]);
+            break;
         case Kind::Float:
             if (d.set) d.set(v[0]);
             break;
         case Kind::Value:
-        case Kind::Sequence: break;
+        case Kind::Sequence:
+            break;
     }
 }
 
@@ -367,7 +433,7 @@ bool TweenSystem::advance(uint64_t id, float dt) {
     }
     d->elapsed += dt;
     for (;;) {
-        if (d->duration > 0 && d->elapsed < d->duration) {
+        if (d->duration > 0 && d->elapsed < d->duration - kEndTolerance) {
             float t = d->elapsed / d->duration;
             float e = EaseValue(d->ease, d->backwards ? 1 - t : t);
             apply(*d, e);
@@ -380,7 +446,7 @@ bool TweenSystem::advance(uint64_t id, float dt) {
         d->loopsDone++;
         bool more = d->loops < 0 || d->loopsDone < d->loops;
         if (more && d->duration > 0) {
-            d->elapsed -= d->duration;
+            d->elapsed = std::max(0.0f, d->elapsed - d->duration);
             if (d->loopType == LoopType::Yoyo) d->backwards = !d->backwards;
             continue;
         }
@@ -433,13 +499,17 @@ bool TweenSystem::advanceSequence(uint64_t id, float dt) {
                 bool finished = advance(child, feed);
                 d = find(id);
                 if (!d) return false;
-                if (finished || !find(child)) d->items[i].done = true;
-                else allDone = false;
+                if (finished || !find(child))
+                    d->items[i].done = true;
+                else
+                    allDone = false;
                 break;
             }
             case Item::Interval:
-                if (local >= it.length) it.done = true;
-                else allDone = false;
+                if (local >= it.length - kEndTolerance)
+                    it.done = true;
+                else
+                    allDone = false;
                 break;
             case Item::Callback: {
                 it.done = true;
@@ -451,7 +521,7 @@ bool TweenSystem::advanceSequence(uint64_t id, float dt) {
     }
     d = find(id);
     if (!d) return false;
-    if (!allDone || elapsed < d->seqLength) return false;
+    if (!allDone || elapsed < d->seqLength - kEndTolerance) return false;
     auto done = std::move(d->complete);
     kill(id);
     if (done) done();

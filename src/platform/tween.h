@@ -20,11 +20,21 @@ class Component;
 
 enum class Ease : uint8_t {
     Linear,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InBounce, OutBounce, InOutBounce,
-    InElastic, OutElastic, InOutElastic,
-    InBack, OutBack, InOutBack,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBack,
+    OutBack,
+    InOutBack,
     Default = OutQuad,
 };
 // Eased progress; exactly 0 at t <= 0 and exactly 1 at t >= 1.
@@ -34,7 +44,7 @@ enum class LoopType : uint8_t { Restart, Yoyo };
 
 // Components whose colour alpha can be faded (sprite displays, UI pictures, labels).
 class AlphaTarget {
-public:
+  public:
     virtual ~AlphaTarget() = default;
     virtual float alpha() const = 0;
     virtual void setAlpha(float a) = 0;
@@ -44,7 +54,7 @@ class TweenSystem;
 
 // A handle. Setters chain; a handle to a finished or killed tween is inert.
 class Tween {
-public:
+  public:
     Tween() = default;
     Tween& setDelay(float seconds);
     Tween& setEase(Ease e);
@@ -58,7 +68,7 @@ public:
     bool isActive() const;
     uint64_t id() const { return id_; }
 
-private:
+  private:
     friend class TweenSystem;
     friend class Sequence;
     friend class Tweens;
@@ -69,7 +79,7 @@ private:
 
 // Tweens and pauses played one after another; joined tweens run with the previous one.
 class Sequence {
-public:
+  public:
     Sequence() = default;
     Sequence& append(Tween t);
     Sequence& join(Tween t);
@@ -81,7 +91,7 @@ public:
     bool isActive() const;
     Tween handle() const { return Tween(sys_, id_); }
 
-private:
+  private:
     friend class Tweens;
     Sequence(TweenSystem* s, uint64_t id) : sys_(s), id_(id) {}
     TweenSystem* sys_ = nullptr;
@@ -90,7 +100,7 @@ private:
 
 // Factories, acting on the current engine.
 class Tweens {
-public:
+  public:
     static Tween MoveLocal(Object* o, Vec3 to, float duration);
     static Tween Move(Object* o, Vec3 to, float duration);  // world position
     static Tween MoveLocalX(Object* o, float to, float duration);
@@ -113,14 +123,24 @@ public:
 };
 
 class TweenSystem {
-public:
+  public:
     explicit TweenSystem(Engine& e) : engine_(e) {}
     void update();
     size_t activeCount() const;
 
     enum class Kind : uint8_t {
-        MoveLocal, MoveWorld, MoveLocalX, MoveLocalY, RotateLocal, Scale, ScaleX, ScaleY,
-        Fade, Float, Value, Sequence
+        MoveLocal,
+        MoveWorld,
+        MoveLocalX,
+        MoveLocalY,
+        RotateLocal,
+        Scale,
+        ScaleX,
+        ScaleY,
+        Fade,
+        Float,
+        Value,
+        Sequence
     };
     struct Item {
         enum Type : uint8_t { Play, Interval, Callback } type;
@@ -165,7 +185,7 @@ public:
     // Advances one tween by dt; returns true when it finished this call.
     bool advance(uint64_t id, float dt);
 
-private:
+  private:
     void capture(Data& d);
     void apply(Data& d, float eased);
     float totalLength(const Data& d) const;

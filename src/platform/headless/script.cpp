@@ -40,18 +40,27 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         e.time = t;
         ls >> word;
         bool point = false;
-        if (word == "press") e.kind = ScriptEvent::Press, point = true;
-        else if (word == "move") e.kind = ScriptEvent::Move, point = true;
-        else if (word == "release") e.kind = ScriptEvent::Release, point = true;
-        else if (word == "back") e.kind = ScriptEvent::Back;
-        else if (word == "pause") e.kind = ScriptEvent::Pause;
-        else if (word == "resume") e.kind = ScriptEvent::Resume;
-        else if (word == "quit") e.kind = ScriptEvent::Quit;
+        if (word == "press")
+            e.kind = ScriptEvent::Press, point = true;
+        else if (word == "move")
+            e.kind = ScriptEvent::Move, point = true;
+        else if (word == "release")
+            e.kind = ScriptEvent::Release, point = true;
+        else if (word == "back")
+            e.kind = ScriptEvent::Back;
+        else if (word == "pause")
+            e.kind = ScriptEvent::Pause;
+        else if (word == "resume")
+            e.kind = ScriptEvent::Resume;
+        else if (word == "quit")
+            e.kind = ScriptEvent::Quit;
         else if (word == "focus") {
             std::string what;
             ls >> what;
-            if (what == "lost") e.kind = ScriptEvent::FocusLost;
-            else if (what == "gained") e.kind = ScriptEvent::FocusGained;
+            if (what == "lost")
+                e.kind = ScriptEvent::FocusLost;
+            else if (what == "gained")
+                e.kind = ScriptEvent::FocusGained;
             else {
                 error = "line " + std::to_string(number) + ": 'focus' needs 'lost' or 'gained'";
                 return false;
@@ -97,15 +106,33 @@ void InputScript::feed(Engine& e, double now) {
         const ScriptEvent& ev = events_[next_++];
         Vec2 p = ReferenceToScreen(ev.point, in.screenSize);
         switch (ev.kind) {
-            case ScriptEvent::Press: in.push(InputSystem::EventKind::Press, p); break;
-            case ScriptEvent::Move: in.push(InputSystem::EventKind::Move, p); break;
-            case ScriptEvent::Release: in.push(InputSystem::EventKind::Release, p); break;
-            case ScriptEvent::Back: in.push(InputSystem::EventKind::Back); break;
-            case ScriptEvent::FocusLost: e.sendFocus(false); break;
-            case ScriptEvent::FocusGained: e.sendFocus(true); break;
-            case ScriptEvent::Pause: e.sendPause(true); break;
-            case ScriptEvent::Resume: e.sendPause(false); break;
-            case ScriptEvent::Quit: Application::Quit(); break;
+            case ScriptEvent::Press:
+                in.push(InputSystem::EventKind::Press, p);
+                break;
+            case ScriptEvent::Move:
+                in.push(InputSystem::EventKind::Move, p);
+                break;
+            case ScriptEvent::Release:
+                in.push(InputSystem::EventKind::Release, p);
+                break;
+            case ScriptEvent::Back:
+                in.push(InputSystem::EventKind::Back);
+                break;
+            case ScriptEvent::FocusLost:
+                e.sendFocus(false);
+                break;
+            case ScriptEvent::FocusGained:
+                e.sendFocus(true);
+                break;
+            case ScriptEvent::Pause:
+                e.sendPause(true);
+                break;
+            case ScriptEvent::Resume:
+                e.sendPause(false);
+                break;
+            case ScriptEvent::Quit:
+                Application::Quit();
+                break;
         }
     }
 }

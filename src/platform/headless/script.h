@@ -30,7 +30,7 @@ struct ScriptEvent {
 };
 
 class InputScript {
-public:
+  public:
     // False with a message naming the line on the first bad line; nothing is kept then.
     bool parse(const std::string& text, std::string& error);
     bool load(const std::string& path, std::string& error);
@@ -40,7 +40,7 @@ public:
     double lastTime() const { return events_.empty() ? 0 : events_.back().time; }
     const std::vector<ScriptEvent>& events() const { return events_; }
 
-private:
+  private:
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
 };

@@ -1,0 +1,124 @@
+// Object trees as data: building, references, problems with their paths, and copies.
+#include <gtest/gtest.h>
+
+#include "platform/assets.h"
+#include "platform/engine.h"
+#include "platform/json.h"
+#include "probe.h"
+
+namespace sw::test {
+namespace {
+
+Json Parse(const std::string& text) {
+    Json j;
+    EXPECT_TRUE(json::Parse(text, j));
+    return j;
+}
+
+class AssetsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Journal().clear(); }
+    Engine engine;
+};
+
+TEST_F(AssetsTest, BuildsTreeWithReferencesAndRunsHandlersAfterwards) {
+    Json tree = Parse(R"({
+        "name": "Level", "id": 1,
+        "components": [{"type": "Probe", "id": 2, "fields": {
+            "count": 3, "label": "root", "target": 10, "partner": 11,
+            "targets": [10, 1, null], "offset": [1, 2, 3]}}],
+        "children": [
+            {"name": "Tool", "id": 10, "tag": "Tool", "position": [4, 5, 0], "active": false,
+             "components": [{"type": "Probe", "id": 11, "enabled": false,
+                             "fields": {"partner": 1}}]}
+        ]})");
+    std::vector<AssetIssue> issues;
+    Object* root = AssetLoader::Build(tree, nullptr, "level.json", issues);
+    ASSERT_TRUE(issues.empty()) << issues.front().path << " " << issues.front().problem;
+    Probe* p = root->getComponent<Probe>();
+    Object* tool = root->find("Tool");
+    ASSERT_TRUE(p && tool);
+    EXPECT_EQ(p->count, 3);
+    EXPECT_EQ(p->target.get(), tool);
+    EXPECT_EQ(p->partner.get(), tool->getComponent<Probe>());
+    EXPECT_EQ(tool->getComponent<Probe>()->partner.get(), p);  // object id taken as its Probe
+    ASSERT_EQ(p->targets.size(), 3u);
+    EXPECT_EQ(p->targets[1].get(), root);
+    EXPECT_FALSE(p->targets[2]);
+    EXPECT_EQ(p->offset, (Vec3{1, 2, 3}));
+    EXPECT_EQ(tool->localPosition, (Vec3{4, 5, 0}));
+    EXPECT_EQ(tool->tag, "Tool");
+    EXPECT_FALSE(tool->activeSelf());
+    EXPECT_FALSE(tool->getComponent<Probe>()->enabled());
+    // Fields were in place before the first handler ran; the inactive child was not woken.
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Level.Awake", "Level.OnEnable"}));
+    Object::Destroy(tool);
+    engine.step();
+    EXPECT_FALSE(p->target);
+}
+
+TEST_F(AssetsTest, ReportsEveryProblemWithItsPath) {
+    Json tree = Parse(R"({
+        "name": "Bad", "colour": 1,
+        "components": [
+            {"type": "NoSuchThing"},
+            {"type": "Probe", "id": 5, "fields": {
+                "count": "three", "speed": 2, "nope": 1, "target": 99,
+                "picture": "Sprites/none.svg", "partner": 7}},
+            {"type": "Behaviour"}
+        ],
+        "children": [{"name": "Dup", "id": 5}, {"name": "Obj", "id": 7}, 3]})");
+    auto issues = AssetLoader::Check(tree, "bad.json");
+    std::vector<std::string> got;
+    for (auto& i : issues) got.push_back(i.path + ": " + i.problem);
+    std::vector<std::string> want = {
+        "/colour: unknown key",
+        "/components/0/type: unknown component 'NoSuchThing'",
+        "/children/0/id: duplicate id 5",
+        "/children/2: expected object",
+        "/components/1/fields/count: expected int",
+        "/components/1/fields/target: dangling reference to id 99",
+        "/components/1/fields/picture: missing asset 'Sprites/none.svg'",
+        "/components/1/fields/partner: object id 7 ('Obj') has no Probe",
+        "/components/1/fields/nope: unknown field",
+    };
+    for (const auto& w : want)
+        EXPECT_NE(std::find(got.begin(), got.end(), w), got.end()) << "missing: " << w;
+    // Checking runs no handler and leaves nothing behind.
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_TRUE(engine.roots().empty());
+}
+
+TEST_F(AssetsTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
+    Object* outside = Object::Create("Outside");
+    Object* orig = Object::Create("Orig");
+    Object* child = Object::Create("Child", orig);
+    Probe* p = orig->addComponent<Probe>();
+    p->count = 42;
+    p->target = child;       // inside: points at the copy's child
+    p->targets = {outside};  // outside: kept
+    p->partner = child->addComponent<Probe>();
+    Object* copy = Object::Instantiate(orig, nullptr);
+    Probe* q = copy->getComponent<Probe>();
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->count, 42);
+    EXPECT_EQ(q->target.get(), copy->find("Child"));
+    EXPECT_EQ(q->partner.get(), copy->find("Child")->getComponent<Probe>());
+    ASSERT_EQ(q->targets.size(), 1u);
+    EXPECT_EQ(q->targets[0].get(), outside);
+    EXPECT_NE(copy, orig);
+}
+
+TEST_F(AssetsTest, SceneRootsShareOneIdSpace) {
+    Json scene = Parse(R"({"objects": [
+        {"name": "A", "id": 1, "components": [{"type": "Probe", "fields": {"target": 2}}]},
+        {"name": "B", "id": 2}]})");
+    std::vector<AssetIssue> issues;
+    auto roots = AssetLoader::BuildScene(scene, "scene.json", issues);
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_TRUE(issues.empty());
+    EXPECT_EQ(roots[0]->getComponent<Probe>()->target.get(), roots[1]);
+}
+
+}  // namespace
+}  // namespace sw::test

@@ -1,0 +1,71 @@
+// Scripted input for headless runs.
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/headless/script.h"
+#include "platform/input.h"
+#include "platform/os.h"
+#include "probe.h"
+
+namespace sw::test {
+namespace {
+
+TEST(ScriptTest, ParsesEveryEventAndRejectsBadLines) {
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"0.5 press 540 960\n0.6 move 1 2 # drag\n0.7 release 1 2\n1 back\n2 focus lost\n"
+         "2.5 focus gained\n3 pause\n3.5 resume\n9 quit\n\n# end\n",
+         true, ""},
+        {"0.5 press 540\n", false, "line 1: 'press' needs a point x y"},
+        {"x press 1 1\n", false, "line 1: expected a time"},
+        {"1 jump\n", false, "line 1: unknown event 'jump'"},
+        {"1 focus maybe\n", false, "line 1: 'focus' needs 'lost' or 'gained'"},
+        {"-1 back\n", false, "line 1: time must be a number of seconds >= 0"},
+        {"1 back extra\n", false, "line 1: unexpected 'extra'"},
+        {"1 back\n2 press nan 3\n", false, "line 2: 'press' needs a point x y"},
+    };
+    for (const auto& c : cases) {
+        InputScript s;
+        std::string err;
+        EXPECT_EQ(s.parse(c.text, err), c.ok) << c.text;
+        EXPECT_EQ(err, c.error) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(s.events().size(), 9u);
+        }
+    }
+}
+
+TEST(ScriptTest, FeedsPointerAndAppEventsAtTheirTimes) {
+    Engine engine;
+    Journal().clear();
+    Object::Create("A")->addComponent<Probe>();
+    InputScript s;
+    std::string err;
+    ASSERT_TRUE(s.parse("0.1 press 0 0\n0.1 release 1080 1920\n0.2 focus lost\n0.3 quit\n", err));
+    Application::resetQuit();
+    bool pressed = false, released = false;
+    Vec2 at{};
+    for (int i = 0; i < 30 && !Application::quitRequested(); ++i) {
+        s.feed(engine, engine.clock().unscaledTime + engine.config().fixedStep);
+        engine.step();
+        if (Input::GetMouseButtonDown()) pressed = true;
+        if (Input::GetMouseButtonUp()) {
+            released = true;
+            at = Input::mousePosition();
+        }
+    }
+    EXPECT_TRUE(pressed && released);
+    // Reference space top-left (1080, 1920) is screen bottom-right (1080, 0).
+    EXPECT_EQ(at, (Vec2{1080, 0}));
+    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "A.FocusLost"), Journal().end());
+    EXPECT_TRUE(Application::quitRequested());
+    EXPECT_TRUE(s.finished());
+    Application::resetQuit();
+}
+
+}  // namespace
+}  // namespace sw::test
