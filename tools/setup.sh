@@ -3,6 +3,7 @@
 #   tools/setup.sh play [game flags...]   build the release preset and start the game
 #   tools/setup.sh test                   build the debug preset and run every test under ctest
 #   tools/setup.sh build PRESET           only build (debug, release, asan)
+#   tools/setup.sh fuzz [SECONDS]         build the libFuzzer targets (clang) and run each one
 # Packages are installed only when missing, with sudo when not root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +11,9 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libsdl2-mixer-dev nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core clang-format)
+
+# Fuzzing needs clang and its runtime, only when asked for.
+[ "${1:-}" = "fuzz" ] && packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -42,8 +46,12 @@ case "$what" in
   build)
     build "${1:-debug}"
     ;;
+  fuzz)
+    build fuzz
+    exec bash tools/fuzz.sh "${1:-60}"
+    ;;
   *)
-    echo "usage: tools/setup.sh play|test|build [preset]" >&2
+    echo "usage: tools/setup.sh play|test|build [preset]|fuzz [seconds]" >&2
     exit 2
     ;;
 esac

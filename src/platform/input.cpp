@@ -2,9 +2,6 @@
 
 namespace sw {
 
-InputSystem::InputSystem(Engine& e) : engine_(e) {}
-InputSystem::~InputSystem() = default;
-
 InputSystem& InputSystem::instance() {
     return Engine::current().input();
 }

@@ -16,8 +16,7 @@ namespace sw {
 
 class InputSystem : public EngineSystem {
   public:
-    explicit InputSystem(Engine& e);
-    ~InputSystem() override;
+    explicit InputSystem(Engine&) {}
     static InputSystem& instance();
 
     enum class EventKind { Press, Move, Release, Back };
@@ -36,7 +35,6 @@ class InputSystem : public EngineSystem {
     std::function<bool(Vec2)> uiHitTest;
 
   private:
-    Engine& engine_;
     std::vector<std::pair<EventKind, Vec2>> queue_;
 };
 

@@ -1,0 +1,92 @@
+#include "fuzz_targets.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/assets.h"
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/headless/script.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+
+namespace sw::fuzz {
+
+namespace {
+std::string Text(const uint8_t* d, size_t n) {
+    return std::string(reinterpret_cast<const char*>(d), n);
+}
+
+void Quiet() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    log::SetSink([](log::Level, std::string_view) {});
+}
+
+const std::string& ScratchDir() {
+    static const std::string dir = [] {
+        auto p = std::filesystem::temp_directory_path() / ("sw_fuzz_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(p);
+        return p.string();
+    }();
+    return dir;
+}
+}  // namespace
+
+int Assets(const uint8_t* data, size_t size) {
+    Quiet();
+    Json j;
+    if (!json::Parse(Text(data, size), j)) return 0;
+    Engine engine;
+    (void)AssetLoader::Check(j, "fuzz.json");
+    // Build it for real too, run a few frames, and tear it down.
+    std::vector<AssetIssue> issues;
+    if (j.is_object() && j.contains("objects"))
+        AssetLoader::BuildScene(j, "fuzz.json", issues);
+    else
+        AssetLoader::Build(j, nullptr, "fuzz.json", issues);
+    engine.stepFrames(2);
+    if (!engine.roots().empty()) Object::Instantiate(engine.roots().front(), nullptr);
+    engine.stepFrames(1);
+    return 0;
+}
+
+int Prefs(const uint8_t* data, size_t size) {
+    Quiet();
+    files::SetDataDir(ScratchDir());
+    files::WriteAtomic(files::DataPath("prefs.json"),
+                       std::string_view(reinterpret_cast<const char*>(data), size));
+    sw::Prefs::Reset();
+    sw::Prefs::Load();
+    (void)sw::Prefs::GetInt("AppVersion", -1);
+    (void)sw::Prefs::GetFloat("Volume", 1);
+    (void)sw::Prefs::GetString("InstallTime");
+    sw::Prefs::SetInt("Haptics", 1);
+    sw::Prefs::Save();
+    return 0;
+}
+
+int Script(const uint8_t* data, size_t size) {
+    Quiet();
+    InputScript s;
+    std::string err;
+    if (!s.parse(Text(data, size), err)) return 0;
+    Engine engine;
+    // Play it through a short run; long scripts are cut to keep each input fast.
+    for (int i = 0; i < 120 && !s.finished(); ++i) {
+        s.feed(engine, engine.clock().unscaledTime + engine.config().fixedStep);
+        engine.step();
+    }
+    return 0;
+}
+
+const std::vector<Named>& All() {
+    static const std::vector<Named> all = {
+        {"assets", Assets}, {"prefs", Prefs}, {"script", Script}};
+    return all;
+}
+
+}  // namespace sw::fuzz

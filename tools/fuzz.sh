@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for SECONDS each (default 60) on a scratch copy of its seed corpus
+# (tests/fuzz/corpus/<target>, plus the shipped assets for the asset loader). Any crash,
+# hang or sanitizer report is copied to tests/fuzz/regressions/<target>/ and fails the run.
+# Expects the fuzz preset built: tools/setup.sh fuzz SECONDS does both.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+status=0
+for exe in build/fuzz/fuzz_*; do
+  name="${exe##*/fuzz_}"
+  corpus="$work/$name"
+  mkdir -p "$corpus" "$work/art-$name"
+  cp -r tests/fuzz/corpus/"$name"/. "$corpus"/ 2>/dev/null || true
+  extra=()
+  [ "$name" = assets ] && extra+=(assets/Scenes)
+  [ "$name" = assets ] && [ -d tests/fixtures ] && extra+=(tests/fixtures)
+  log="$work/$name.log"
+  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+    -artifact_prefix="$work/art-$name/" "$corpus" "${extra[@]}" >"$log" 2>&1
+  rc=$?
+  runs=$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -Eo '[0-9]+$' || echo "?")
+  if [ $rc -ne 0 ] || ls "$work/art-$name"/* >/dev/null 2>&1; then
+    mkdir -p tests/fuzz/regressions/"$name"
+    cp "$work/art-$name"/* tests/fuzz/regressions/"$name"/ 2>/dev/null || true
+    echo "fuzz $name: FAILED after $runs runs (inputs kept in tests/fuzz/regressions/$name)"
+    tail -40 "$log"
+    status=1
+  else
+    echo "fuzz $name: $runs runs in ${seconds}s, nothing found"
+  fi
+done
+exit $status
