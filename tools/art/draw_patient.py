@@ -1,0 +1,458 @@
+"""The foot patient and the patient's face.
+
+Foot (600 x 900, a right foot seen from above, toes up): `foot_clean` is the base; every
+`foot_*` overlay has the same canvas, so an overlay placed at the foot's position lines up
+with no offset. Where a level needs to clear several spots one by one, each spot is also
+its own numbered overlay (`foot_dirt_1` ...).
+
+Face (600 x 600, head and shoulders): `patient_head` is the base; one face overlay per
+expression (eyebrows, open eyes, mouth) goes over it, and `face_eyes_closed` goes over
+any of them: skin-coloured lids that hide the open eyes, so blinking only shows and hides
+that one picture.
+"""
+
+import math
+import random
+
+from svgkit import OUTLINE, PAL, Art, arc_pts, ellipse_pts, offset_x_at, smooth
+
+L, B, D = 0, 1, 2
+
+FOOT_W, FOOT_H, FOOT_SW = 600, 900, 6
+
+BODY = [(150, 236), (130, 330), (138, 430), (158, 540), (180, 640), (194, 730), (200, 800), (200, 880),
+        (420, 880), (418, 790), (428, 700), (456, 600), (494, 490), (526, 390), (538, 300), (528, 266),
+        (500, 256), (470, 234), (444, 212), (412, 202), (380, 178), (344, 182), (306, 162), (254, 198),
+        (200, 196)]
+
+# (cx, cy, rx, ry, deg) from the big toe to the little one
+TOES = [(194, 176, 64, 88, -6), (304, 138, 41, 57, 2), (380, 160, 36, 51, 9), (444, 196, 32, 45, 16),
+        (496, 244, 27, 36, 24)]
+
+# where each trouble sits on the foot (picture pixels); levels put their targets here
+SPOTS = {
+    "dirt_1": (300, 420),
+    "dirt_2": (436, 560),
+    "dirt_3": (246, 650),
+    "dirt_4": (380, 296),
+    "splinter": (430, 470),
+    "wound": (300, 560),
+    "nail": (190, 136),
+    "toe_side": (160, 168),
+}
+
+
+def c(pal, tone=B):
+    return PAL[pal][tone]
+
+
+def foot_art():
+    return Art(FOOT_W, FOOT_H, FOOT_SW)
+
+
+def body_pts():
+    return smooth(BODY, per=10)
+
+
+def toe_nail(a, cx, cy, rx, ry, deg):
+    w, h = rx * 0.54, ry * 0.36
+    with a.frame(cx, cy, deg):
+        with a.frame(0, -ry * 0.46):
+            pts = smooth([(-w, -h * 0.1), (-w * 0.8, -h * 0.8), (0, -h * 1.02), (w * 0.8, -h * 0.8), (w, -h * 0.1),
+                          (w * 0.78, h * 0.7), (0, h * 0.9), (-w * 0.78, h * 0.7)], per=6)
+            a.shaded(pts, "nail", shade=rx * 0.08, sw=FOOT_SW * 0.8, hi_w=rx * 0.1)
+            a.line_pts(arc_pts(0, h * 0.3, w * 0.6, h * 0.3, 30, 150, 8), stroke=c("nail", D), sw=3)
+            a.mark("nail_center", 0, 0)
+    return a.marks["nail_center"]
+
+
+def foot_clean():
+    a = foot_art()
+    a.shaded(body_pts(), "skin", shade=34, hi=False)
+    a.line_pts(smooth([(150, 300), (146, 380), (156, 460)], closed=False, per=8), stroke=c("skin", L), sw=12)
+    # toes over the body: outlined only on their free side so their roots melt into the foot
+    for cx, cy, rx, ry, deg in reversed(TOES):
+        pts = ellipse_pts(cx, cy, rx, ry, deg)
+        a.shaded(pts, "skin", shade=rx * 0.2, hi=False, outline=False, light=(-0.8, 0.6))
+        with a.frame(cx, cy, deg):
+            a.line_pts(arc_pts(0, 0, rx, ry, 150, 390, 30))
+            a.line_pts(arc_pts(0, ry * 0.42, rx * 0.42, ry * 0.12, 30, 150, 8), stroke=c("skin", D), sw=4)
+        toe_nail(a, cx, cy, rx, ry, deg)
+    # the arch on the inner side and the two ankle bones, in the darker skin tone
+    a.line_pts(smooth([(170, 420), (190, 520), (206, 610)], closed=False, per=8), stroke=c("skin", D), sw=5)
+    a.line_pts(arc_pts(206, 720, 22, 34, 250, 330, 8), stroke=c("skin", D), sw=5)
+    a.line_pts(arc_pts(414, 706, 22, 34, 210, 290, 8), stroke=c("skin", D), sw=5)
+    # rolled trouser cuff of the hospital gown
+    a.blob_rect(166, 792, 286, 140, 26, "gown", hi_w=8)
+    for y in (826, 856):
+        a.line(178, y, 440, y, stroke=c("gown", D), sw=4)
+    a.line(190, 806, 430, 806, stroke=c("gown", L), sw=6)
+    return a
+
+
+def mud_blob(a, cx, cy, r, seed):
+    rnd = random.Random(seed)
+    n = 14
+    ctrl = []
+    for i in range(n):
+        t = 2 * math.pi * i / n
+        rr = r * (0.78 + 0.36 * rnd.random())
+        ctrl.append((cx + rr * math.cos(t), cy + rr * 0.86 * math.sin(t)))
+    a.shaded(smooth(ctrl, per=6), "mud", shade=r * 0.16, sw=4.5)
+    for _ in range(4):
+        t = rnd.random() * 2 * math.pi
+        d = r * (1.25 + 0.35 * rnd.random())
+        s = r * (0.09 + 0.08 * rnd.random())
+        a.circle(cx + d * math.cos(t), cy + d * 0.86 * math.sin(t), s, fill=c("mud"), stroke=OUTLINE, sw=3)
+    for _ in range(3):
+        t = rnd.random() * 2 * math.pi
+        d = r * 0.45 * rnd.random()
+        a.ellipse(cx + d * math.cos(t), cy + d * math.sin(t), r * 0.14, r * 0.09, fill=c("mud", D), stroke=None)
+
+
+DIRT = [("dirt_1", 56, 11), ("dirt_2", 44, 23), ("dirt_3", 40, 37), ("dirt_4", 30, 41)]
+
+
+def foot_dirt(which=None):
+    a = foot_art()
+    for name, r, seed in DIRT:
+        if which in (None, name):
+            mud_blob(a, *SPOTS[name], r, seed)
+    return a
+
+
+def foot_splinter():
+    a = foot_art()
+    x, y = SPOTS["splinter"]
+    with a.frame(x, y, -32):
+        # the part under the skin shows as a dark line; the rest sticks out
+        a.line(-46, 0, 0, 0, stroke=c("skin", D), sw=9)
+        a.line(-46, 0, 0, 0, stroke=c("mud", D), sw=3, opacity=0.6)
+        a.shaded([(-4, -6), (60, -7), (72, -2), (60, 5), (-4, 6)], "wood", shade=3, hi=False, sw=4)
+        a.line(10, -1, 54, -2, stroke=c("wood", D), sw=2)
+        a.circle(-2, 0, 7, fill=c("red", L), stroke=None, opacity=0.8)
+    a.mark("splinter_end", x + 72 * math.cos(math.radians(-32)), y + 72 * math.sin(math.radians(-32)))
+    return a
+
+
+def foot_swelling():
+    a = foot_art()
+    x, y = SPOTS["splinter"]
+    a.ellipse(x - 8, y + 4, 70, 56, fill=c("red", L), stroke=None, opacity=0.45)
+    a.ellipse(x - 10, y + 6, 44, 34, fill=c("red"), stroke=None, opacity=0.45)
+    for dx, dy in ((-40, -20), (22, 26), (-16, 34)):
+        a.line_pts(arc_pts(x + dx, y + dy, 10, 6, 200, 340, 6), stroke=c("red", D), sw=3, opacity=0.6)
+    return a
+
+
+def foot_toe_redness():
+    a = foot_art()
+    x, y = SPOTS["toe_side"]
+    a.ellipse(x + 4, y + 8, 26, 58, fill=c("red", L), stroke=None, opacity=0.5, deg=-6)
+    a.ellipse(x, y, 14, 36, fill=c("red"), stroke=None, opacity=0.5, deg=-6)
+    a.circle(x - 4, y - 14, 6, fill="#fff1c9", stroke=c("red", D), sw=2.5)
+    return a
+
+
+def foot_nail_ingrown():
+    """The overgrown edge of the big toenail that digs into the skin: cut it away."""
+    a = foot_art()
+    cx, cy, rx, ry, deg = TOES[0]
+    nx, ny = SPOTS["nail"]
+    pts = smooth([(nx - rx * 0.52, ny - 24), (nx - rx * 0.66, ny - 2), (nx - rx * 0.72, ny + 28), (nx - rx * 0.78, ny + 56),
+                  (nx - rx * 0.58, ny + 46), (nx - rx * 0.46, ny + 12)], per=6)
+    a.shaded(pts, ("#fffbe8", "#f6e7b8", "#d9c17e"), shade=4, hi=False, sw=4.5)
+    a.line(nx - rx * 0.6, ny + 4, nx - rx * 0.7, ny + 40, stroke="#d9c17e", sw=2)
+    return a
+
+
+WOUND_DEG = -22
+WOUND_LEN = 150
+
+
+def wound_lens(cx, cy, length, width):
+    pts = []
+    for i in range(40):
+        t = i / 39
+        pts.append((cx - length / 2 + length * t, cy - width * math.sin(math.pi * t) ** 0.8))
+    for i in range(1, 39):
+        t = 1 - i / 39
+        pts.append((cx - length / 2 + length * t, cy + width * 0.8 * math.sin(math.pi * t) ** 0.8))
+    return pts
+
+
+def foot_wound():
+    a = foot_art()
+    x, y = SPOTS["wound"]
+    with a.frame(x, y, WOUND_DEG):
+        a.ellipse(0, 0, WOUND_LEN * 0.62, 34, fill=c("blush"), stroke=None, opacity=0.6)
+        a.shaded(wound_lens(0, 0, WOUND_LEN, 20), "red", shade=5, hi=False, sw=5)
+        a.line_pts([(-WOUND_LEN * 0.4, 1), (-20, -2), (20, 2), (WOUND_LEN * 0.4, 0)], stroke=c("blood", D), sw=5)
+        a.line_pts([(-40, -9), (10, -11), (40, -7)], stroke=c("red", L), sw=4)
+    return a
+
+
+def foot_wound_stitched():
+    a = foot_art()
+    x, y = SPOTS["wound"]
+    with a.frame(x, y, WOUND_DEG):
+        a.ellipse(0, 0, WOUND_LEN * 0.58, 22, fill=c("blush"), stroke=None, opacity=0.5)
+        a.line(-WOUND_LEN * 0.45, 0, WOUND_LEN * 0.45, 0, stroke=c("red", D), sw=5)
+        for i in range(5):
+            sx = -WOUND_LEN * 0.36 + i * WOUND_LEN * 0.18
+            a.line(sx - 9, -14, sx + 9, 14, stroke=c("blue", D), sw=4.5)
+            a.line(sx + 9, -14, sx - 9, 14, stroke=c("blue", D), sw=4.5)
+    return a
+
+
+BLOOD = [(-40, 26, 13), (6, 36, 16), (52, 20, 11), (-70, 4, 8), (28, -26, 7)]
+
+
+def drop(a, x, y, r):
+    pts = []
+    for i in range(48):
+        t = 2 * math.pi * i / 48
+        s = math.sin(t / 2)
+        pts.append((x + r * math.sin(t) * (s ** 1.1), y - r * 1.5 * math.cos(t) * 0.9 + r * 0.35))
+    a.shaded(pts, "blood", shade=r * 0.2, hi=False, sw=4)
+    a.circle(x - r * 0.35, y + r * 0.1, r * 0.2, fill=c("blood", L), stroke=None)
+
+
+def foot_blood(which=None):
+    a = foot_art()
+    x, y = SPOTS["wound"]
+    for i, (dx, dy, r) in enumerate(BLOOD):
+        if which is None or which == i:
+            gx = x + dx * math.cos(math.radians(WOUND_DEG)) - dy * math.sin(math.radians(WOUND_DEG))
+            gy = y + dx * math.sin(math.radians(WOUND_DEG)) + dy * math.cos(math.radians(WOUND_DEG))
+            drop(a, gx, gy + 16, r)
+    return a
+
+
+def smear(a, cx, cy, rx, ry, deg, seed):
+    rnd = random.Random(seed)
+    ctrl = []
+    for i in range(12):
+        t = 2 * math.pi * i / 12
+        rr = 0.85 + 0.3 * rnd.random()
+        ctrl.append((rx * rr * math.cos(t), ry * rr * math.sin(t)))
+    with a.frame(cx, cy, deg):
+        a.poly(smooth(ctrl, per=6), fill="#fffdf6", stroke="#e9dcc4", sw=4, opacity=0.88)
+        a.line_pts(arc_pts(0, 0, rx * 0.6, ry * 0.5, 200, 290, 8), stroke="#ffffff", sw=7)
+        a.line_pts(arc_pts(0, 0, rx * 0.7, ry * 0.6, 20, 70, 6), stroke="#efe4cf", sw=4)
+
+
+def foot_ointment():
+    a = foot_art()
+    x, y = SPOTS["wound"]
+    smear(a, x, y, WOUND_LEN * 0.6, 40, WOUND_DEG, 5)
+    return a
+
+
+def foot_ointment_toe():
+    a = foot_art()
+    x, y = SPOTS["toe_side"]
+    smear(a, x + 10, y, 36, 60, -6, 9)
+    return a
+
+
+def wrap_band(a, y0, y1, outline_poly, slant):
+    """A bandage layer across the foot between heights y0 and y1 (left side), slanting."""
+    top_l, top_r = offset_x_at(outline_poly, y0)
+    bot_l, bot_r = offset_x_at(outline_poly, y1)
+    top_r2, _ = offset_x_at(outline_poly, y0 + slant), None
+    _, top_rr = offset_x_at(outline_poly, y0 + slant)
+    _, bot_rr = offset_x_at(outline_poly, y1 + slant)
+    pts = [(top_l - 10, y0), (top_rr + 10, y0 + slant), (bot_rr + 10, y1 + slant), (bot_l - 10, y1)]
+    return pts
+
+
+def foot_bandage():
+    a = foot_art()
+    body = body_pts()
+    layers = [(470, 540, -30), (520, 590, 20), (570, 650, -24)]
+    for i, (y0, y1, slant) in enumerate(layers):
+        pts = wrap_band(a, y0, y1, body, slant)
+        a.shaded(pts, "cream", shade=8, hi_w=6)
+        (x0, ya), (x1, yb) = pts[0], pts[1]
+        for t in (0.25, 0.5, 0.75):
+            a.line(x0 + (x1 - x0) * t, ya + (yb - ya) * t + 12, x0 + (x1 - x0) * t + 4,
+                   ya + (yb - ya) * t + (y1 - y0) - 12, stroke=c("cream", D), sw=2.5)
+    # the pinned end
+    a.blob_rect(380, 560, 50, 34, 6, "white", hi=False, sw=4)
+    a.line(388, 577, 422, 577, stroke=c("gray", D), sw=3)
+    return a
+
+
+def foot_bandage_toe():
+    a = foot_art()
+    cx, cy, rx, ry, deg = TOES[0]
+
+    def half_width(y):
+        return rx * math.sqrt(max(0.0, 1 - (y / ry) ** 2)) + 5
+
+    with a.frame(cx, cy, deg):
+        for i, (y0, y1) in enumerate(((-8, 28), (22, 58), (52, 96))):
+            with a.frame(0, (y0 + y1) / 2, 6 if i % 2 else -6):
+                h = (y1 - y0) / 2
+                w0, w1 = half_width(y0), half_width(min(y1, ry * 0.75))
+                pts = arc_pts(0, -h, w0, 9, 180, 360, 12) + arc_pts(0, h, w1, 9, 360, 180, 12)
+                a.shaded(pts, "cream", shade=6, hi=False)
+                for t in (-0.45, 0.05, 0.5):
+                    a.line(w0 * t, -h + 4, w1 * t + 3, h - 2, stroke=c("cream", D), sw=2.5)
+    return a
+
+
+# --- the face -------------------------------------------------------------------------
+FACE = 600
+EYES = [(236, 282), (364, 282)]
+EYE_RX, EYE_RY = 27, 33
+
+
+def face_art():
+    return Art(FACE, FACE, 6)
+
+
+def patient_head():
+    a = face_art()
+    # shoulders in a hospital gown, with a v-neck
+    a.blob_smooth([(40, 640), (70, 520), (150, 470), (300, 455), (450, 470), (530, 520), (560, 640)], "gown",
+                  shade=26)
+    a.poly([(246, 462), (354, 462), (300, 540)], fill=c("skin", D), stroke=OUTLINE)
+    a.rect(256, 392, 88, 90, 30, fill=c("skin", D), stroke=OUTLINE)
+    a.poly([(246, 462), (300, 540), (354, 462), (346, 460), (300, 524), (254, 460)], fill=c("gown", L), stroke=None)
+    a.line_pts([(244, 462), (300, 542), (356, 462)], sw=6)
+    for x in (150, 450):
+        a.line(x, 520, x + (20 if x < 300 else -20), 600, stroke=c("gown", D), sw=5)
+    # ears, head, hair
+    for x, s in ((140, -1), (460, 1)):
+        a.blob_ellipse(x, 300, 30, 40, "skin", hi=False)
+        a.line_pts(arc_pts(x, 300, 14, 20, 120 if s < 0 else -60, 250 if s < 0 else 70, 8), stroke=c("skin", D),
+                   sw=5)
+    a.blob_ellipse(300, 280, 164, 172, "skin", shade=22, hi=False)
+    hair = [(132, 300), (128, 210), (170, 130), (240, 94), (320, 88), (400, 108), (458, 168), (474, 250),
+            (468, 304), (446, 236), (404, 190), (340, 196), (300, 160), (262, 196), (196, 202), (156, 246)]
+    a.blob_smooth(hair, "hair", shade=16, hi_w=9)
+    a.line_pts(smooth([(250, 120), (300, 104), (360, 116)], closed=False, per=6), stroke=c("hair", L), sw=7)
+    # nose
+    a.line_pts(arc_pts(300, 336, 18, 14, 20, 160, 10), sw=5)
+    a.ellipse(292, 336, 6, 4, fill=c("skin", L), stroke=None)
+    return a
+
+
+def open_eye(a, x, y, look=(0, 0)):
+    a.ellipse(x, y, EYE_RX, EYE_RY, fill="#ffffff", stroke=OUTLINE, sw=5)
+    px, py = x + look[0], y + look[1] + 4
+    a.circle(px, py, 16, fill=OUTLINE, stroke=None)
+    a.circle(px - 5, py - 6, 5.5, fill="#ffffff", stroke=None)
+    a.circle(px + 6, py + 6, 2.5, fill="#ffffff", stroke=None)
+
+
+def cheeks(a, opacity=0.55):
+    for x in (196, 404):
+        a.ellipse(x, 350, 30, 18, fill=c("blush"), stroke=None, opacity=opacity)
+
+
+def face_normal():
+    a = face_art()
+    for (x, y) in EYES:
+        open_eye(a, x, y)
+        a.line_pts(arc_pts(x, y - 54, 30, 10, 200, 340, 8), sw=9)
+    cheeks(a, 0.4)
+    a.line_pts(arc_pts(300, 366, 34, 16, 20, 160, 10), sw=6)
+    return a
+
+
+def face_smile():
+    a = face_art()
+    for (x, y) in EYES:
+        open_eye(a, x, y, (0, -2))
+        a.line_pts(arc_pts(x, y - 60, 30, 14, 200, 340, 8), sw=9)
+    cheeks(a, 0.7)
+    mouth = arc_pts(300, 372, 56, 44, 0, 180, 20)
+    a.poly(mouth, fill=c("dark"), stroke=OUTLINE, sw=6)
+    a.poly(arc_pts(300, 372, 52, 12, 0, 180, 12)[:], fill="#ffffff", stroke=None)
+    a.poly(arc_pts(300, 410, 28, 12, 180, 360, 10), fill=c("pink"), stroke=None)
+    a.poly(mouth, fill=None, stroke=OUTLINE, sw=6)
+    return a
+
+
+def face_angry():
+    a = face_art()
+    for i, (x, y) in enumerate(EYES):
+        s = -1 if i == 0 else 1
+        open_eye(a, x, y, (-s * 3, 4))
+        # lowered lid: a skin wedge over the top of the eye
+        lid = [(x - EYE_RX - 4, y - EYE_RY - 6), (x + EYE_RX + 4, y - EYE_RY - 6)]
+        if s < 0:
+            lid += [(x + EYE_RX + 4, y - 4), (x - EYE_RX - 4, y - 24)]
+        else:
+            lid += [(x + EYE_RX + 4, y - 24), (x - EYE_RX - 4, y - 4)]
+        a.poly(lid, fill=c("skin"), stroke=None)
+        a.line(lid[3][0] + 4, lid[3][1] - s * 0.5, lid[2][0] - 4, lid[2][1] + s * 0.5, sw=6)
+        a.line(x + s * 36, y - 80, x - s * 30, y - 50, sw=11)
+    a.ellipse(200, 352, 30, 16, fill=c("red"), stroke=None, opacity=0.35)
+    a.ellipse(400, 352, 30, 16, fill=c("red"), stroke=None, opacity=0.35)
+    a.line_pts(arc_pts(300, 398, 40, 20, 200, 340, 10), sw=7)
+    return a
+
+
+def face_confuse():
+    a = face_art()
+    for i, (x, y) in enumerate(EYES):
+        open_eye(a, x, y, (9, -6))
+    x, y = EYES[0]
+    a.line_pts(arc_pts(x, y - 66, 32, 16, 200, 340, 8), sw=9)
+    x, y = EYES[1]
+    a.line(x - 30, y - 46, x + 30, y - 54, sw=9)
+    cheeks(a, 0.35)
+    a.line_pts([(262, 384), (278, 374), (294, 386), (310, 374), (326, 386), (340, 376)], sw=6)
+    # a drop of sweat at the temple
+    pts = []
+    for k in range(36):
+        t = 2 * math.pi * k / 36
+        s = math.sin(t / 2)
+        pts.append((452 + 14 * math.sin(t) * s, 200 - 24 * math.cos(t) * 0.9 + 5))
+    a.shaded(pts, "sky", shade=3, hi=False, sw=4)
+    return a
+
+
+def face_eyes_closed():
+    a = face_art()
+    for (x, y) in EYES:
+        a.ellipse(x, y, EYE_RX + 14, EYE_RY + 7, fill=c("skin"), stroke=None)
+        a.line_pts(arc_pts(x, y - 2, EYE_RX + 2, 14, 15, 165, 12), sw=6)
+        for dx in (-16, 0, 16):
+            a.line(x + dx, y + 13 - abs(dx) * 0.2, x + dx * 1.3, y + 22 - abs(dx) * 0.2, sw=4)
+    return a
+
+
+def build(out_dir):
+    pics = {
+        "foot_clean": foot_clean(),
+        "foot_dirt": foot_dirt(),
+        "foot_splinter": foot_splinter(),
+        "foot_swelling": foot_swelling(),
+        "foot_wound": foot_wound(),
+        "foot_wound_stitched": foot_wound_stitched(),
+        "foot_blood": foot_blood(),
+        "foot_nail_ingrown": foot_nail_ingrown(),
+        "foot_toe_redness": foot_toe_redness(),
+        "foot_ointment": foot_ointment(),
+        "foot_ointment_toe": foot_ointment_toe(),
+        "foot_bandage": foot_bandage(),
+        "foot_bandage_toe": foot_bandage_toe(),
+        "patient_head": patient_head(),
+        "face_normal": face_normal(),
+        "face_smile": face_smile(),
+        "face_angry": face_angry(),
+        "face_confuse": face_confuse(),
+        "face_eyes_closed": face_eyes_closed(),
+    }
+    for name, _, _ in DIRT:
+        pics[f"foot_{name}"] = foot_dirt(name)
+    for i in range(len(BLOOD)):
+        pics[f"foot_blood_{i + 1}"] = foot_blood(i)
+    for name, art in pics.items():
+        art.save(f"{out_dir}/{name}.svg")
+    return SPOTS
