@@ -1,0 +1,425 @@
+#include "platform/sdl/frame_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+
+namespace sw::sdl {
+
+namespace {
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
+}
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+void Modulate(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(t, Byte(c.a));
+}
+
+Rect Normalized(Rect r, bool& flipX, bool& flipY) {
+    flipX = r.max.x < r.min.x;
+    flipY = r.max.y < r.min.y;
+    return {{std::min(r.min.x, r.max.x), std::min(r.min.y, r.max.y)},
+            {std::max(r.min.x, r.max.x), std::max(r.min.y, r.max.y)}};
+}
+
+Vec2 Rotate(Vec2 p, Vec2 about, float degrees) {
+    float a = degrees * kDegToRad, c = std::cos(a), s = std::sin(a);
+    Vec2 d = p - about;
+    return about + Vec2{d.x * c - d.y * s, d.x * s + d.y * c};
+}
+}  // namespace
+
+FrameDrawer::FrameDrawer(Engine& e) : engine_(e) {}
+
+FrameDrawer::~FrameDrawer() {
+    detach();
+}
+
+void FrameDrawer::attach(SDL_Renderer* r, SDL_Rect area) {
+    if (r != renderer_) {
+        detach();
+        renderer_ = r;
+        pictures_ = std::make_unique<PictureCache>(r);
+        text_ = std::make_unique<TextCache>(r);
+    }
+    area_ = area;
+    engine_.input().screenSize = {static_cast<float>(area.w), static_cast<float>(area.h)};
+}
+
+void FrameDrawer::detach() {
+    for (auto& [img, t] : raw_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    raw_.clear();
+    text_.reset();
+    pictures_.reset();
+    renderer_ = nullptr;
+}
+
+void FrameDrawer::Render() {
+    drawFrame();
+}
+
+SDL_FPoint FrameDrawer::toOutput(Vec2 p) const {
+    return {static_cast<float>(area_.x) + p.x,
+            static_cast<float>(area_.y) + static_cast<float>(area_.h) - p.y};
+}
+
+void FrameDrawer::drawFrame() {
+    if (!renderer_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawWorld();
+    drawUi();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    text_->sweep();
+    for (auto it = raw_.begin(); it != raw_.end();) {
+        if (it->second.watch.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = raw_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// ---- world ----
+
+void FrameDrawer::drawWorld() {
+    Camera* cam = Camera::main();
+    static bool warned = false;
+    Color bg = cam ? cam->backgroundColor : Color{0.93f, 0.96f, 0.97f, 1};
+    if (!cam && !warned) {
+        log::Warn("no camera: the world is not drawn");
+        warned = true;
+    }
+    SDL_Color c = ToSdl(bg);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, &area_);
+    spritesDrawn_ = 0;
+    if (!cam) return;
+
+    items_.clear();
+    std::vector<Object*> stack(engine_.roots().rbegin(), engine_.roots().rend());
+    size_t index = 0;
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!o->activeSelf()) continue;
+        for (Component* comp : o->components())
+            if (auto* r = dynamic_cast<Renderer*>(comp); r && r->isActiveAndEnabled())
+                items_.push_back({r, r->drawOrder(), index++});
+        const auto& ch = o->children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+    }
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.index < b.index;
+    });
+    for (const Item& it : items_) {
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(it.r))
+            drawSprite(s, cam);
+        else if (auto* l = dynamic_cast<const LineRenderer*>(it.r))
+            drawLine(l, cam);
+    }
+}
+
+void FrameDrawer::drawSprite(const SpriteRenderer* s, const Camera* cam) {
+    if (s->sprite.empty() || s->color.a <= 0) return;
+    Vec2 size = s->localSize();
+    float k = cam->unitsPerPixel();
+    if (size.x <= 0 || size.y <= 0 || k <= 0) return;
+    SDL_Texture* tex = pictures_->get(s->sprite.path);
+    if (!tex) return;
+    const Object* o = s->object();
+    Vec3 scale = o->lossyScale();
+    float w = size.x * std::fabs(scale.x) / k, h = size.y * std::fabs(scale.y) / k;
+    Vec3 at = cam->WorldToScreenPoint(o->position());
+    SDL_FPoint c = toOutput({at.x, at.y});
+    // Off screen (by the bounding circle): skip.
+    float r = 0.5f * std::sqrt(w * w + h * h);
+    if (c.x + r < area_.x || c.x - r > area_.x + area_.w || c.y + r < area_.y ||
+        c.y - r > area_.y + area_.h)
+        return;
+    SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+    Modulate(tex, s->color);
+    bool fx = s->flipX != (scale.x < 0), fy = s->flipY != (scale.y < 0);
+    float angle = -o->eulerAngles().z;
+    if (std::fabs(angle) < 0.01f && !fx && !fy) {
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    } else {
+        int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+    ++spritesDrawn_;
+}
+
+void FrameDrawer::drawLine(const LineRenderer* l, const Camera* cam) {
+    float k = cam->unitsPerPixel();
+    if (k <= 0 || l->color.a <= 0) return;
+    Vec3 a3 = cam->WorldToScreenPoint(l->worldStart()), b3 = cam->WorldToScreenPoint(l->worldEnd());
+    Vec2 a{a3.x, a3.y}, b{b3.x, b3.y}, d = b - a;
+    float len = d.length();
+    if (len <= 0) return;
+    float half = std::max(0.5f, l->width / k * 0.5f);
+    Vec2 n{-d.y / len * half, d.x / len * half};
+    SDL_Color col = ToSdl(l->color);
+    Vec2 pts[4] = {a + n, b + n, b - n, a - n};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {toOutput(pts[i]), col, {0, 0}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+// ---- UI ----
+
+void FrameDrawer::drawUi() {
+    const auto& nodes = UiSystem::of(engine_).layout();
+    for (const UiNode& n : nodes) {
+        if (!n.object) continue;
+        if (auto* m = n.object->getComponent<Mask>(); m && !m->showMaskGraphic) continue;
+        bool anything = false;
+        for (Component* comp : n.object->components()) {
+            auto* g = dynamic_cast<Graphic*>(comp);
+            if (!g || !g->isActiveAndEnabled() || g->drawColor().a <= 0) continue;
+            if (!anything) {
+                anything = true;
+                if (n.clipped) {
+                    SDL_FPoint lo = toOutput({n.clip.min.x, n.clip.max.y});
+                    SDL_Rect clip{static_cast<int>(std::floor(lo.x)),
+                                  static_cast<int>(std::floor(lo.y)),
+                                  static_cast<int>(std::ceil(n.clip.size().x)),
+                                  static_cast<int>(std::ceil(n.clip.size().y))};
+                    if (clip.w <= 0 || clip.h <= 0) break;
+                    SDL_RenderSetClipRect(renderer_, &clip);
+                } else {
+                    SDL_RenderSetClipRect(renderer_, &area_);
+                }
+            }
+            if (auto* t = dynamic_cast<Text*>(g))
+                drawText(t, n);
+            else if (auto* img = dynamic_cast<Image*>(g))
+                drawImage(img, n);
+            else if (auto* raw = dynamic_cast<RawImage*>(g))
+                drawRawImage(raw, n);
+        }
+    }
+}
+
+namespace {
+// A textured (or flat, without texture) quad from screen-space corners, turned about a point.
+void Quad(SDL_Renderer* r, SDL_Texture* tex, const Vec2 (&corner)[4], const SDL_FPoint (&uv)[4],
+          SDL_Color col, const std::function<SDL_FPoint(Vec2)>& out) {
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {out(corner[i]), col, uv[i]};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, tex, v, 4, idx, 6);
+}
+}  // namespace
+
+void FrameDrawer::drawImage(const Image* img, const UiNode& n) {
+    SDL_Texture* tex = img->sprite.empty() ? nullptr : pictures_->get(img->sprite.path);
+    if (!img->sprite.empty() && !tex) return;
+    bool fx, fy;
+    Rect r = Normalized(n.frame.screen(), fx, fy);
+    Color col = img->drawColor();
+    auto out = [this](Vec2 p) { return toOutput(p); };
+    if (tex && img->preserveAspect) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        if (tw > 0 && th > 0) {
+            Vec2 sz = r.size();
+            float k = std::min(sz.x / tw, sz.y / th);
+            Vec2 fit{tw * k, th * k}, c = r.center();
+            r = {c - fit * 0.5f, c + fit * 0.5f};
+        }
+    }
+    float u0 = fx ? 1.0f : 0.0f, u1 = 1 - u0, v0 = fy ? 0.0f : 1.0f,
+          v1 = 1 - v0;  // v0 at the bottom
+    auto uvAt = [&](Vec2 p) -> SDL_FPoint {
+        Vec2 s = r.size();
+        float tx = s.x > 0 ? (p.x - r.min.x) / s.x : 0, ty = s.y > 0 ? (p.y - r.min.y) / s.y : 0;
+        return {Lerp(u0, u1, tx), Lerp(v0, v1, ty)};
+    };
+    SDL_Color sc = ToSdl(col);
+    float fill = Clamp01(img->fillAmount);
+    if (img->type == Image::Type::Filled && fill <= 0) return;
+    if (img->type == Image::Type::Filled && img->fillMethod == Image::FillMethod::Radial360 &&
+        fill < 1) {
+        // A fan from the centre, swept from the origin side.
+        Vec2 c = r.center(), half = r.size() * 0.5f;
+        static const float kStart[4] = {-90, 0, 90, 180};
+        float start = kStart[std::clamp(img->fillOrigin, 0, 3)];
+        float sweep = 360 * fill * (img->fillClockwise ? -1.0f : 1.0f);
+        auto edge = [&](float deg) {
+            float a = deg * kDegToRad;
+            Vec2 d{std::cos(a), std::sin(a)};
+            float tx = std::fabs(d.x) > 1e-6f ? half.x / std::fabs(d.x) : 1e30f;
+            float ty = std::fabs(d.y) > 1e-6f ? half.y / std::fabs(d.y) : 1e30f;
+            float t = std::min(tx, ty);
+            return c + d * t;
+        };
+        std::vector<float> angles{start};
+        // Corners inside the sweep, so the edge stays straight.
+        for (int q = 0; q < 4; ++q) {
+            float corner =
+                std::atan2((q < 2 ? 1 : -1) * half.y, (q == 0 || q == 3 ? 1 : -1) * half.x) *
+                kRadToDeg;
+            for (float k = -720; k <= 720; k += 360) {
+                float a = corner + k;
+                float rel = (a - start) / sweep;
+                if (rel > 0 && rel < 1) angles.push_back(a);
+            }
+        }
+        angles.push_back(start + sweep);
+        std::sort(angles.begin(), angles.end(),
+                  [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
+        std::vector<SDL_Vertex> v;
+        std::vector<int> idx;
+        v.push_back({out(c), sc, uvAt(c)});
+        for (float a : angles) {
+            Vec2 p = edge(a);
+            v.push_back({out(p), sc, uvAt(p)});
+        }
+        for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) {
+            idx.push_back(0);
+            idx.push_back(i);
+            idx.push_back(i + 1);
+        }
+        SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
+        return;
+    }
+    Rect shown = r;
+    if (img->type == Image::Type::Filled && fill < 1) {
+        if (img->fillMethod == Image::FillMethod::Horizontal) {
+            float w = r.size().x * fill;
+            if (img->fillOrigin == 1)
+                shown.min.x = r.max.x - w;
+            else
+                shown.max.x = r.min.x + w;
+        } else {
+            float h = r.size().y * fill;
+            if (img->fillOrigin == 1)
+                shown.min.y = r.max.y - h;
+            else
+                shown.max.y = r.min.y + h;
+        }
+    }
+    Vec2 corner[4] = {{shown.min.x, shown.min.y},
+                      {shown.max.x, shown.min.y},
+                      {shown.max.x, shown.max.y},
+                      {shown.min.x, shown.max.y}};
+    SDL_FPoint uv[4];
+    for (int i = 0; i < 4; ++i) uv[i] = uvAt(corner[i]);
+    bool turned = std::fabs(n.angle) >= 0.01f;
+    if (turned)
+        for (Vec2& p : corner) p = Rotate(p, n.frame.origin, n.angle);
+    if (tex && !turned && !fx && !fy) {
+        // Axis-aligned: a plain copy is the fast path of every renderer.
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        SDL_Rect src{static_cast<int>(std::lround(uv[0].x * tw)),
+                     static_cast<int>(std::lround(uv[2].y * th)),
+                     static_cast<int>(std::lround((uv[1].x - uv[0].x) * tw)),
+                     static_cast<int>(std::lround((uv[0].y - uv[2].y) * th))};
+        SDL_FPoint tl = toOutput({shown.min.x, shown.max.y});
+        SDL_FRect dst{tl.x, tl.y, shown.size().x, shown.size().y};
+        if (src.w <= 0 || src.h <= 0) return;
+        Modulate(tex, col);
+        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        return;
+    }
+    if (!tex && !turned) {
+        SDL_FPoint tl = toOutput({shown.min.x, shown.max.y});
+        SDL_FRect dst{tl.x, tl.y, shown.size().x, shown.size().y};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    Quad(renderer_, tex, corner, uv, sc, out);
+}
+
+SDL_Texture* FrameDrawer::rawTexture(const RawImage* img) {
+    const Texture2D* src = img->texture.get();
+    RawTexture& e = raw_[img];
+    if (e.watch.expired()) e = RawTexture{img->lifetime().watch(), {}, ~0ull, nullptr, 0, 0};
+    if (e.source.lock() != img->texture) {
+        e.source = img->texture;
+        e.version = ~0ull;
+    }
+    if (src->width <= 0 || src->height <= 0 ||
+        src->pixels.size() < static_cast<size_t>(src->width) * static_cast<size_t>(src->height))
+        return nullptr;
+    if (e.version == src->version && e.texture) return e.texture;
+    if (!e.texture || e.w != src->width || e.h != src->height) {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
+                                      SDL_TEXTUREACCESS_STREAMING, src->width, src->height);
+        e.w = src->width;
+        e.h = src->height;
+        if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (!e.texture) return nullptr;
+    SDL_UpdateTexture(e.texture, nullptr, src->pixels.data(), src->width * 4);
+    e.version = src->version;
+    return e.texture;
+}
+
+void FrameDrawer::drawRawImage(const RawImage* img, const UiNode& n) {
+    SDL_Texture* tex = img->texture           ? rawTexture(img)
+                       : img->picture.empty() ? nullptr
+                                              : pictures_->get(img->picture.path);
+    if (!tex) return;
+    bool fx, fy;
+    Rect r = Normalized(n.frame.screen(), fx, fy);
+    SDL_FPoint tl = toOutput({r.min.x, r.max.y});
+    SDL_FRect dst{tl.x, tl.y, r.size().x, r.size().y};
+    Modulate(tex, img->drawColor());
+    int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+    if (flip || std::fabs(n.angle) >= 0.01f) {
+        SDL_FPoint pivot = toOutput(n.frame.origin);
+        SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -n.angle, &center,
+                          static_cast<SDL_RendererFlip>(flip));
+    } else {
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    }
+}
+
+void FrameDrawer::drawText(const Text* t, const UiNode& n) {
+    if (t->text.empty()) return;
+    float k = n.canvasScale;
+    if (k <= 0) return;
+    // Rendered at the canvas scale; the element's own scale (a popping label) only stretches it.
+    Vec2 local = n.frame.local.size();
+    TextPicture pic = text_->get(t, k, local.x * k);
+    if (!pic.texture) return;
+    bool fx, fy;
+    Rect r = Normalized(n.frame.screen(), fx, fy);
+    float sx = std::fabs(n.frame.scale.x) / k, sy = std::fabs(n.frame.scale.y) / k;
+    float w = pic.width * sx, h = pic.height * sy;
+    int col = static_cast<int>(t->alignment) % 3, row = static_cast<int>(t->alignment) / 3;
+    float x = col == 0 ? r.min.x : col == 1 ? r.center().x - w / 2 : r.max.x - w;
+    float yTop = row == 0 ? r.max.y : row == 1 ? r.center().y + h / 2 : r.min.y + h;
+    SDL_FPoint tl = toOutput({x, yTop});
+    SDL_FRect dst{tl.x, tl.y, w, h};
+    Modulate(pic.texture, t->drawColor());
+    if (std::fabs(n.angle) >= 0.01f) {
+        SDL_FPoint pivot = toOutput(n.frame.origin);
+        SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
+        SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &dst, -n.angle, &center, SDL_FLIP_NONE);
+    } else {
+        SDL_RenderCopyF(renderer_, pic.texture, nullptr, &dst);
+    }
+}
+
+}  // namespace sw::sdl

@@ -1,0 +1,81 @@
+// Draws one frame of an engine onto an SDL renderer: the main camera's view of the world
+// renderers in sorting order, then the canvases. The window and the headless capture both
+// use it; it is the engine's drawing system (its Render phase).
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/render.h"
+#include "platform/sdl/pictures.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/ui_events.h"
+
+namespace sw {
+class SpriteRenderer;
+class LineRenderer;
+class Renderer;
+class Image;
+class RawImage;
+class Text;
+}  // namespace sw
+
+namespace sw::sdl {
+
+class FrameDrawer : public EngineSystem {
+  public:
+    explicit FrameDrawer(Engine& e);
+    ~FrameDrawer() override;
+
+    // Where to draw: the renderer, and the game's area in its output (the letterboxed view
+    // of a window; the whole surface headless). The engine's screen size follows it.
+    void attach(SDL_Renderer* r, SDL_Rect area);
+    void detach();
+    bool attached() const { return renderer_ != nullptr; }
+
+    void Render() override;
+    // Draws now, whether or not the engine renders this frame.
+    void drawFrame();
+
+    uint64_t textRenders() const { return text_ ? text_->renders() : 0; }
+    size_t spritesDrawn() const { return spritesDrawn_; }
+
+  private:
+    struct RawTexture {
+        std::weak_ptr<char> watch;
+        std::weak_ptr<Texture2D> source;
+        uint64_t version = ~0ull;
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    void drawWorld();
+    void drawSprite(const SpriteRenderer* s, const Camera* cam);
+    void drawLine(const LineRenderer* l, const Camera* cam);
+    void drawUi();
+    void drawImage(const Image* img, const UiNode& n);
+    void drawRawImage(const RawImage* img, const UiNode& n);
+    void drawText(const Text* t, const UiNode& n);
+    SDL_Texture* rawTexture(const RawImage* img);
+    // Screen point (origin bottom left) to renderer output pixels.
+    SDL_FPoint toOutput(Vec2 p) const;
+
+    Engine& engine_;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Rect area_{};
+    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<TextCache> text_;
+    std::map<const RawImage*, RawTexture> raw_;
+    struct Item {
+        const Renderer* r;
+        double order;
+        size_t index;
+    };
+    std::vector<Item> items_;
+    size_t spritesDrawn_ = 0;
+};
+
+}  // namespace sw::sdl
