@@ -43,6 +43,7 @@ void RotationRows(Vec3 e, float r[3][3]) {
 Affine2 WorldAffine(const Object* o) {
     float m[3][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
     Vec2 scale{1, 1};
+    bool first = true;
     for (const Object* p = o; p; p = p->parent()) {
         float r[3][3];
         RotationRows(p->localEulerAngles, r);
@@ -57,6 +58,13 @@ Affine2 WorldAffine(const Object* o) {
         l[0][3] = t.x;
         l[1][3] = t.y;
         l[2][3] = t.z;
+        scale.x *= s.x;
+        scale.y *= s.y;
+        if (first) {
+            std::copy(&l[0][0], &l[0][0] + 12, &m[0][0]);
+            first = false;
+            continue;
+        }
         float n[3][4];
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 4; ++j)
@@ -64,8 +72,6 @@ Affine2 WorldAffine(const Object* o) {
             n[i][3] += l[i][3];
         }
         std::copy(&n[0][0], &n[0][0] + 12, &m[0][0]);
-        scale.x *= s.x;
-        scale.y *= s.y;
     }
     Affine2 out;
     out.a = m[0][0];
@@ -202,12 +208,21 @@ bool ShapeHolds(const WorldShape& s, Vec2 q) {
     return AnyPiece(s, [&](const Vec2* p, uint32_t n) { return PieceHolds(p, n, q); });
 }
 
-bool BoxesOverlap(const WorldShape::Box& a, const WorldShape::Box& b) {
-    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
-}
-
 uint64_t PairKey(uint32_t sa, uint32_t sb) {
     return sa < sb ? (uint64_t{sa} << 32) | sb : (uint64_t{sb} << 32) | sa;
+}
+
+// Class tables instead of dynamic_cast: a failed cast compares type names, and the phase
+// asks these questions hundreds of times.
+Rigidbody2D* BodyOf(const Object* o) {
+    for (; o; o = o->parent())
+        if (Component* c = o->getComponent(Rigidbody2D::StaticClass()))
+            return static_cast<Rigidbody2D*>(c);
+    return nullptr;
+}
+
+bool IsBehaviour(const Component* c) {
+    return c->classInfo().derivesFrom(Behaviour::StaticClass());
 }
 
 Physics2DSystem* SystemOf(const Component* c) {
@@ -227,7 +242,7 @@ void Collider2D::Describe(ClassBuilder<Collider2D>& c) {
 SW_REGISTER(Collider2D)
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    return object() ? object()->getComponentInParent<Rigidbody2D>() : nullptr;
+    return BodyOf(object());
 }
 
 bool Collider2D::OverlapPoint(Vec2 world) const {
@@ -428,36 +443,61 @@ Physics2DSystem::Contact* Physics2DSystem::findContact(uint64_t key) {
 }
 
 void Physics2DSystem::PhysicsPhase() {
+    ++stamp_;
+    inPhase_ = true;
     findPairs();
     queueEvents();
     deliverQueued();
+    inPhase_ = false;
+}
+
+Rigidbody2D* Physics2DSystem::bodyOf(Collider2D* c) {
+    if (c->bodyStamp_ != stamp_) {
+        c->body_ = BodyOf(c->object());
+        c->bodyStamp_ = stamp_;
+    }
+    return c->body_;
 }
 
 void Physics2DSystem::findPairs() {
     const size_t n = colliders_.size();
     if (shapes_.size() < n) shapes_.resize(n);
-    order_.clear();
+    spans_.clear();
+    float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
     for (size_t i = 0; i < n; ++i) {
-        colliders_[i]->buildShape(shapes_[i]);
-        if (!Empty(shapes_[i])) order_.push_back(static_cast<uint32_t>(i));
+        WorldShape& s = shapes_[i];
+        colliders_[i]->buildShape(s);
+        if (Empty(s)) continue;
+        spans_.push_back(
+            {s.bounds.minX, s.bounds.maxX, s.bounds.minY, s.bounds.maxY, static_cast<uint32_t>(i)});
+        lo[0] = std::min(lo[0], s.bounds.minX);
+        hi[0] = std::max(hi[0], s.bounds.minX);
+        lo[1] = std::min(lo[1], s.bounds.minY);
+        hi[1] = std::max(hi[1], s.bounds.minY);
     }
-    // Sort and sweep on x: only boxes whose x spans meet get a closer look.
-    std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
-        return shapes_[a].bounds.minX < shapes_[b].bounds.minX;
+    // Sort and sweep along the axis the colliders spread over most: only spans that meet on
+    // it get a closer look.
+    if (hi[1] - lo[1] > hi[0] - lo[0])
+        for (Span& sp : spans_) {
+            std::swap(sp.lo, sp.olo);
+            std::swap(sp.hi, sp.ohi);
+        }
+    std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) {
+        return a.lo < b.lo || (a.lo == b.lo && a.index < b.index);
     });
     found_.clear();
-    for (size_t i = 0; i < order_.size(); ++i) {
-        const WorldShape& si = shapes_[order_[i]];
-        for (size_t j = i + 1; j < order_.size(); ++j) {
-            const WorldShape& sj = shapes_[order_[j]];
-            if (sj.bounds.minX > si.bounds.maxX) break;
-            if (!BoxesOverlap(si.bounds, sj.bounds)) continue;
-            Collider2D* a = colliders_[order_[i]];
-            Collider2D* b = colliders_[order_[j]];
+    for (size_t i = 0; i < spans_.size(); ++i) {
+        const Span& si = spans_[i];
+        for (size_t j = i + 1; j < spans_.size(); ++j) {
+            const Span& sj = spans_[j];
+            if (sj.lo > si.hi) break;
+            if (sj.olo > si.ohi || si.olo > sj.ohi) continue;
+            Collider2D* a = colliders_[si.index];
+            Collider2D* b = colliders_[sj.index];
             if (a->object() == b->object()) continue;
-            if (!ShapesOverlap(si, sj)) continue;
-            Rigidbody2D* ra = a->attachedRigidbody();
-            if (ra && ra == b->attachedRigidbody()) continue;
+            if (!ShapesOverlap(shapes_[si.index], shapes_[sj.index])) continue;
+            Rigidbody2D* ra = bodyOf(a);
+            if (ra && ra == bodyOf(b)) continue;
             if (a->serial_ > b->serial_) std::swap(a, b);
             found_.push_back({PairKey(a->serial_, b->serial_), a, b});
         }
@@ -501,6 +541,7 @@ void Physics2DSystem::queueEvents() {
 
 void Physics2DSystem::deliverQueued() {
     if (delivering_) return;
+    if (!inPhase_) ++stamp_;
     delivering_ = true;
     // Handlers may end more contacts (disabling colliders); those join the queue.
     for (size_t i = 0; i < queue_.size(); ++i) {
@@ -528,13 +569,13 @@ void Physics2DSystem::deliver(const Event& e) {
 
 void Physics2DSystem::deliverSide(const Event& e, Collider2D* self, Collider2D* other) {
     Object* so = self->object();
-    Rigidbody2D* body = self->attachedRigidbody();
+    Rigidbody2D* body = bodyOf(self);
     targets_.clear();
     auto collect = [&](Object* o) {
         if (!o->activeInHierarchy()) return;
         for (Component* c : o->components())
-            if (!c->destroyPending())
-                if (auto* b = dynamic_cast<Behaviour*>(c)) targets_.push_back(b);
+            if (!c->destroyPending() && IsBehaviour(c))
+                targets_.push_back(static_cast<Behaviour*>(c));
     };
     collect(so);
     if (body && body->object() != so) collect(body->object());
@@ -550,7 +591,7 @@ void Physics2DSystem::deliverSide(const Event& e, Collider2D* self, Collider2D* 
     } else {
         std::copy(targets_.begin(), targets_.end(), local);
     }
-    Collision2D hit{other, self, other->object(), so, other->attachedRigidbody(), body};
+    Collision2D hit{other, self, other->object(), so, bodyOf(other), body};
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
         if (e.trigger) {

@@ -71,8 +71,10 @@ class Collider2D : public Behaviour {
 
   private:
     friend class Physics2DSystem;
-    uint32_t serial_ = 0;  // order of first enabling: ties and delivery order
-    int32_t slot_ = -1;    // index in the system's list while registered
+    uint32_t serial_ = 0;          // order of first enabling: ties and delivery order
+    int32_t slot_ = -1;            // index in the system's list while registered
+    Rigidbody2D* body_ = nullptr;  // looked up once per phase
+    uint64_t bodyStamp_ = 0;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -163,6 +165,11 @@ class Physics2DSystem : public EngineSystem {
         Collider2D* a;  // lower serial
         Collider2D* b;
     };
+    // A collider's bounds along the sweep axis (lo, hi) and the other axis.
+    struct Span {
+        float lo, hi, olo, ohi;
+        uint32_t index;
+    };
     struct Event {
         EventKind kind;
         bool trigger;
@@ -177,6 +184,7 @@ class Physics2DSystem : public EngineSystem {
     void deliver(const Event& e);
     void deliverSide(const Event& e, Collider2D* self, Collider2D* other);
     Contact* findContact(uint64_t key);
+    Rigidbody2D* bodyOf(Collider2D* c);
 
     Engine& engine_;
     uint32_t nextSerial_ = 1;
@@ -184,9 +192,11 @@ class Physics2DSystem : public EngineSystem {
     std::vector<Contact> contacts_;  // sorted by key
     std::vector<Event> queue_;
     bool delivering_ = false;
+    bool inPhase_ = false;
+    uint64_t stamp_ = 1;
     // Scratch, kept between phases so a steady frame does not allocate.
     std::vector<WorldShape> shapes_;
-    std::vector<uint32_t> order_;
+    std::vector<Span> spans_;
     std::vector<Found> found_;
     std::vector<Contact> merged_;
     std::vector<Behaviour*> targets_;
