@@ -15,7 +15,9 @@ const char* UsageText() {
            "  --assets DIR         the assets folder\n"
            "  --seed N             seed of the game's random numbers\n"
            "  --scene N|NAME       first scene, by build index or name (default 0)\n"
-           "  --input FILE         scripted pointer and app events (see README)\n";
+           "  --input FILE         scripted pointer and app events (see README)\n"
+           "  --capture DIR        headless: save frames as PNG in DIR (always the last one)\n"
+           "  --capture-every N    headless: also every N frames\n";
 }
 
 static bool ParseInt(const std::string& s, int64_t& out) {
@@ -68,6 +70,12 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             if (!value(o.scene)) return false;
         } else if (a == "--input") {
             if (!value(o.inputFile)) return false;
+        } else if (a == "--capture") {
+            if (!value(o.captureDir)) return false;
+        } else if (a == "--capture-every") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, o.captureEvery) || o.captureEvery < 1)
+                return error = "--capture-every needs a count >= 1", false;
         } else {
             error = "unknown option '" + a + "'";
             return false;

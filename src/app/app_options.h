@@ -16,6 +16,8 @@ struct AppOptions {
     bool seedGiven = false;
     std::string scene = "0";  // build index or name
     std::string inputFile;
+    std::string captureDir;    // headless: write PNG frames here
+    int64_t captureEvery = 0;  // every N frames (0: only the last)
     bool help = false;
 };
 

@@ -1,10 +1,14 @@
 #include "app/app_runner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 #include "platform/engine.h"
 #include "platform/files.h"
+#include "platform/headless/capture.h"
 #include "platform/headless/script.h"
 #include "platform/log.h"
 #include "platform/os.h"
@@ -12,27 +16,41 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/sdl/window.h"
 
 namespace sw {
 
-static int SceneIndex(const std::string& scene) {
+namespace {
+
+// Headless frames are half the 1080 x 1920 reference: same layout, a quarter of the pixels.
+constexpr int kCaptureWidth = 540;
+constexpr int kCaptureHeight = 960;
+
+int SceneIndex(const std::string& scene) {
     char* end = nullptr;
     long v = std::strtol(scene.c_str(), &end, 10);
     if (!scene.empty() && *end == 0) return static_cast<int>(v);
     return SceneManager::IndexOf(scene);
 }
 
-int RunGame(const AppOptions& o) {
-    if (!o.dataDir.empty()) files::SetDataDir(o.dataDir);
-    if (!o.assetsDir.empty()) Resources::SetRoot(o.assetsDir);
-    if (o.seedGiven) Random::InitState(o.seed);
-    Application::setHeadless(o.headless);
-    Application::resetQuit();
-    if (!o.headless) {
-        log::Error("this build has no desktop window yet; run with --headless");
-        return 1;
-    }
+bool StartScene(Engine& engine, const AppOptions& o) {
+    if (engine.scenes().loadNow(SceneIndex(o.scene))) return true;
+    log::Error("cannot start: no scene '" + o.scene + "'");
+    return false;
+}
 
+bool LimitReached(Engine& engine, const AppOptions& o, double seconds) {
+    if (o.frames >= 0) return engine.clock().frameCount >= o.frames;
+    return seconds >= 0 && engine.clock().time >= seconds - 1e-9;
+}
+
+std::string FramePath(const std::string& dir, int64_t frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame_%06lld.png", static_cast<long long>(frame));
+    return dir + name;
+}
+
+int RunHeadless(const AppOptions& o) {
     InputScript script;
     if (!o.inputFile.empty()) {
         std::string err;
@@ -41,30 +59,93 @@ int RunGame(const AppOptions& o) {
             return 2;
         }
     }
-
     Engine engine;
     engine.renderEnabled = false;
-    int first = SceneIndex(o.scene);
-    if (!engine.scenes().loadNow(first)) {
-        log::Error("cannot start: no scene '" + o.scene + "'");
-        return 1;
+    std::unique_ptr<FrameCapture> capture;
+    if (!o.captureDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.captureDir, ec);
+        capture = std::make_unique<FrameCapture>(engine, kCaptureWidth, kCaptureHeight);
+        if (ec || !capture->ok()) {
+            log::Error("cannot capture frames into " + o.captureDir);
+            return 1;
+        }
     }
+    if (!StartScene(engine, o)) return 1;
     // Without a limit a headless run plays its script, or ten seconds.
     double seconds = o.seconds;
     if (o.frames < 0 && seconds < 0) seconds = o.inputFile.empty() ? 10.0 : script.lastTime() + 1.0;
+    int64_t lastSaved = -1;
+    bool ok = true;
     while (!Application::quitRequested()) {
-        if (o.frames >= 0 && engine.clock().frameCount >= o.frames) break;
-        if (o.frames < 0 && engine.clock().time >= seconds - 1e-9) break;
+        if (LimitReached(engine, o, seconds)) break;
         if (o.frames < 0 && engine.clock().unscaledTime > seconds + 600) {
             log::Warn("game time stood still for ten minutes; ending the run");
             break;
         }
         script.feed(engine, engine.clock().unscaledTime + engine.config().fixedStep);
         engine.step();
+        int64_t frame = engine.clock().frameCount;
+        if (capture && o.captureEvery > 0 && frame % o.captureEvery == 0) {
+            capture->draw();
+            ok = capture->savePng(FramePath(o.captureDir, frame)) && ok;
+            lastSaved = frame;
+        }
+    }
+    if (capture && lastSaved != engine.clock().frameCount) {
+        capture->draw();
+        ok = capture->savePng(FramePath(o.captureDir, engine.clock().frameCount)) && ok;
+    }
+    engine.sendQuit();
+    Prefs::Save();
+    return ok ? 0 : 1;
+}
+
+int RunWindowed(const AppOptions& o) {
+    sdl::GameWindow window;
+    if (!window.open("Surgery Ward", 540, 960)) {
+        log::Error("no window could be opened; run with --headless to play without a display");
+        return 1;
+    }
+    Engine engine;
+    window.attach(engine);
+    if (!StartScene(engine, o)) return 1;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!Application::quitRequested()) {
+        if (!window.pump()) break;
+        if (LimitReached(engine, o, o.seconds)) break;
+        auto now = Clock::now();
+        engine.stepReal(std::chrono::duration<double>(now - last).count());
+        last = now;
+        window.present();
+        // Without vsync the loop would spin; the host (not the game) waits for the next frame.
+        if (!window.vsync()) {
+            auto spent = Clock::now() - now;
+            auto frame = std::chrono::microseconds(16667);
+            if (spent < frame)
+                SDL_Delay(static_cast<Uint32>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(frame - spent).count()));
+        }
     }
     engine.sendQuit();
     Prefs::Save();
     return 0;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& o) {
+    if (!o.dataDir.empty()) files::SetDataDir(o.dataDir);
+    if (!o.assetsDir.empty()) Resources::SetRoot(o.assetsDir);
+    if (o.seedGiven) Random::InitState(o.seed);
+    Application::setHeadless(o.headless);
+    Application::resetQuit();
+    if (!o.captureDir.empty() && !o.headless) {
+        log::Error("--capture needs --headless");
+        return 2;
+    }
+    return o.headless ? RunHeadless(o) : RunWindowed(o);
 }
 
 }  // namespace sw

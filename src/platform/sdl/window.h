@@ -1,0 +1,46 @@
+// The desktop window: portrait, resizable, the game letterboxed to 9:16 inside it. The
+// mouse (or a finger on a touch screen) is the phone's finger, Escape its back key, F11
+// toggles full screen; keyboard text goes to the focused input field. Losing the window's
+// focus tells the game it lost focus; closing it ends the run.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/engine.h"
+
+namespace sw::sdl {
+
+class GameWindow {
+  public:
+    GameWindow() = default;
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Opens the window with an accelerated, vsynced renderer, or a software one when that
+    // is refused. False (logged) when there is no display.
+    bool open(const char* title, int width, int height);
+    // The engine draws into this window from now on.
+    void attach(Engine& e);
+    // Handles pending events; false once the window was closed.
+    bool pump();
+    void present();
+    bool vsync() const { return vsync_; }
+
+  private:
+    void layout();
+    Vec2 toScreen(float windowX, float windowY) const;
+    Engine* engine_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Rect area_{};
+    bool vsync_ = false;
+    bool textInput_ = false;
+    bool fingerDown_ = false;
+    SDL_FingerID finger_ = 0;
+};
+
+// 9:16 inside w x h, centred.
+SDL_Rect Letterbox(int w, int h);
+
+}  // namespace sw::sdl
