@@ -7,8 +7,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+sys.dont_write_bytecode = True
+
 import draw_patient  # noqa: E402
 import draw_tools  # noqa: E402
+import draw_ui  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Sprites"))
 
@@ -21,6 +24,8 @@ def main():
         print(f"tip {name}: {x},{y}")
     for name, (x, y) in draw_patient.build(os.path.join(ROOT, "Patient")).items():
         print(f"spot {name}: {x},{y}")
+    for name, (x, y) in draw_ui.build(os.path.join(ROOT, "UI")).items():
+        print(f"{name}: {x},{y}")
 
 
 if __name__ == "__main__":
