@@ -1,0 +1,168 @@
+// Sound as a headless run records it, clip headers, and a device that plays or cannot open.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/os.h"
+
+namespace sw {
+namespace {
+
+const AudioRef kChime{"Sounds/chime.wav"};  // 0.9 s
+const AudioRef kDrill{"Sounds/drill.wav"};  // 0.5 s
+const AudioRef kClick{"Sounds/click.wav"};
+
+class AudioTest : public ::testing::Test {
+  protected:
+    AudioSource* Source(const std::string& name, AudioRef clip, bool playOnAwake = false) {
+        Object* o = Object::Create(name);
+        o->setActive(false);
+        auto* s = o->addComponent<AudioSource>();
+        s->clip = clip;
+        s->playOnAwake = playOnAwake;
+        o->setActive(true);
+        return s;
+    }
+    const std::vector<PlayedSound>& Played() { return engine.system<AudioSystem>().played(); }
+    Engine engine;
+};
+
+TEST_F(AudioTest, HeadlessRunRecordsWhatPlayedAndWhen) {
+    AudioSource* music = Source("Music", kDrill, true);
+    engine.stepFrames(30);
+    music->PlayOneShot(kClick, 0.5f);
+    AudioSource* sfx = Source("Sfx", kChime);
+    sfx->volume = 0.8f;
+    sfx->Play();
+    ASSERT_EQ(Played().size(), 3u);
+    EXPECT_EQ(Played()[0].clip, "Sounds/drill.wav");
+    EXPECT_EQ(Played()[0].source.get(), music->object());
+    EXPECT_FALSE(Played()[0].oneShot);
+    EXPECT_DOUBLE_EQ(Played()[0].time, 0.0);
+    EXPECT_EQ(Played()[1].clip, "Sounds/click.wav");
+    EXPECT_TRUE(Played()[1].oneShot);
+    EXPECT_FLOAT_EQ(Played()[1].volume, 0.5f);
+    EXPECT_NEAR(Played()[1].time, 0.5, 1e-9);
+    EXPECT_EQ(Played()[2].sourceName, "Sfx");
+    EXPECT_FLOAT_EQ(Played()[2].volume, 0.8f);
+}
+
+TEST_F(AudioTest, SoundLastsItsClipAndLoopingOffFinishesThePass) {
+    AudioSource* s = Source("Tool", kDrill);
+    s->Play();
+    engine.stepFrames(29);  // 0.483 s
+    EXPECT_TRUE(s->isPlaying());
+    engine.stepFrames(2);  // past 0.5 s
+    EXPECT_FALSE(s->isPlaying());
+    s->loop = true;
+    s->Play();
+    engine.stepFrames(40);  // 0.667 s: into the second pass
+    EXPECT_TRUE(s->isPlaying());
+    s->loop = false;
+    engine.stepFrames(19);  // 0.983 s from the start: the second pass is still on
+    EXPECT_TRUE(s->isPlaying());
+    engine.stepFrames(2);
+    EXPECT_FALSE(s->isPlaying());
+}
+
+TEST_F(AudioTest, StopAndDisableEndSoundsMuteSilencesThem) {
+    AudioSource* s = Source("Sfx", kChime);
+    s->mute = true;
+    s->Play();
+    s->PlayOneShot(kChime);
+    EXPECT_FLOAT_EQ(Played().back().volume, 0.0f);
+    engine.step();
+    EXPECT_EQ(engine.system<AudioSystem>().playingCount(), 2);
+    s->Stop();  // the one-shot plays on
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_EQ(engine.system<AudioSystem>().playingCount(), 1);
+    s->object()->setActive(false);
+    EXPECT_EQ(engine.system<AudioSystem>().playingCount(), 0);
+    // Playing on an inactive source is refused; on reactivation playOnAwake plays again.
+    s->Play();
+    EXPECT_FALSE(s->isPlaying());
+    s->playOnAwake = true;
+    s->object()->setActive(true);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_EQ(Played().size(), 3u);
+}
+
+TEST_F(AudioTest, MissingOrBrokenClipsAreLoggedAndPlayNothing) {
+    std::vector<std::string> errors;
+    log::SetSink([&](log::Level l, std::string_view m) {
+        if (l == log::Level::Error) errors.emplace_back(m);
+    });
+    AudioSource* s = Source("Sfx", AudioRef{"Sounds/none.wav"});
+    s->Play();
+    s->PlayOneShot(AudioRef{"Scenes/build.json"});
+    log::SetSink(nullptr);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_TRUE(Played().empty());
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST(AudioClipTest, HeadersGiveTheLength) {
+    auto le = [](uint32_t v, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
+        return s;
+    };
+    // 8 kHz mono 16-bit: 16000 bytes a second; a cut-short data chunk counts what is there.
+    std::string fmt = "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) + le(16000, 4) +
+                      le(2, 2) + le(16, 2);
+    std::string wav = "RIFF" + le(0, 4) + "WAVE" + "LIST" + le(3, 4) + "abc" + std::string(1, 0) +
+                      fmt + "data" + le(32000, 4) + std::string(8000, '\0');
+    AudioClip c;
+    ASSERT_TRUE(AudioClip::ReadHeader(wav, c));
+    EXPECT_DOUBLE_EQ(c.length, 0.5);
+    EXPECT_EQ(c.frequency, 8000);
+    // Ogg Vorbis: rate from the identification header, samples from the last page.
+    std::string page = "OggS" + std::string(2, '\0');
+    std::string ogg = page + le(0, 4) + le(0, 4) + std::string(14, '\0') + "\x01vorbis" + le(0, 4) +
+                      std::string(1, 2) + le(44100, 4) + std::string(20, '\0') + page +
+                      le(88200, 4) + le(0, 4) + std::string(16, '\0');
+    AudioClip o;
+    ASSERT_TRUE(AudioClip::ReadHeader(ogg, o));
+    EXPECT_EQ(o.channels, 2);
+    EXPECT_DOUBLE_EQ(o.length, 2.0);
+    AudioClip bad;
+    EXPECT_FALSE(AudioClip::ReadHeader("RIFF....WAVEdata", bad));
+    EXPECT_FALSE(AudioClip::ReadHeader(std::string("OggS") + std::string(30, 'x'), bad));
+}
+
+// A window run: the device plays the sound, or, when it cannot open, the game goes on silent.
+TEST(AudioDeviceTest, DevicePlaysOrTheGameGoesOnSilent) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Application::setHeadless(false);
+    {
+        Engine engine;
+        auto& sys = engine.system<AudioSystem>();
+        EXPECT_FALSE(sys.silent());
+        auto* s = Object::Create("Sfx")->addComponent<AudioSource>();
+        s->clip = kChime;
+        s->Play();
+        EXPECT_TRUE(s->isPlaying());
+        s->Stop();
+        EXPECT_FALSE(s->isPlaying());
+        EXPECT_TRUE(sys.played().empty());  // a real device plays; nothing is recorded
+    }
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        Engine engine;
+        auto& sys = engine.system<AudioSystem>();
+        EXPECT_TRUE(sys.silent());
+        auto* s = Object::Create("Sfx")->addComponent<AudioSource>();
+        s->clip = kChime;
+        s->Play();
+        engine.stepFrames(3);
+        EXPECT_TRUE(s->isPlaying());  // the clip's time still passes
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Application::setHeadless(true);
+}
+
+}  // namespace
+}  // namespace sw
