@@ -150,13 +150,14 @@ def fade_edges(x, fin=0.002, fout=0.01):
 
 
 def loopable(x, cross=0.08):
-    """Folds the tail over the head so the clip loops without a click."""
+    """Folds the tail over the head so a looping clip keeps its texture across the seam;
+    the few milliseconds of fade at both ends keep a single pass from clicking."""
     c = int(cross * RATE)
     body = x[: len(x) - c]
     for i in range(c):
         g = i / c
         body[i] = body[i] * g + x[len(x) - c + i] * (1 - g)
-    return body
+    return fade_edges(body, 0.004, 0.004)
 
 
 def save(name, x, peak=0.8):
