@@ -71,23 +71,24 @@ def tweezers(a):
 
 
 def forceps(a):
-    with a.frame(128, 128, -45):
+    with a.frame(122, 122, -45, 0.92):
         for s in (-1, 1):
             # crossing shanks, hinged at the box joint
-            shank = [(s * 8, -26), (s * 13, -14), (-s * 20, 66), (-s * 30, 62)]
+            shank = [(s * 4, -28), (s * 14, -12), (-s * 18, 70), (-s * 32, 62)]
             a.shaded(shank, "steel", shade=3, hi=False)
             jaw = [(s * 3, -128), (s * 9, -124), (s * 12, -20), (s * 2, -16)]
             a.shaded(jaw, "steel", shade=3, hi=False)
             if a.detail:
                 for y in range(-116, -36, 12):
                     a.line(s * 4, y, s * 9, y + 3, stroke=c("steel", D), sw=a.sw * 0.6)
-            a.shaded(ellipse_pts(-s * 34, 90, 22, 26), "steel", shade=4, hi=False)
-            a.shaded(ellipse_pts(-s * 34, 90, 12, 15), "mint", shade=0, hi=False)
+            a.shaded(ellipse_pts(-s * 36, 92, 25, 29), "steel", shade=4, hi=False)
+            a.shaded(ellipse_pts(-s * 36, 92, 13, 16), "mint", shade=0, hi=False)
         a.blob_circle(0, -18, 12, "gray", hi=False)
         a.circle(0, -18, 3, fill=OUTLINE, stroke=None)
         # ratchet that locks the handles
-        for s in (-1, 1):
-            a.blob_rect(-s * 20 - 7, 52, 14, 10, 3, "gray", hi=False, shade=2)
+        a.blob_rect(-22, 50, 44, 10, 3, "gray", hi=False, shade=2)
+        for x in (-12, -4, 4, 12):
+            a.line(x, 50, x, 60, stroke=c("gray", D), sw=a.sw * 0.6)
         a.mark("tip", 0, -128)
 
 

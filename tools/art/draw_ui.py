@@ -34,6 +34,11 @@ def icon_star(a, filled=True):
 
 
 def icon_clock(a):
+    with a.frame(0, 3, 0, 0.92):
+        clock_face(a)
+
+
+def clock_face(a):
     a.blob_rect(-10, -56, 20, 14, 4, "blue", hi=False)
     a.line(30, -36, 38, -44, sw=a.sw * 2.6)
     a.blob_circle(0, 4, 46, "blue", shade=6, hi=False)
@@ -197,11 +202,11 @@ def panel(head_pal, medal_pal, icon, w=900, h=1200):
     # pale area for the text
     a.rect(60, top + 230, w - 120, h - top - 360, 40, fill=c("mint"), stroke=c("mint", D), sw=5)
     # medallion over the top edge
-    a.circle(w / 2, 96, 90, fill=c(medal_pal, D), stroke=OUTLINE)
-    a.blob_circle(w / 2, 88, 86, medal_pal, shade=0, hi=False)
-    a.circle(w / 2, 88, 86, fill=None, stroke=OUTLINE)
-    a.line_pts(arc_pts(w / 2, 88, 70, 70, 195, 255, 10), stroke=c(medal_pal, L), sw=11)
-    place(a, w / 2, 88, 118, icon)
+    a.circle(w / 2, 104, 90, fill=c(medal_pal, D), stroke=OUTLINE)
+    a.blob_circle(w / 2, 96, 86, medal_pal, shade=0, hi=False)
+    a.circle(w / 2, 96, 86, fill=None, stroke=OUTLINE)
+    a.line_pts(arc_pts(w / 2, 96, 70, 70, 195, 255, 10), stroke=c(medal_pal, L), sw=11)
+    place(a, w / 2, 96, 118, icon)
     # screws in the corners, so it reads as a clinic board
     for x in (70, w - 70):
         a.circle(x, h - 86, 10, fill=c("mint", D), stroke=OUTLINE, sw=4)
@@ -224,10 +229,10 @@ def panel_reward():
     a.rect(40, 300, w - 80, h - 350, 64, fill="#ffffff", stroke=OUTLINE)
     # ribbon banner across the top of the card for the title
     for s in (-1, 1):
-        x = cx + s * 430
-        a.poly([(x, 300), (x + s * 70, 300), (x + s * 40, 350), (x + s * 70, 400), (x, 400)],
+        x = cx + s * 400
+        a.poly([(x, 300), (x + s * 80, 300), (x + s * 50, 350), (x + s * 80, 400), (x, 400)],
                fill=c("red", D), stroke=OUTLINE)
-    a.rect(cx - 430, 270, 860, 150, 30, fill=c("red"), stroke=OUTLINE)
+    a.rect(cx - 400, 270, 800, 150, 30, fill=c("red"), stroke=OUTLINE)
     a.line(cx - 380, 296, cx + 120, 296, stroke=c("red", L), sw=12)
     # three stars above the ribbon
     for i, (dx, dy, s) in enumerate(((-190, 190, 120), (0, 130, 170), (190, 190, 120))):
@@ -361,7 +366,7 @@ def confetti(i):
     elif i == 2:
         a.shaded([(24, 6), (42, 38), (6, 38)], pal, shade=3, hi=False)
     elif i == 3:
-        wave = [(6 + k * 2.25, 24 + 9 * math.sin(k * 0.55)) for k in range(17)]
+        wave = [(9 + k * 1.9, 24 + 9 * math.sin(k * 0.55)) for k in range(17)]
         a.line_pts(wave, stroke=OUTLINE, sw=11)
         a.line_pts(wave, stroke=c(pal), sw=5.5)
     elif i == 4:
@@ -393,9 +398,9 @@ def particle_drop():
     for i in range(40):
         t = 2 * math.pi * i / 40
         s = math.sin(t / 2)
-        pts.append((32 + 20 * math.sin(t) * s ** 1.1, 40 - 30 * math.cos(t) * 0.9 + 6))
+        pts.append((32 + 19 * math.sin(t) * s ** 1.1, 36 - 22 * math.cos(t)))
     a.shaded(pts, "blue", shade=4, hi=False)
-    a.circle(25, 42, 4.5, fill=c("blue", L), stroke=None)
+    a.circle(25, 38, 4.5, fill=c("blue", L), stroke=None)
     return a
 
 
