@@ -1,0 +1,72 @@
+// One gameplay-sized frame drawn with the software renderer at 720 x 1280: 300 sprites,
+// 40 UI elements and 10 labels.
+#include <benchmark/benchmark.h>
+
+#include "platform/engine.h"
+#include "platform/headless/capture.h"
+#include "platform/log.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+
+namespace sw {
+namespace {
+
+void BuildScene() {
+    Object* cam = Object::Create("Camera");
+    cam->tag = "MainCamera";
+    cam->localPosition = {0, 0, -10};
+    cam->addComponent<Camera>()->orthographicSize = 9.6f;
+    const char* pictures[] = {"Sprites/Tools/scalpel.svg", "Sprites/Tools/syringe.svg",
+                              "Sprites/Interface/star.svg", "Sprites/Patient/foot_dirt_1.svg"};
+    Object* world = Object::Create("World");
+    auto* bg = Object::Create("Wall", world)->addComponent<SpriteRenderer>();
+    bg->sprite.path = "Sprites/Interface/clinic_wall.svg";
+    bg->sortingLayer = "Background";
+    bg->object()->localScale = {2, 2, 1};
+    for (int i = 1; i < 300; ++i) {
+        Object* o = Object::Create("Sprite", world);
+        o->localPosition = {-4.5f + (i % 10) * 1.0f, -8 + (i / 10) * 0.55f, 0};
+        o->localEulerAngles.z = (i % 7 == 0) ? 25.0f : 0.0f;
+        o->localScale = {0.5f, 0.5f, 1};
+        auto* s = o->addComponent<SpriteRenderer>();
+        s->sprite.path = pictures[i % 4];
+        s->sortingLayer = i % 3 ? "Items" : "Tools";
+        s->sortingOrder = i % 5;
+    }
+    Object* canvas = Object::Create("Canvas");
+    canvas->addComponent<Canvas>();
+    canvas->addComponent<CanvasScaler>();
+    for (int i = 0; i < 40; ++i) {
+        Object* o = Object::Create("Element", canvas);
+        auto* rt = o->addComponent<RectTransform>();
+        rt->anchorMin = rt->anchorMax = {0, 0};
+        rt->sizeDelta = {220, 90};
+        rt->anchoredPosition = {150 + (i % 4) * 260.0f, 200 + (i / 4) * 150.0f};
+        auto* img = o->addComponent<Image>();
+        if (i % 2)
+            img->sprite.path = "Sprites/Interface/button.svg";
+        else
+            img->color = {0.3f, 0.8f, 0.7f, 0.8f};
+        if (i % 4 == 0) {
+            auto* t = Object::Create("Label", o)->addComponent<Text>();
+            t->object()->addComponent<RectTransform>()->stretch();
+            t->text = "Label " + std::to_string(i);
+            t->fontSize = 36;
+        }
+    }
+}
+
+void BM_GameplayFrame(benchmark::State& state) {
+    log::SetMinLevel(log::Level::Error);
+    Engine engine;
+    FrameCapture cap(engine, 720, 1280);
+    BuildScene();
+    engine.step();
+    cap.draw();  // pictures and labels made once
+    for (auto _ : state) cap.draw();
+    state.counters["sprites"] = static_cast<double>(cap.drawer().spritesDrawn());
+}
+BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sw
