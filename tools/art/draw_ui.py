@@ -213,6 +213,17 @@ def panel(head_pal, medal_pal, icon, w=900, h=1200):
     return a
 
 
+STAR_SOCKETS = ((-190, 190, 120), (0, 130, 170), (190, 190, 120))
+
+
+def star_row(earned):
+    """Three stars in a row, `earned` of them filled: one picture per star count."""
+    a = Art(600, 260, 4)
+    for i, (x, y, s) in enumerate(((95, 150, 140), (300, 122, 200), (505, 150, 140))):
+        place(a, x, y, s, icon_star, i < earned)
+    return a
+
+
 def panel_reward():
     w, h = 1000, 1400
     a = Art(w, h, 7)
@@ -234,9 +245,9 @@ def panel_reward():
                fill=c("red", D), stroke=OUTLINE)
     a.rect(cx - 400, 270, 800, 150, 30, fill=c("red"), stroke=OUTLINE)
     a.line(cx - 380, 296, cx + 120, 296, stroke=c("red", L), sw=12)
-    # three stars above the ribbon
-    for i, (dx, dy, s) in enumerate(((-190, 190, 120), (0, 130, 170), (190, 190, 120))):
-        place(a, cx + dx, dy, s, icon_star, True)
+    # three empty star sockets above the ribbon; the star reveal lays the earned ones over them
+    for dx, dy, s in STAR_SOCKETS:
+        place(a, cx + dx, dy, s, icon_star, False)
     # reward rows: coin icon on the left, amount label on the right
     for i in range(3):
         y = 480 + i * 170
@@ -520,6 +531,8 @@ def build(out_dir):
         with a.frame(size / 2, size / 2, 0, size / 112):
             fn(a)
         pics[name] = a
+    for n in range(4):
+        pics[f"stars_{n}"] = star_row(n)
     for i in range(len(CONFETTI)):
         pics[f"confetti_{i + 1}"] = confetti(i)
     hand_tip = pics["hint_hand"].marks["tip"]
