@@ -2,6 +2,7 @@
 
 #include "platform/json.h"
 #include "platform/resources.h"
+#include "state/game_data.h"
 
 namespace sw {
 
@@ -47,6 +48,17 @@ void CheckAssetFile(const std::string& rel, std::vector<AssetIssue>& issues) {
     }
     if (rel == "Scenes/build.json") {
         CheckBuildList(j, rel, issues);
+        return;
+    }
+    // Files under Data/ are records, not object trees; a record without a checker of its
+    // own only has to parse.
+    if (rel.rfind("Data/", 0) == 0) {
+        if (rel == GameData::kAssetPath) {
+            GameData d;
+            std::vector<LoadIssue> problems;
+            GameData::FromJson(j, d, problems);
+            for (auto& p : problems) issues.push_back({rel, p.path, p.problem});
+        }
         return;
     }
     // Everything else is an object tree or a scene.

@@ -1,0 +1,260 @@
+#include "state/general_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gameplay/vibration_generic.h"
+#include "platform/datetime.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/time.h"
+#include "state/game_data.h"
+#include "state/pref_keys.h"
+
+namespace sw {
+
+General_Manager* General_Manager::Instance = nullptr;
+
+void General_Manager::Describe(ClassBuilder<General_Manager>& c) {
+    c.base<Behaviour>();
+    c.op<&General_Manager::EndPulse>("EndPulse");
+}
+
+void General_Manager::Awake() {
+    Instance = this;
+    if (object()->parent())
+        log::Warn("General_Manager: not a root object, so it will not survive scene loads");
+    else
+        object()->dontDestroyOnLoad();
+    const GameData& data = GameData::Shared();
+    SaveData = data.FreshRecord();
+    temp = data.FreshRecord();
+    AppBundleIDForSaveData = data.AppBundleIDForSaveData;
+    totalTimeForGift = data.totalTimeForGift;
+    isTimerStart = data.isTimerStart && totalTimeForGift > 0;
+}
+
+void General_Manager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void General_Manager::Start() {
+    path = files::DataPath("SaveData.json");
+    path_New = files::DataPath("SaveData_New.json");
+    if (path.empty()) {
+        log::Error("General_Manager: no data directory; progress will not be saved");
+        return;
+    }
+    auto storeMarker = [this] {
+        Prefs::SetInt(pref_keys::AppVersion, AppBundleIDForSaveData);
+        Prefs::Save();
+    };
+    if (!files::Exists(path) && !files::Exists(backupPath())) {
+        if (SaveDataToJson()) storeMarker();
+        return;
+    }
+    const bool sameFormat = Prefs::GetInt(pref_keys::AppVersion, -1) == AppBundleIDForSaveData;
+    const bool read = sameFormat ? LoadDataFromJson() : Load_OD_FromJson();
+    GameData::Shared().PadRecord(SaveData);
+    if (!read) {
+        log::Error("General_Manager: no save file could be read; starting from a fresh record");
+        // An unreadable file still in place (not moved aside) is not overwritten.
+        if (files::Exists(path)) return;
+    } else if (sameFormat && files::Exists(path)) {
+        return;
+    }
+    // A migrated record, one restored from the backup or a fresh one replacing a file set
+    // aside reaches the file now, and only then is the marker stored: a kill in between
+    // migrates again next time instead of loading the old file as if it were current.
+    if (SaveDataToJson()) storeMarker();
+}
+
+bool General_Manager::ReadSaveText(std::string& text) {
+    auto fits = [this](const std::string& t, std::string& err) {
+        sw::SaveData probe = SaveData;
+        return json::FromJsonOverwrite(t, probe, &err);
+    };
+    std::string t, err;
+    if (files::Exists(path)) {
+        if (!files::ReadWhole(path, t)) {
+            log::Error("save file " + path + " cannot be read; trying the backup");
+        } else if (fits(t, err)) {
+            text = std::move(t);
+            return true;
+        } else {
+            log::Error("save file does not read (" + err + "); kept as " + corruptPath() +
+                       ", trying the backup");
+            if (!files::Rename(path, corruptPath()))
+                log::Error("could not move the unreadable save file aside");
+        }
+    }
+    const std::string bak = backupPath();
+    if (!files::Exists(bak)) return false;
+    if (!files::ReadWhole(bak, t) || !fits(t, err)) {
+        log::Error("save backup " + bak + " does not read either" +
+                   (err.empty() ? std::string() : " (" + err + ")"));
+        return false;
+    }
+    log::Warn("progress restored from the save backup " + bak);
+    text = std::move(t);
+    return true;
+}
+
+bool General_Manager::LoadDataFromJson() {
+    std::string text;
+    if (!ReadSaveText(text)) return false;
+    return json::FromJsonOverwrite(text, SaveData);
+}
+
+bool General_Manager::Load_OD_FromJson() {
+    std::string text;
+    if (!ReadSaveText(text)) {
+        log::Error("ODL_Error: no readable save file to migrate");
+        return false;
+    }
+    // The copy is kept for reference; the migration reads the text it already holds, so a
+    // failed copy does not cost the player their progress.
+    if (!files::WriteAtomic(path_New, text)) log::Error("ODL_Error: migration copy not written");
+    std::string err;
+    if (!json::FromJsonOverwrite(text, temp, &err)) {
+        log::Error("ODL_Error: " + err);
+        return false;
+    }
+    size_t n = std::min(temp.gameMode_Data.size(), SaveData.gameMode_Data.size());
+    if (temp.gameMode_Data.size() > n)
+        log::Warn("migration: the old save has " + std::to_string(temp.gameMode_Data.size()) +
+                  " departments, this build " + std::to_string(n) + "; the rest are dropped");
+    for (size_t i = 0; i < n; ++i) {
+        const GameModeData& from = temp.gameMode_Data[i];
+        GameModeData& to = SaveData.gameMode_Data[i];
+        to.name = from.name;
+        to.isUnlocked = from.isUnlocked;
+        to.levelsUnlocked = from.levelsUnlocked;
+        to.videosWatched = from.videosWatched;
+    }
+    SaveData.freeGiftCount = temp.freeGiftCount;
+    SaveData.totalCoins = temp.totalCoins;
+    SaveData.DR_RewardCollected = temp.DR_RewardCollected;
+    SaveData.TodayRewardCollectd = temp.TodayRewardCollectd;
+    SaveData.DR_LastClaimTime = temp.DR_LastClaimTime;
+    SaveData.FirstTimeOpen = temp.FirstTimeOpen;
+    SaveData.FirstTimePlay = temp.FirstTimePlay;
+    size_t d = std::min(temp.doctorsUnlocked.size(), SaveData.doctorsUnlocked.size());
+    for (size_t i = 0; i < d; ++i) SaveData.doctorsUnlocked[i] = temp.doctorsUnlocked[i];
+    SaveData.playerName = temp.playerName;
+    SaveData.totalSur_DD = temp.totalSur_DD;
+    SaveData.Deep_Pockets = temp.Deep_Pockets;
+    SaveData.Ample_Ticks = temp.Ample_Ticks;
+    SaveData.C_Speed = temp.C_Speed;
+    SaveData.playerAvatar = temp.playerAvatar;
+    SaveData.totalSur_FD = temp.totalSur_FD;
+    return true;
+}
+
+bool General_Manager::SaveDataToJson() {
+    if (path.empty()) {
+        // Before start-up has read the file, a save would replace the player's progress.
+        log::Warn("General_Manager: save asked for before the save file was read; skipped");
+        return false;
+    }
+    if (!SaveData.FirstTimeOpen) {
+        SaveData.FirstTimeOpen = true;
+        SaveData.DR_LastClaimTime = DateTime::Now().ToRoundTrip();
+    }
+    const std::string text = json::ToJson(SaveData, true);
+    std::string old;
+    if (files::Exists(path) && files::ReadWhole(path, old)) {
+        sw::SaveData probe = SaveData;
+        // Only a file that reads is worth keeping; a bad one must not replace a good backup.
+        if (json::FromJsonOverwrite(old, probe) && !files::WriteAtomic(backupPath(), old))
+            log::Warn("save backup not written");
+    }
+    return files::WriteAtomic(path, text);
+}
+
+float General_Manager::GetPlayTime(float total) const {
+    return total - Time::realtimeSinceStartup();
+}
+
+float General_Manager::GetBarValue(float total) const {
+    return Time::realtimeSinceStartup() + total;
+}
+
+void General_Manager::ResetPlayTimeFiller() {
+    mins = 0;
+    secs = 0;
+    playTime_fillerVal = 0;
+}
+
+void General_Manager::Update() {
+    if (!isTimerStart) return;
+    timer += Time::deltaTime();
+    if (timer > 1) {
+        PlayTimeTick();
+        timer = 0;
+    }
+}
+
+void General_Manager::PlayTimeTick() {
+    const double R = Time::realtimeSinceStartup();
+    const double G = totalTimeForGift;
+    mins = static_cast<int>(std::floor((G - R) / 60));
+    secs = static_cast<int>(std::floor(std::fmod(G - R, 60.0)));
+    SaveData.TotalMinutesInGame = static_cast<int>(std::floor(R / 60));
+    SaveData.TotalSecondsInGame = static_cast<int>(std::floor(std::fmod(R, 60.0)));
+    if (SaveData.TotalSecondsInGame > 60) {
+        SaveData.TotalMinutesInGame += 1;
+        SaveData.TotalSecondsInGame = 0;
+    }
+    if (SaveData.TotalMinutesInGame > 60) {
+        SaveData.TotalHourInGame += 1;
+        SaveData.TotalMinutesInGame = 0;
+    }
+    playTime_fillerVal = static_cast<float>((R + 1) / G);
+    SaveData.TotalTimeinGame += static_cast<float>(R + 1);
+    if (mins <= 0 && secs <= 0) isTimerStart = false;
+}
+
+void General_Manager::Vibrate() {
+    if (!VibrationGeneric::HapticsEnabled() || isVibrating) return;
+    isVibrating = true;
+    VibrationGeneric::Vibrate(50);
+    Invoke("EndPulse", 0.05f);
+}
+
+void General_Manager::EndPulse() {
+    isVibrating = false;
+}
+
+void General_Manager::VibrateContinuously() {
+    if (!VibrationGeneric::HapticsEnabled() || isVibrating) return;
+    isVibrating = true;
+    VibrationGeneric::Vibrate({0, 50, 100, 50, 100, 50}, {0, 10, 0, 10, 0, 10}, 0);
+}
+
+void General_Manager::CancelHaptics() {
+    if (!isVibrating) return;
+    VibrationGeneric::Cancel();
+    isVibrating = false;
+}
+
+void General_Manager::StopForFocusLoss() {
+    VibrationGeneric::Cancel();
+    // The vibrator is stopped, so the flag must say so, or later pulses stay blocked.
+    isVibrating = false;
+    SaveDataToJson();
+}
+
+void General_Manager::OnApplicationFocus(bool focused) {
+    if (!focused) StopForFocusLoss();
+}
+
+void General_Manager::OnApplicationQuit() {
+    StopForFocusLoss();
+}
+
+SW_REGISTER(General_Manager)
+
+}  // namespace sw

@@ -1,0 +1,80 @@
+// The one game-state object of the run: the player record and its file, the values the menu
+// hands to gameplay, the play-time timer and the haptic wrappers gameplay calls.
+//
+// The save file is "SaveData.json" in the data directory. Every write is atomic and keeps
+// the file it replaces as "SaveData.json.bak". A file that does not parse (or does not fit
+// the record) is never overwritten by a fresh record: it is moved aside as
+// "SaveData.json.corrupt", the backup is tried, and whichever reads is what the player gets.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "state/game_modes.h"
+#include "state/save_data.h"
+
+namespace sw {
+
+class General_Manager : public Behaviour {
+    SW_COMPONENT(General_Manager)
+
+  public:
+    static void Describe(ClassBuilder<General_Manager>& c);
+
+    static General_Manager* Instance;
+
+    sw::SaveData SaveData;
+    std::string path, path_New;
+    GameModes selectedMode = GameModes::FOOT;
+    int currentLevelNo = 0;
+    int totalLevels = 0;
+    float totalTimeForGift = 0;
+    bool isTimerStart = false;
+    std::vector<bool> playTimeRewardCollected = std::vector<bool>(4, false);
+    int mins = 0, secs = 0;
+    float playTime_fillerVal = 0;
+    float timer = 0;
+    int isNextPressed = 0;
+    bool IsPlayedBonusLevel = false;
+    int AppBundleIDForSaveData = 0;
+    bool IsshowDailyReward = false;
+    int FailCout = 1;
+    sw::SaveData temp;
+    bool isVibrating = false;
+
+    // Overlays the save file (or, when it does not read, its backup) onto SaveData. False
+    // when neither reads; SaveData is then unchanged.
+    bool LoadDataFromJson();
+    // False when the file could not be written; the previous file then stays.
+    bool SaveDataToJson();
+
+    float GetPlayTime(float total) const;
+    float GetBarValue(float total) const;
+    void ResetPlayTimeFiller();
+
+    void Vibrate();
+    void VibrateContinuously();
+    void CancelHaptics();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    std::string backupPath() const { return path + ".bak"; }
+    std::string corruptPath() const { return path + ".corrupt"; }
+
+  private:
+    bool Load_OD_FromJson();
+    // Text of the first of the save file and its backup that fits the record; a save file
+    // that does not is moved aside first.
+    bool ReadSaveText(std::string& text);
+    void PlayTimeTick();
+    void EndPulse();
+    void StopForFocusLoss();
+};
+
+}  // namespace sw

@@ -1,0 +1,368 @@
+#include "state/general_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/datetime.h"
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/resources.h"
+#include "platform/time.h"
+#include "state/game_data.h"
+#include "state/pref_keys.h"
+#include "temp_data_dir.h"
+
+namespace sw {
+namespace {
+
+const GameData& Data() {
+    return GameData::Shared();
+}
+
+// A launch of the game: a new engine with the game-state object, run to its first frame.
+struct Launch {
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+    General_Manager* gm = nullptr;
+    Launch() {
+        Object* o = Object::Create("General_Manager");
+        gm = o->addComponent<General_Manager>();
+        engine->step();
+    }
+    void quit() {
+        engine->sendQuit();
+        Prefs::Save();
+    }
+};
+
+// What an older build of the game would have saved: progress in every kind of field.
+SaveData OldRecord(size_t departments = kGameModesCount) {
+    SaveData s = Data().FreshRecord();
+    s.gameMode_Data.resize(departments, s.gameMode_Data.back());
+    for (size_t i = 0; i < departments; ++i) {
+        s.gameMode_Data[i].name = "Old" + std::to_string(i);
+        s.gameMode_Data[i].isUnlocked = true;
+        s.gameMode_Data[i].levelsUnlocked = 4;
+        s.gameMode_Data[i].videosWatched = 2;
+        s.gameMode_Data[i].stars[0] = 3;
+    }
+    s.totalCoins = 750;
+    s.freeGiftCount = 2;
+    s.playerName = "Dr.Old";
+    s.Ample_Ticks = 5;
+    s.totalSur_BD = 4;
+    s.doctorsUnlocked.assign(s.doctorsUnlocked.size() + 2, true);
+    s.FirstTimeOpen = true;
+    s.DR_LastClaimTime = "2026-01-02T03:04:05.0000000Z";
+    return s;
+}
+
+std::string OldText(size_t departments = kGameModesCount) {
+    return json::ToJson(OldRecord(departments), true);
+}
+
+std::optional<SaveData> ReadRecord(const std::string& path) {
+    std::string text;
+    SaveData s;
+    if (!files::ReadWhole(path, text) || !json::FromJsonOverwrite(text, s)) return std::nullopt;
+    return s;
+}
+
+enum class Expect { Fresh, Whole, Migrated };
+
+struct LaunchCase {
+    const char* name;
+    std::optional<int> marker;  // "AppVersion" before the launch; nullopt: absent
+    std::optional<std::string> saveFile, backupFile;
+    Expect record;  // what the player gets
+    bool corruptKept;
+    bool fileRewritten;  // the save file now holds the record in memory
+};
+
+std::vector<LaunchCase> Cases() {
+    const int id = Data().AppBundleIDForSaveData;
+    const std::string old = OldText();
+    const std::string truncated = old.substr(0, old.size() / 2);
+    return {
+        {"FirstLaunch", std::nullopt, std::nullopt, std::nullopt, Expect::Fresh, false, true},
+        {"EqualMarker", id, old, std::nullopt, Expect::Whole, false, false},
+        {"OtherMarker", id + 1, old, std::nullopt, Expect::Migrated, false, true},
+        {"AbsentMarker", std::nullopt, old, std::nullopt, Expect::Migrated, false, true},
+        {"MoreDepartmentsThanGameData", id + 1, OldText(kGameModesCount + 2), std::nullopt,
+         Expect::Migrated, false, true},
+        {"TruncatedWithBackup", id, truncated, old, Expect::Whole, true, true},
+        {"TruncatedNoBackup", id, truncated, std::nullopt, Expect::Fresh, true, true},
+        {"GarbageWithBackup", id, std::string("\x01\xff{{not json"), old, Expect::Whole, true,
+         true},
+        {"EmptyWithBackup", id, std::string(), old, Expect::Whole, true, true},
+        {"EmptyOtherMarkerWithBackup", id + 1, std::string(), old, Expect::Migrated, true, true},
+        {"WrongTypesWithBackup", id, std::string(R"({"totalCoins": "lots"})"), old, Expect::Whole,
+         true, true},
+        {"OnlyBackupLeft", id, std::nullopt, old, Expect::Whole, false, true},
+    };
+}
+
+class LaunchTable : public ::testing::TestWithParam<LaunchCase> {
+  protected:
+    test::TempDataDir dir_;
+};
+
+TEST_P(LaunchTable, RecordAndFilesAfterStartUp) {
+    const LaunchCase& c = GetParam();
+    const std::string path = dir_.file("SaveData.json");
+    if (c.saveFile) {
+        ASSERT_TRUE(files::WriteAtomic(path, *c.saveFile));
+    }
+    if (c.backupFile) {
+        ASSERT_TRUE(files::WriteAtomic(path + ".bak", *c.backupFile));
+    }
+    if (c.marker) Prefs::SetInt(pref_keys::AppVersion, *c.marker);
+    Prefs::Save();
+    Prefs::Reset();
+
+    Launch launch;
+    const SaveData& r = launch.gm->SaveData;
+    const SaveData fresh = Data().FreshRecord();
+    const SaveData old = OldRecord();
+
+    // Whatever happened, every list has at least the game data's sizes.
+    ASSERT_EQ(r.gameMode_Data.size(), Data().departments.size());
+    ASSERT_EQ(r.OnceEvent.size(), Data().departments.size());
+    for (size_t i = 0; i < Data().departments.size(); ++i) {
+        EXPECT_EQ(r.gameMode_Data[i].stars.size(),
+                  size_t(Data().departments[i].definition.totalLevels));
+        EXPECT_EQ(r.OnceEvent[i].Lvl.size(), size_t(Data().departments[i].definition.totalLevels));
+    }
+
+    switch (c.record) {
+        case Expect::Fresh:
+            EXPECT_EQ(r.totalCoins, 0);
+            EXPECT_EQ(r.playerName, "Dr.Player");
+            EXPECT_EQ(r.gameMode_Data[0].name, fresh.gameMode_Data[0].name);
+            EXPECT_EQ(r.gameMode_Data[1].isUnlocked, fresh.gameMode_Data[1].isUnlocked);
+            EXPECT_TRUE(r.FirstTimeOpen);
+            break;
+        case Expect::Whole:
+            EXPECT_EQ(r.totalCoins, 750);
+            EXPECT_EQ(r.gameMode_Data[0].stars[0], 3);
+            EXPECT_EQ(r.totalSur_BD, 4);
+            EXPECT_EQ(r.DR_LastClaimTime, old.DR_LastClaimTime);
+            break;
+        case Expect::Migrated:
+            // Carried over: names, unlocks, coins, daily reward, profile, power-ups.
+            EXPECT_EQ(r.totalCoins, 750);
+            EXPECT_EQ(r.freeGiftCount, 2);
+            EXPECT_EQ(r.playerName, "Dr.Old");
+            EXPECT_EQ(r.Ample_Ticks, 5);
+            EXPECT_EQ(r.gameMode_Data[5].name, "Old5");
+            EXPECT_TRUE(r.gameMode_Data[5].isUnlocked);
+            EXPECT_EQ(r.gameMode_Data[5].levelsUnlocked, 4);
+            EXPECT_EQ(r.doctorsUnlocked, std::vector<bool>(fresh.doctorsUnlocked.size(), true));
+            EXPECT_EQ(r.DR_LastClaimTime, old.DR_LastClaimTime);
+            // Back to fresh: stars and the brain count.
+            EXPECT_EQ(r.gameMode_Data[0].stars[0], 0);
+            EXPECT_EQ(r.totalSur_BD, 0);
+            break;
+    }
+
+    EXPECT_EQ(files::Exists(path + ".corrupt"), c.corruptKept);
+    if (c.corruptKept) {
+        std::string kept;
+        ASSERT_TRUE(files::ReadWhole(path + ".corrupt", kept));
+        EXPECT_EQ(kept, *c.saveFile);
+    }
+    std::optional<SaveData> onDisk = ReadRecord(path);
+    ASSERT_TRUE(onDisk) << "the save file must read after any launch";
+    if (c.fileRewritten) {
+        EXPECT_EQ(json::ToJson(*onDisk), json::ToJson(r));
+    } else {
+        std::string text;
+        files::ReadWhole(path, text);
+        EXPECT_EQ(text, *c.saveFile);
+    }
+    Prefs::Reset();  // what a new launch reads
+    EXPECT_EQ(Prefs::GetInt(pref_keys::AppVersion, -1), Data().AppBundleIDForSaveData);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, LaunchTable, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class GeneralManagerTest : public ::testing::Test {
+  protected:
+    std::string path() const { return dir_.file("SaveData.json"); }
+    test::TempDataDir dir_;
+};
+
+TEST_F(GeneralManagerTest, FirstLaunchStampsTheFirstSave) {
+    DateTime::SetNowOverride(DateTime::FromParts(2026, 5, 6, 7, 8, 9, 120));
+    Launch launch;
+    DateTime::SetNowOverride(std::nullopt);
+    std::optional<SaveData> s = ReadRecord(path());
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->FirstTimeOpen);
+    EXPECT_EQ(s->DR_LastClaimTime, "2026-05-06T07:08:09.0000000+02:00");
+    EXPECT_TRUE(s->FirstTimePlay);
+    EXPECT_EQ(s->CalculateLevelsForPowerupsUnlock, 2);
+    EXPECT_EQ(s->StepsCountPowerupsTuitorials, 4);
+    EXPECT_EQ(s->CrntEvnt, 1);
+    EXPECT_TRUE(s->isshowRateUs);
+    EXPECT_EQ(s->avatars_functionality.size(), Data().avatars.size());
+}
+
+TEST_F(GeneralManagerTest, OlderFileKeepsFreshValuesOfMissingKeysAndShortListsArePadded) {
+    Prefs::SetInt(pref_keys::AppVersion, Data().AppBundleIDForSaveData);
+    ASSERT_TRUE(files::WriteAtomic(
+        path(), R"({"totalCoins": 40, "gameMode_Data": [{"name": "FOOT", "isUnlocked": true,
+            "levelsUnlocked": 3, "stars": [3, 1]}], "OnceEvent": [{"Lvl": [{"Start": true}]}]})"));
+    Launch launch;
+    const SaveData& r = launch.gm->SaveData;
+    EXPECT_EQ(r.totalCoins, 40);
+    EXPECT_EQ(r.CrntEvnt, 1);
+    EXPECT_EQ(r.playerName, "Dr.Player");
+    ASSERT_EQ(r.gameMode_Data.size(), size_t(kGameModesCount));
+    EXPECT_EQ(r.gameMode_Data[0].levelsUnlocked, 3);
+    EXPECT_EQ(r.gameMode_Data[0].stars, (std::vector<int>{3, 1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(r.gameMode_Data[2].name, Data().departments[2].name);
+    EXPECT_TRUE(r.OnceEvent[0].Lvl[0].Start);
+    EXPECT_EQ(r.OnceEvent[0].Lvl.size(), 9u);
+    EXPECT_EQ(r.OnceEvent[4].Lvl.size(), 9u);
+}
+
+TEST_F(GeneralManagerTest, KillAfterMigrationLoadsTheMigratedFileNotTheOldOne) {
+    Prefs::SetInt(pref_keys::AppVersion, Data().AppBundleIDForSaveData - 1);
+    ASSERT_TRUE(files::WriteAtomic(path(), OldText()));
+    Prefs::Save();
+    Prefs::Reset();
+    {
+        Launch first;  // migrates, then the process dies: no focus loss, no quit
+        EXPECT_EQ(first.gm->SaveData.gameMode_Data[0].stars[0], 0);
+    }
+    Prefs::Reset();
+    Launch second;
+    const SaveData& r = second.gm->SaveData;
+    EXPECT_EQ(r.totalCoins, 750);
+    EXPECT_EQ(r.gameMode_Data[0].stars[0], 0);
+    EXPECT_EQ(r.totalSur_BD, 0);
+    EXPECT_EQ(r.playerName, "Dr.Old");
+}
+
+TEST_F(GeneralManagerTest, FailedSaveAfterMigrationLeavesTheMarkerSoItMigratesAgain) {
+    const int id = Data().AppBundleIDForSaveData;
+    Prefs::SetInt(pref_keys::AppVersion, id - 1);
+    const std::string old = OldText();
+    ASSERT_TRUE(files::WriteAtomic(path(), old));
+    Prefs::Save();
+    Prefs::Reset();
+    files::InjectWriteFault({files::WriteFault::FailRename, 0});
+    {
+        Launch first;
+        EXPECT_EQ(first.gm->SaveData.totalCoins, 750);
+    }
+    files::ClearWriteFaults();
+    Prefs::Reset();
+    EXPECT_EQ(Prefs::GetInt(pref_keys::AppVersion, -1), id - 1);
+    std::string text;
+    ASSERT_TRUE(files::ReadWhole(path(), text));
+    EXPECT_EQ(text, old);
+    Launch second;
+    EXPECT_EQ(second.gm->SaveData.gameMode_Data[0].stars[0], 0);
+    EXPECT_EQ(second.gm->SaveData.totalCoins, 750);
+    Prefs::Reset();
+    EXPECT_EQ(Prefs::GetInt(pref_keys::AppVersion, -1), id);
+}
+
+TEST_F(GeneralManagerTest, FocusLossAndQuitSaveAndKeepThePreviousFileAsBackup) {
+    Launch launch;
+    launch.gm->SaveData.totalCoins = 120;
+    launch.engine->sendFocus(false);
+    EXPECT_EQ(ReadRecord(path())->totalCoins, 120);
+    EXPECT_EQ(ReadRecord(path() + ".bak")->totalCoins, 0);
+    launch.gm->SaveData.totalCoins = 300;
+    launch.quit();
+    EXPECT_EQ(ReadRecord(path())->totalCoins, 300);
+    EXPECT_EQ(ReadRecord(path() + ".bak")->totalCoins, 120);
+}
+
+TEST_F(GeneralManagerTest, FailedWriteKeepsThePreviousFile) {
+    Launch launch;
+    launch.gm->SaveData.totalCoins = 55;
+    launch.engine->sendFocus(false);
+    files::InjectWriteFault({files::WriteFault::DiskFull, 10});
+    launch.gm->SaveData.totalCoins = 99;
+    EXPECT_FALSE(launch.gm->SaveDataToJson());
+    files::ClearWriteFaults();
+    EXPECT_EQ(ReadRecord(path())->totalCoins, 55);
+}
+
+TEST_F(GeneralManagerTest, PlayTimeTimerCountsToTheGiftAndStops) {
+    Launch launch;
+    General_Manager& gm = *launch.gm;
+    ASSERT_TRUE(gm.isTimerStart);
+    const float G = gm.totalTimeForGift;
+    // The first tick comes once more than a second of frames has passed.
+    launch.engine->stepFrames(57);
+    EXPECT_EQ(gm.SaveData.TotalSecondsInGame, 0);
+    launch.engine->stepFrames(4);
+    const float R = Time::realtimeSinceStartup();
+    EXPECT_EQ(gm.SaveData.TotalSecondsInGame, 1);
+    EXPECT_EQ(gm.mins, int((G - R) / 60));
+    EXPECT_NEAR(gm.playTime_fillerVal, (R + 1) / G, 1e-4);
+    EXPECT_NEAR(gm.GetPlayTime(G), G - R, 1e-3);
+    gm.totalTimeForGift = 3;  // bring the gift in reach
+    launch.engine->stepFrames(3 * 61);
+    EXPECT_FALSE(gm.isTimerStart);
+    EXPECT_GT(gm.playTime_fillerVal, 1);
+    const int seconds = gm.SaveData.TotalSecondsInGame;
+    launch.engine->stepFrames(120);
+    EXPECT_EQ(gm.SaveData.TotalSecondsInGame, seconds);
+    gm.ResetPlayTimeFiller();
+    EXPECT_EQ(gm.playTime_fillerVal, 0);
+}
+
+// Authored game data mistakes the level checker must catch.
+TEST(GameDataTest, RejectsDataTheRecordCannotBeBuiltFrom) {
+    std::shared_ptr<const Json> good = Resources::LoadJson(GameData::kAssetPath);
+    ASSERT_TRUE(good);
+    struct Bad {
+        const char* pointer;
+        Json value;
+        const char* path;
+    };
+    const std::vector<Bad> cases = {
+        {"/departments/0/definition/totalLevels", 0, "/departments/0/definition/totalLevels"},
+        {"/departments/0/definition/totalLevels", 10, "/departments/0/definition/totalLevels"},
+        {"/departments/1/levelsUnlocked", 12, "/departments/1/levelsUnlocked"},
+        {"/departments/2/name", "", "/departments/2/name"},
+        {"/avatars/1/Avatar_unlock_price", -5, "/avatars/1/Avatar_unlock_price"},
+        {"/totalTimeForGift", 0, "/totalTimeForGift"},
+        {"/departments/0/definition/priceCoins", 5, "/departments/0/definition/priceCoins"},
+        {"/doctorsUnlocked", Json::array(), "/doctorsUnlocked"},
+    };
+    GameData ok;
+    std::vector<LoadIssue> none;
+    EXPECT_TRUE(GameData::FromJson(*good, ok, none));
+    EXPECT_TRUE(none.empty());
+    for (const Bad& b : cases) {
+        Json j = *good;
+        j[Json::json_pointer(b.pointer)] = b.value;
+        GameData d;
+        std::vector<LoadIssue> problems;
+        EXPECT_FALSE(GameData::FromJson(j, d, problems)) << b.pointer;
+        ASSERT_FALSE(problems.empty()) << b.pointer;
+        EXPECT_EQ(problems[0].path, b.path);
+    }
+    Json six = *good;
+    six["departments"].erase(5);
+    GameData d;
+    std::vector<LoadIssue> problems;
+    EXPECT_FALSE(GameData::FromJson(six, d, problems));
+}
+
+}  // namespace
+}  // namespace sw
