@@ -2,13 +2,16 @@
 // what the game will draw rather than at what a browser would.
 //
 // Build by hand (not part of the game build):
-//   g++ -std=c++20 -O2 tools/art/svgcheck.cpp -o /tmp/svgcheck $(pkg-config --cflags --libs sdl2 SDL2_image)
+//   g++ -std=c++20 -O2 tools/art/svgcheck.cpp -o /tmp/svgcheck $(pkg-config --cflags --libs sdl2
+//   SDL2_image)
 //
 // Use:
-//   svgcheck info FILE...                 size and drawn area of each picture; exit 1 if any is empty
-//   svgcheck png OUT_DIR FILE...          each picture over the clinic wall colour, as OUT_DIR/<name>.png
-//   svgcheck stack OUT.png FILE...        layers drawn over each other from the top-left corner
-//   svgcheck sheet OUT.png CELL FILE...   contact sheet: every picture fitted into a CELL x CELL box
+//   svgcheck info FILE...                 size and drawn area of each picture; exit 1 if any is
+//   empty svgcheck png OUT_DIR FILE...          each picture over the clinic wall colour, as
+//   OUT_DIR/<name>.png svgcheck stack OUT.png FILE...        layers drawn over each other from the
+//   top-left corner svgcheck sheet OUT.png CELL FILE...   contact sheet: every picture fitted into
+//   a CELL x CELL box svgcheck scene OUT.png W H {FILE X Y SCALE}...   mock-up: each picture at its
+//   top-left X, Y
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -67,8 +70,8 @@ int Info(int argc, char** argv) {
             }
         }
         double cover = 100.0 * static_cast<double>(drawn) / (static_cast<double>(s->w) * s->h);
-        std::printf("%-60s %5dx%-5d drawn %5.1f%%  box %d,%d-%d,%d\n", argv[i], s->w, s->h, cover, minX, minY,
-                    maxX, maxY);
+        std::printf("%-60s %5dx%-5d drawn %5.1f%%  box %d,%d-%d,%d\n", argv[i], s->w, s->h, cover,
+                    minX, minY, maxX, maxY);
         if (drawn == 0) {
             std::fprintf(stderr, "%s: nothing drawn\n", argv[i]);
             ++bad;
@@ -126,7 +129,8 @@ int Sheet(const char* out, int cell, int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         SDL_Surface* s = LoadRgba(argv[i]);
         if (!s) continue;
-        double k = std::min(1.0, std::min(static_cast<double>(cell - 8) / s->w, static_cast<double>(cell - 8) / s->h));
+        double k = std::min(1.0, std::min(static_cast<double>(cell - 8) / s->w,
+                                          static_cast<double>(cell - 8) / s->h));
         SDL_Rect dst{(i % cols) * cell + 4, (i / cols) * cell + 4, static_cast<int>(s->w * k),
                      static_cast<int>(s->h * k)};
         SDL_Rect frame{(i % cols) * cell + 2, (i / cols) * cell + 2, cell - 4, cell - 4};
@@ -138,6 +142,27 @@ int Sheet(const char* out, int cell, int argc, char** argv) {
     int rc = IMG_SavePNG(canvas, out) == 0 ? 0 : 1;
     SDL_FreeSurface(canvas);
     return rc;
+}
+
+int Scene(const char* out, int w, int h, int argc, char** argv) {
+    SDL_Surface* canvas = NewCanvas(w, h);
+    int bad = 0;
+    for (int i = 0; i + 3 < argc; i += 4) {
+        SDL_Surface* s = LoadRgba(argv[i]);
+        if (!s) {
+            ++bad;
+            continue;
+        }
+        double k = std::atof(argv[i + 3]);
+        SDL_Rect dst{std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), static_cast<int>(s->w * k),
+                     static_cast<int>(s->h * k)};
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+        SDL_BlitScaled(s, nullptr, canvas, &dst);
+        SDL_FreeSurface(s);
+    }
+    if (IMG_SavePNG(canvas, out) != 0) ++bad;
+    SDL_FreeSurface(canvas);
+    return bad ? 1 : 0;
 }
 
 }  // namespace
@@ -155,6 +180,8 @@ int main(int argc, char** argv) {
     if (cmd == "png" && argc > 3) rc = Png(argv[2], argc - 3, argv + 3);
     if (cmd == "stack" && argc > 3) rc = Stack(argv[2], argc - 3, argv + 3);
     if (cmd == "sheet" && argc > 4) rc = Sheet(argv[2], std::atoi(argv[3]), argc - 4, argv + 4);
+    if (cmd == "scene" && argc > 5)
+        rc = Scene(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argc - 5, argv + 5);
     IMG_Quit();
     SDL_Quit();
     return rc;
