@@ -1,7 +1,9 @@
 #include "app/app_checks.h"
 
+#include "platform/animation.h"
 #include "platform/json.h"
 #include "platform/resources.h"
+#include "platform/video.h"
 #include "state/game_data.h"
 
 namespace sw {
@@ -59,6 +61,16 @@ void CheckAssetFile(const std::string& rel, std::vector<AssetIssue>& issues) {
             GameData::FromJson(j, d, problems);
             for (auto& p : problems) issues.push_back({rel, p.path, p.problem});
         }
+        return;
+    }
+    // Animation clips and video manifests have formats of their own.
+    if (rel.rfind("Animations/", 0) == 0) {
+        AnimationClip clip;
+        AnimationClip::Parse(j, rel, clip, issues);
+        return;
+    }
+    if (rel.rfind("StreamingAssets/", 0) == 0) {
+        VideoPlayer::CheckManifest(j, rel, issues);
         return;
     }
     // Everything else is an object tree or a scene.

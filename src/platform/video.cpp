@@ -42,6 +42,50 @@ bool EndsWith(const std::string& s, const char* x) {
 
 }  // namespace
 
+bool VideoPlayer::ReadManifest(const Json& j, const std::string& manifest, float& rate,
+                               std::vector<std::string>& frames, std::string& why) {
+    if (!j.is_object() || !j.contains("frameRate") || !j["frameRate"].is_number() ||
+        !(j["frameRate"].get<double>() > 0 && j["frameRate"].get<double>() <= 240)) {
+        why = "manifest needs a frameRate above 0 and up to 240";
+        return false;
+    }
+    if (!j.contains("frames") || !j["frames"].is_array() || j["frames"].empty()) {
+        why = "manifest needs a list of frames";
+        return false;
+    }
+    size_t slash = manifest.rfind('/');
+    const std::string dir =
+        slash == std::string::npos ? std::string() : manifest.substr(0, slash + 1);
+    frames.clear();
+    for (const Json& f : j["frames"]) {
+        if (!f.is_string() || !EndsWith(f.get<std::string>(), ".png") ||
+            !SafeRelative(dir + f.get<std::string>())) {
+            why = "frames must be .png paths inside the streaming-assets folder";
+            return false;
+        }
+        frames.push_back(dir + f.get<std::string>());
+    }
+    rate = j["frameRate"].get<float>();
+    return true;
+}
+
+void VideoPlayer::CheckManifest(const Json& j, const std::string& assetPath,
+                                std::vector<AssetIssue>& issues) {
+    const std::string prefix = "StreamingAssets/";
+    std::string rel = assetPath.rfind(prefix, 0) == 0 ? assetPath.substr(prefix.size()) : assetPath;
+    float rate = 0;
+    std::vector<std::string> frames;
+    std::string why;
+    if (!ReadManifest(j, rel, rate, frames, why)) {
+        issues.push_back({assetPath, "/", why});
+        return;
+    }
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (!files::Exists(StreamingAssets::Path() + "/" + frames[i]))
+            issues.push_back(
+                {assetPath, "/frames/" + std::to_string(i), "missing frame '" + frames[i] + "'"});
+}
+
 std::string StreamingAssets::Path() {
     return Resources::Root() + "/StreamingAssets";
 }
@@ -90,21 +134,12 @@ bool VideoPlayer::load() {
     Json j;
     std::string err;
     if (!json::Parse(text, j, &err)) return fail("manifest is not valid JSON: " + err);
-    if (!j.is_object() || !j.contains("frameRate") || !j["frameRate"].is_number() ||
-        !(j["frameRate"].get<double>() > 0 && j["frameRate"].get<double>() <= 240))
-        return fail("manifest needs a frameRate between 0 and 240");
-    if (!j.contains("frames") || !j["frames"].is_array() || j["frames"].empty())
-        return fail("manifest needs a list of frames");
-    const std::string dir = slash == std::string::npos ? std::string() : rel.substr(0, slash + 1);
+    float rate = 0;
     std::vector<std::string> frames;
-    for (const Json& f : j["frames"]) {
-        if (!f.is_string() || !EndsWith(f.get<std::string>(), ".png") ||
-            !SafeRelative(dir + f.get<std::string>()))
-            return fail("frames must be .png paths inside the streaming-assets folder");
-        frames.push_back(root + "/" + dir + f.get<std::string>());
-    }
+    if (!ReadManifest(j, rel, rate, frames, err)) return fail(err);
+    for (std::string& f : frames) f = root + "/" + f;
     frames_ = std::move(frames);
-    frameRate_ = j["frameRate"].get<float>();
+    frameRate_ = rate;
     failed_ = false;
     return true;
 }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets.h"
 #include "platform/behaviour.h"
 #include "platform/render.h"
 
@@ -50,6 +51,13 @@ class VideoPlayer : public Behaviour {
     // Decodes a PNG file into pixels; the desktop backend supplies it.
     using FrameDecoder = std::function<bool(const std::string& filePath, Texture2D& out)>;
     static void SetFrameDecoder(FrameDecoder d);
+    // Reads a manifest at `manifest` (relative to the streaming-assets folder): the frame
+    // rate and the frame paths, relative to that folder; false with the reason.
+    static bool ReadManifest(const Json& j, const std::string& manifest, float& rate,
+                             std::vector<std::string>& frames, std::string& why);
+    // The level checker's view of a manifest asset ("StreamingAssets/Intro.json").
+    static void CheckManifest(const Json& j, const std::string& assetPath,
+                              std::vector<AssetIssue>& issues);
 
     // Loads the source if it changed and plays from where it stands.
     void Play();
