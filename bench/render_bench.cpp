@@ -11,7 +11,7 @@
 namespace sw {
 namespace {
 
-void BuildScene() {
+void BuildWorld() {
     Object* cam = Object::Create("Camera");
     cam->tag = "MainCamera";
     cam->localPosition = {0, 0, -10};
@@ -33,6 +33,9 @@ void BuildScene() {
         s->sortingLayer = i % 3 ? "Items" : "Tools";
         s->sortingOrder = i % 5;
     }
+}
+
+void BuildCanvas() {
     Object* canvas = Object::Create("Canvas");
     canvas->addComponent<Canvas>();
     canvas->addComponent<CanvasScaler>();
@@ -60,13 +63,15 @@ void BM_GameplayFrame(benchmark::State& state) {
     log::SetMinLevel(log::Level::Error);
     Engine engine;
     FrameCapture cap(engine, 720, 1280);
-    BuildScene();
+    if (state.range(0) & 1) BuildWorld();
+    if (state.range(0) & 2) BuildCanvas();
     engine.step();
     cap.draw();  // pictures and labels made once
     for (auto _ : state) cap.draw();
     state.counters["sprites"] = static_cast<double>(cap.drawer().spritesDrawn());
 }
-BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMillisecond);
+// 3: the whole frame; 1: world sprites only; 2: UI only.
+BENCHMARK(BM_GameplayFrame)->Arg(3)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sw

@@ -14,7 +14,7 @@ FrameCapture::FrameCapture(Engine& e, int width, int height)
         log::Error(std::string("headless frames unavailable: ") + SDL_GetError());
         return;
     }
-    drawer_.attach(renderer_, SDL_Rect{0, 0, width, height});
+    drawer_.attach(renderer_, SDL_Rect{0, 0, width, height}, surface_);
 }
 
 FrameCapture::~FrameCapture() {

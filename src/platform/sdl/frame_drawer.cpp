@@ -43,12 +43,15 @@ FrameDrawer::~FrameDrawer() {
     detach();
 }
 
-void FrameDrawer::attach(SDL_Renderer* r, SDL_Rect area) {
-    if (r != renderer_) {
+void FrameDrawer::attach(SDL_Renderer* r, SDL_Rect area, SDL_Surface* target) {
+    if (r != renderer_ || target != target_) {
         detach();
         renderer_ = r;
-        pictures_ = std::make_unique<PictureCache>(r);
+        target_ = target;
+        pictures_ = std::make_unique<PictureCache>(r, target != nullptr);
         text_ = std::make_unique<TextCache>(r);
+        SDL_RendererInfo info{};
+        software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     }
     area_ = area;
     engine_.input().screenSize = {static_cast<float>(area.w), static_cast<float>(area.h)};
@@ -61,6 +64,22 @@ void FrameDrawer::detach() {
     text_.reset();
     pictures_.reset();
     renderer_ = nullptr;
+    target_ = nullptr;
+}
+
+void FrameDrawer::blit(const SizedPicture& pic, const SDL_Rect* src, SDL_Rect dst, Color c) {
+    if (target_ && pic.surface) {
+        // Whatever the renderer queued goes first, to keep the drawing order.
+        SDL_RenderFlush(renderer_);
+        SDL_SetSurfaceColorMod(pic.surface, Byte(c.r), Byte(c.g), Byte(c.b));
+        SDL_SetSurfaceAlphaMod(pic.surface, Byte(c.a));
+        SDL_SetClipRect(target_, clip_ ? clip_ : &area_);
+        SDL_BlitSurface(pic.surface, src, target_, &dst);
+        return;
+    }
+    if (!pic.texture) return;
+    Modulate(pic.texture, c);
+    SDL_RenderCopy(renderer_, pic.texture, src, &dst);
 }
 
 void FrameDrawer::Render() {
@@ -74,10 +93,12 @@ SDL_FPoint FrameDrawer::toOutput(Vec2 p) const {
 
 void FrameDrawer::drawFrame() {
     if (!renderer_) return;
+    clip_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
     drawWorld();
     drawUi();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (target_) SDL_SetClipRect(target_, nullptr);
     text_->sweep();
     for (auto it = raw_.begin(); it != raw_.end();) {
         if (it->second.watch.expired()) {
@@ -135,11 +156,14 @@ void FrameDrawer::drawSprite(const SpriteRenderer* s, const Camera* cam) {
     Vec2 size = s->localSize();
     float k = cam->unitsPerPixel();
     if (size.x <= 0 || size.y <= 0 || k <= 0) return;
-    SDL_Texture* tex = pictures_->get(s->sprite.path);
-    if (!tex) return;
     const Object* o = s->object();
     Vec3 scale = o->lossyScale();
     float w = size.x * std::fabs(scale.x) / k, h = size.y * std::fabs(scale.y) / k;
+    if (software_) {
+        w = std::round(w);
+        h = std::round(h);
+    }
+    if (w < 1 || h < 1) return;
     Vec3 at = cam->WorldToScreenPoint(o->position());
     SDL_FPoint c = toOutput({at.x, at.y});
     // Off screen (by the bounding circle): skip.
@@ -148,10 +172,44 @@ void FrameDrawer::drawSprite(const SpriteRenderer* s, const Camera* cam) {
         c.y - r > area_.y + area_.h)
         return;
     SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
-    Modulate(tex, s->color);
     bool fx = s->flipX != (scale.x < 0), fy = s->flipY != (scale.y < 0);
     float angle = -o->eulerAngles().z;
-    if (std::fabs(angle) < 0.01f && !fx && !fy) {
+    bool plain = std::fabs(angle) < 0.01f && !fx && !fy;
+    SizedPicture pic;
+    if (software_) {
+        dst.x = std::round(dst.x), dst.y = std::round(dst.y);
+        pic = pictures_->sized(s->sprite.path, static_cast<int>(w), static_cast<int>(h));
+    } else {
+        pic.texture = pictures_->get(s->sprite.path);
+    }
+    SDL_Texture* tex = pic.texture;
+    if (!tex) return;
+    if (!plain && software_) {
+        // Turned once per angle and size, then copied like an upright one.
+        int deg = static_cast<int>(std::lround(angle));
+        SizedPicture t = pictures_->turned(s->sprite.path, static_cast<int>(w), static_cast<int>(h),
+                                           deg, fx, fy);
+        if (t.texture) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(t.texture, nullptr, nullptr, &tw, &th);
+            blit(t, nullptr,
+                 SDL_Rect{static_cast<int>(std::lround(c.x - tw * 0.5f)),
+                          static_cast<int>(std::lround(c.y - th * 0.5f)), tw, th},
+                 s->color);
+            ++spritesDrawn_;
+            return;
+        }
+    }
+    if (plain && software_) {
+        blit(pic, nullptr,
+             SDL_Rect{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(w),
+                      static_cast<int>(h)},
+             s->color);
+        ++spritesDrawn_;
+        return;
+    }
+    Modulate(tex, s->color);
+    if (plain) {
         SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     } else {
         int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
@@ -199,8 +257,11 @@ void FrameDrawer::drawUi() {
                                   static_cast<int>(std::ceil(n.clip.size().y))};
                     if (clip.w <= 0 || clip.h <= 0) break;
                     SDL_RenderSetClipRect(renderer_, &clip);
+                    clipRect_ = clip;
+                    clip_ = &clipRect_;
                 } else {
                     SDL_RenderSetClipRect(renderer_, &area_);
+                    clip_ = nullptr;
                 }
             }
             if (auto* t = dynamic_cast<Text*>(g))
@@ -324,6 +385,15 @@ void FrameDrawer::drawImage(const Image* img, const UiNode& n) {
         for (Vec2& p : corner) p = Rotate(p, n.frame.origin, n.angle);
     if (tex && !turned && !fx && !fy) {
         // Axis-aligned: a plain copy is the fast path of every renderer.
+        SizedPicture pic;
+        if (software_) {
+            Vec2 full = r.size();
+            int fw = static_cast<int>(std::lround(full.x)),
+                fh = static_cast<int>(std::lround(full.y));
+            if (fw < 1 || fh < 1) return;
+            pic = pictures_->sized(img->sprite.path, fw, fh);
+            if (pic.texture) tex = pic.texture;
+        }
         int tw = 0, th = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         SDL_Rect src{static_cast<int>(std::lround(uv[0].x * tw)),
@@ -333,6 +403,13 @@ void FrameDrawer::drawImage(const Image* img, const UiNode& n) {
         SDL_FPoint tl = toOutput({shown.min.x, shown.max.y});
         SDL_FRect dst{tl.x, tl.y, shown.size().x, shown.size().y};
         if (src.w <= 0 || src.h <= 0) return;
+        if (software_ && pic.texture) {
+            blit(pic, &src,
+                 SDL_Rect{static_cast<int>(std::lround(tl.x)), static_cast<int>(std::lround(tl.y)),
+                          src.w, src.h},
+                 col);
+            return;
+        }
         Modulate(tex, col);
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
         return;

@@ -32,8 +32,10 @@ class FrameDrawer : public EngineSystem {
     ~FrameDrawer() override;
 
     // Where to draw: the renderer, and the game's area in its output (the letterboxed view
-    // of a window; the whole surface headless). The engine's screen size follows it.
-    void attach(SDL_Renderer* r, SDL_Rect area);
+    // of a window; the whole surface headless). The engine's screen size follows it. Given
+    // the software renderer's target surface, plain picture copies are blitted onto it
+    // directly from run-length encoded pictures, much the cheapest way to draw them there.
+    void attach(SDL_Renderer* r, SDL_Rect area, SDL_Surface* target = nullptr);
     void detach();
     bool attached() const { return renderer_ != nullptr; }
 
@@ -62,9 +64,15 @@ class FrameDrawer : public EngineSystem {
     SDL_Texture* rawTexture(const RawImage* img);
     // Screen point (origin bottom left) to renderer output pixels.
     SDL_FPoint toOutput(Vec2 p) const;
+    // An unturned, unscaled copy of a sized picture; clip in output pixels (null: the area).
+    void blit(const SizedPicture& pic, const SDL_Rect* src, SDL_Rect dst, Color c);
+    const SDL_Rect* clip_ = nullptr;
+    SDL_Rect clipRect_{};
 
     Engine& engine_;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;  // pictures are drawn from copies at their drawn size
+    SDL_Surface* target_ = nullptr;
     SDL_Rect area_{};
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<TextCache> text_;
