@@ -5,6 +5,7 @@
 
 #include "gameplay/vibration_generic.h"
 #include "platform/datetime.h"
+#include "platform/fields.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"

@@ -1,0 +1,88 @@
+#include "procedure/sub_step.h"
+
+#include "gameplay/game_manager.h"
+#include "gameplay/gp_ui_manager.h"
+#include "platform/fields.h"
+#include "procedure/drag_input.h"
+#include "procedure/step.h"
+#include "state/general_manager.h"
+
+namespace sw {
+
+void SubStep::Describe(ClassBuilder<SubStep>& c) {
+    c.base<Behaviour>();
+    c.field<&SubStep::Delay>("Delay");
+    c.field<&SubStep::DelayToActivateSubStep>("DelayToActivateSubStep");
+    c.field<&SubStep::TimeToComplete>("TimeToComplete");
+    c.field<&SubStep::CanActivateObjectOnStart>("CanActivateObjectOnStart");
+    c.field<&SubStep::ObjectToActivate_OnStart>("ObjectToActivate_OnStart");
+    c.field<&SubStep::CanActivateObjectOnComplete>("CanActivateObjectOnComplete");
+    c.field<&SubStep::ObjectToActivate>("ObjectToActivate");
+    c.field<&SubStep::CanDisableObjectOnStart>("CanDisableObjectOnStart");
+    c.field<&SubStep::ObjectToDisable>("ObjectToDisable");
+    c.field<&SubStep::CanDisableObjectOnComplete>("CanDisableObjectOnComplete");
+    c.field<&SubStep::ObjectToDisable_onComplete>("ObjectToDisable_onComplete");
+    c.field<&SubStep::_parent>("_parent");
+    c.field<&SubStep::IsHelpHand>("IsHelpHand");
+    c.field<&SubStep::changeScale>("changeScale");
+    c.field<&SubStep::FromPos>("FromPos");
+    c.field<&SubStep::ToPos>("ToPos");
+    c.field<&SubStep::playSFX>("playSFX");
+    c.field<&SubStep::loopSFX>("loopSFX");
+    c.field<&SubStep::clipIndex>("clipIndex");
+    c.field<&SubStep::duration>("duration");
+    c.field<&SubStep::inputType>("inputType");
+    c.field<&SubStep::dragInput>("dragInput");
+    c.field<&SubStep::multipleClickTime>("multipleClickTime");
+    c.field<&SubStep::isCount>("isCount");
+    c.field<&SubStep::LastTask>("LastTask");
+    c.field<&SubStep::isVfxOnHit>("isVfxOnHit");
+    c.field<&SubStep::vfxOnHit>("vfxOnHit");
+    c.field<&SubStep::isNoticetask>("isNoticetask");
+    c.field<&SubStep::TaskNotice>("TaskNotice");
+    c.field<&SubStep::LastStep>("LastStep");
+    c.op<&SubStep::DisableEventSystem>("DisableEventSystem");
+    c.op<&SubStep::HideVfx>("HideVfx");
+}
+
+namespace {
+void SetAll(const std::vector<Ref<Object>>& objects, bool active) {
+    for (const Ref<Object>& o : objects)
+        if (o) o->setActive(active);
+}
+}  // namespace
+
+void SubStep::ThingsDoneStart() {
+    if (CanDisableObjectOnStart) SetAll(ObjectToDisable, false);
+    if (CanActivateObjectOnStart) SetAll(ObjectToActivate_OnStart, true);
+    if (LastStep) DisableEventSystem();
+}
+
+void SubStep::SubStepCompleted() {
+    if (General_Manager::Instance) General_Manager::Instance->CancelHaptics();
+    substepCompleted = true;
+    if (CanActivateObjectOnComplete) SetAll(ObjectToActivate, true);
+    if (CanDisableObjectOnComplete) SetAll(ObjectToDisable_onComplete, false);
+}
+
+void SubStep::DisableEventSystem() {
+    GameManager* gm = GameManager::Instance;
+    if (gm && gm->ui_manager && gm->ui_manager->eventSystem)
+        gm->ui_manager->eventSystem->setActive(false);
+}
+
+void SubStep::ShowParticleEff(Object* target) {
+    if (!vfxOnHit || !target) return;
+    vfxOnHit->object()->setPosition(target->position());
+    vfxOnHit->emissionEnabled = true;
+    vfxOnHit->Play();
+    Invoke("HideVfx", 1);
+}
+
+void SubStep::HideVfx() {
+    if (vfxOnHit && vfxOnHit->emissionEnabled) vfxOnHit->emissionEnabled = false;
+}
+
+SW_REGISTER(SubStep)
+
+}  // namespace sw

@@ -1,0 +1,67 @@
+// The base of every sub-step kind. A kind runs its own interaction once its object is
+// activated by the step, calls SubStepCompleted when done and reports to `_parent`.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/particles.h"
+#include "procedure/procedure_types.h"
+
+namespace sw {
+
+class Step;
+class DragInput;
+
+class SubStep : public Behaviour {
+    SW_COMPONENT(SubStep)
+
+  public:
+    static void Describe(ClassBuilder<SubStep>& c);
+
+    float Delay = 0;
+    float DelayToActivateSubStep = 0;
+    float TimeToComplete = 0;
+    bool CanActivateObjectOnStart = false;
+    std::vector<Ref<Object>> ObjectToActivate_OnStart;
+    bool CanActivateObjectOnComplete = false;
+    std::vector<Ref<Object>> ObjectToActivate;
+    bool CanDisableObjectOnStart = false;
+    std::vector<Ref<Object>> ObjectToDisable;
+    bool CanDisableObjectOnComplete = false;
+    std::vector<Ref<Object>> ObjectToDisable_onComplete;
+    Ref<Step> _parent;
+    bool isDelayComplete = false;
+    bool isClicked = false;
+    bool substepCompleted = false;
+    bool stepStarted = false;
+    bool IsHelpHand = false;
+    bool changeScale = false;
+    Vec3 FromPos{}, ToPos{};
+    bool playSFX = false;
+    bool loopSFX = false;
+    int clipIndex = 0;
+    float duration = 0;
+    InputType inputType = InputType::Auto;
+    Ref<DragInput> dragInput;
+    float multipleClickTime = 0;
+    bool isCount = true;
+    bool LastTask = false;
+    bool isVfxOnHit = false;
+    Ref<ParticleSystem> vfxOnHit;
+    bool isNoticetask = false;
+    std::string TaskNotice;
+    bool LastStep = false;
+
+    // Start-of-sub-step object lists; each kind calls it from its start or enable handler.
+    virtual void ThingsDoneStart();
+    // Base completion; it does not report to the step (each kind does).
+    virtual void SubStepCompleted();
+
+    void DisableEventSystem();
+    void ShowParticleEff(Object* target);
+    void HideVfx();
+};
+
+}  // namespace sw

@@ -1,0 +1,29 @@
+// Analytics: events go to the event log (the local stand-in for the analytics service), and
+// the remote settings live here as plain fields with their in-game defaults.
+#pragma once
+
+#include <string>
+
+#include "platform/behaviour.h"
+
+namespace sw {
+
+class AnalyicsManager : public Behaviour {
+    SW_COMPONENT(AnalyicsManager)
+
+  public:
+    static void Describe(ClassBuilder<AnalyicsManager>& c);
+
+    static AnalyicsManager* Instance;
+    static constexpr int kDefaultShowAdAfterSteps = 4;
+
+    // Remote setting "INT_Show_Steps": an ad break every this many steps; 0 or less: none.
+    int showAdAfterSteps = kDefaultShowAdAfterSteps;
+
+    void LogEventNoParam(const std::string& name);
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace sw
