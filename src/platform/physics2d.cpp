@@ -400,7 +400,7 @@ SW_REGISTER(Rigidbody2D)
 
 // ---- the phase ----
 
-Physics2DSystem::Physics2DSystem(Engine& e) : engine_(e) {}
+Physics2DSystem::Physics2DSystem(Engine&) {}
 Physics2DSystem::~Physics2DSystem() {
     for (Collider2D* c : colliders_) c->slot_ = -1;
 }

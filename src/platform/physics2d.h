@@ -186,7 +186,6 @@ class Physics2DSystem : public EngineSystem {
     Contact* findContact(uint64_t key);
     Rigidbody2D* bodyOf(Collider2D* c);
 
-    Engine& engine_;
     uint32_t nextSerial_ = 1;
     std::vector<Collider2D*> colliders_;
     std::vector<Contact> contacts_;  // sorted by key

@@ -2,8 +2,11 @@
 // once at their times (also across long frames and loops); authored tween lists.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/animation.h"
 #include "platform/engine.h"
