@@ -1,5 +1,7 @@
 #include "platform/sdl/frame_drawer.h"
 
+#include "platform/particles.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -148,6 +150,49 @@ void FrameDrawer::drawWorld() {
             drawSprite(s, cam);
         else if (auto* l = dynamic_cast<const LineRenderer*>(it.r))
             drawLine(l, cam);
+        else if (auto* ps = dynamic_cast<const ParticleSystem*>(it.r))
+            drawParticles(ps, cam);
+    }
+}
+
+// Particles live in world space; each is its sprite (or a plain square) `size` units wide.
+void FrameDrawer::drawParticles(const ParticleSystem* ps, const Camera* cam) {
+    float k = cam->unitsPerPixel();
+    if (k <= 0) return;
+    for (const Particle& p : ps->particles()) {
+        if (p.color.a <= 0) continue;
+        int w = static_cast<int>(std::lround(p.size / k));
+        if (w < 1) continue;
+        Vec3 at = cam->WorldToScreenPoint(p.position);
+        SDL_FPoint c = toOutput({at.x, at.y});
+        SDL_Rect dst{static_cast<int>(std::lround(c.x - w * 0.5f)),
+                     static_cast<int>(std::lround(c.y - w * 0.5f)), w, w};
+        if (dst.x + w < area_.x || dst.x > area_.x + area_.w || dst.y + w < area_.y ||
+            dst.y > area_.y + area_.h)
+            continue;
+        if (ps->sprite.empty()) {
+            SDL_Color col = ToSdl(p.color);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+            SDL_RenderFillRect(renderer_, &dst);
+            continue;
+        }
+        int deg = static_cast<int>(std::lround(-p.rotation));
+        SizedPicture pic = std::abs(deg) % 360 == 0 || !software_
+                               ? pictures_->sized(ps->sprite.path, w, w)
+                               : pictures_->turned(ps->sprite.path, w, w, deg, false, false);
+        if (!pic.texture) continue;
+        int tw = w, th = w;
+        SDL_QueryTexture(pic.texture, nullptr, nullptr, &tw, &th);
+        SDL_Rect d{static_cast<int>(std::lround(c.x - tw * 0.5f)),
+                   static_cast<int>(std::lround(c.y - th * 0.5f)), tw, th};
+        if (software_) {
+            blit(pic, nullptr, d, p.color);
+        } else {
+            Modulate(pic.texture, p.color);
+            SDL_RenderCopyEx(renderer_, pic.texture, nullptr, &d, -p.rotation, nullptr,
+                             SDL_FLIP_NONE);
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 namespace sw {
 class SpriteRenderer;
 class LineRenderer;
+class ParticleSystem;
 class Renderer;
 class Image;
 class RawImage;
@@ -57,6 +58,7 @@ class FrameDrawer : public EngineSystem {
     void drawWorld();
     void drawSprite(const SpriteRenderer* s, const Camera* cam);
     void drawLine(const LineRenderer* l, const Camera* cam);
+    void drawParticles(const ParticleSystem* ps, const Camera* cam);
     void drawUi();
     void drawImage(const Image* img, const UiNode& n);
     void drawRawImage(const RawImage* img, const UiNode& n);
