@@ -201,6 +201,33 @@ struct Codec<std::vector<E>> {
     }
 };
 
+// std::vector<bool> hands out proxies, not bool&, so the general list codec cannot read into
+// it; bool lists need their own.
+template <>
+struct Codec<std::vector<bool>> {
+    static std::string name() { return "bool[]"; }
+    static bool read(const Json& j, std::vector<bool>& v, ReadContext& c, const std::string& p) {
+        if (j.is_null()) {
+            v.clear();
+            return true;
+        }
+        if (!j.is_array()) return c.error(p, "expected array"), false;
+        std::vector<bool> out(j.size());
+        bool ok = true;
+        for (size_t i = 0; i < j.size(); ++i) {
+            bool b = false;
+            ok = Codec<bool>::read(j[i], b, c, p + "/" + std::to_string(i)) && ok;
+            out[i] = b;
+        }
+        if (ok) v = std::move(out);
+        return ok;
+    }
+    static void write(const std::vector<bool>& v, Json& j, WriteContext&) {
+        j = Json::array();
+        for (bool b : v) j.push_back(b);
+    }
+};
+
 // ---- records and classes ----
 
 template <class T, class Root>
