@@ -1,14 +1,66 @@
 #include "procedure/drag_input.h"
 
-#include "platform/fields.h"
+#include "gameplay/game_manager.h"
+#include "platform/input.h"
+#include "platform/render.h"
+#include "platform/tween.h"
+#include "procedure/input_thro_col.h"
+#include "procedure/multiple_objects_action.h"
+#include "procedure/step.h"
+#include "procedure/sub_step.h"
+#include "procedure/tool_animation.h"
+#include "state/general_manager.h"
 
 namespace sw {
 
 void DragInput::Describe(ClassBuilder<DragInput>& c) {
     c.base<Behaviour>();
+    c.field<&DragInput::Scalefreez>("Scalefreez");
+    c.field<&DragInput::dragDriection>("dragDriection");
+    c.field<&DragInput::moveObjectWithDrag>("moveObjectWithDrag");
+    c.field<&DragInput::isToolAnimate>("isToolAnimate");
+    c.field<&DragInput::toolAnimation>("toolAnimation");
+    c.field<&DragInput::DropPoint>("DropPoint");
+    c.field<&DragInput::shouldResetToDropPoint>("shouldResetToDropPoint");
+    c.field<&DragInput::ForMiniBoolCheck>("ForMiniBoolCheck");
+    c.field<&DragInput::FotScissorLEvel>("FotScissorLEvel");
+    c.field<&DragInput::dragOverride>("dragOverride");
+    c.field<&DragInput::ToolInTray>("ToolInTray");
     c.field<&DragInput::particles>("particles");
+    c.field<&DragInput::ToolOffsetOverride>("ToolOffsetOverride");
     c.field<&DragInput::TOOL>("TOOL");
+    c.field<&DragInput::toolSpriteOn>("toolSpriteOn");
+    c.field<&DragInput::specialCase>("specialCase");
+    c.op<&DragInput::MoveToolToStartPos>("MoveToolToStartPos");
+    c.op<&DragInput::PlayToolAnim>("PlayToolAnim");
+    c.op<&DragInput::StopToolAnim>("StopToolAnim");
 }
+
+namespace {
+
+void Vibrate() {
+    if (General_Manager::Instance) General_Manager::Instance->Vibrate();
+}
+
+void CancelHaptics() {
+    if (General_Manager::Instance) General_Manager::Instance->CancelHaptics();
+}
+
+bool Halted() {
+    return GameManager::Instance && GameManager::Instance->IsGamePlayHalted;
+}
+
+Step* CurrentStep() {
+    return GameManager::Instance ? GameManager::Instance->currentStep.get() : nullptr;
+}
+
+// The counter that relay targets count for: the one named by the step's first sub-step.
+MultipleObjectsAction* CountingSubStep(const Step* step) {
+    if (!step || step->_subSteps.empty() || !step->_subSteps[0]) return nullptr;
+    return step->_subSteps[0]->MultiObjAction.get();
+}
+
+}  // namespace
 
 void DragInput::AssignStartTransformValuesForTool(Vec3 POS, Vec3 ROT, Vec3 SCALE) {
     START_POS = POS;
@@ -20,6 +72,174 @@ void DragInput::AssignOffsetValuesForTool(Vec3 POS, Vec3 ROT, Vec3 SCALE) {
     OFFSET_POS = POS;
     OFFSET_ROT = ROT;
     OFFSET_SCALE = SCALE;
+}
+
+bool DragInput::acceptsPointer() const {
+    return enabled() && !Halted();
+}
+
+Vec3 DragInput::pointerWorld() const {
+    Vec2 screen = Input::mousePosition();
+    if (Camera* cam = Camera::main())
+        return cam->ScreenToWorldPoint(Vec3{screen.x, screen.y, screenPoint.z});
+    return InputSystem::instance().screenToWorld(screen);
+}
+
+void DragInput::PoseTool(Vec3 pos, Vec3 rot, Vec3 scale, float seconds) {
+    Object* tool = TOOL.get();
+    if (!tool) return;
+    Tweens::Kill(tool);
+    Tweens::MoveLocal(tool, pos, seconds);
+    Tweens::RotateLocal(tool, rot, seconds);
+    Tweens::Scale(tool, scale, seconds);
+}
+
+void DragInput::SetParticlesShown(bool shown) {
+    if (ParticleSystem* p = particles.get()) p->object()->setActive(shown);
+}
+
+void DragInput::OnEnable() {
+    Object* o = object();
+    startPos = shouldResetToDropPoint ? DropPoint : Vec2{o->localPosition.x, o->localPosition.y};
+    startScale = o->localScale.x;
+    _collider.reset(o->getComponent<BoxCollider2D>());
+    if (_collider) _collider->setEnabled(true);
+    if (dragOverride) isCollide = true;
+    if (ToolInTray) moveObjectWithDrag = true;
+}
+
+void DragInput::OnDisable() {
+    isDragging = false;
+    CancelHaptics();
+    if (InputCol) InputCol->IsDrag = false;
+    if (ToolOffsetOverride) PoseTool(START_POS, START_ROT, START_SCALE, 0.5f);
+    SetParticlesShown(false);
+    if (specialCase) MoveToolToStartPos();
+}
+
+void DragInput::OnMouseDown() {
+    if (!acceptsPointer()) return;
+    if (!Scalefreez) {
+        endScale = startScale + 0.05f;
+        Tweens::Scale(object(), endScale, 0.25f);
+    }
+    offset = object()->position() - pointerWorld();
+    if (ToolOffsetOverride) PoseTool(OFFSET_POS, OFFSET_ROT, OFFSET_SCALE, 0.5f);
+}
+
+void DragInput::OnMouseDrag() {
+    if (!acceptsPointer()) return;
+    if (moveObjectWithDrag) object()->setPosition(pointerWorld() + offset);
+    if (!isCollide) return;
+    Vec2 screen = Input::mousePosition();
+    Vec3 now{screen.x, screen.y, 0};
+    mouseDelta = now - lastMouseCoordinate;
+    const float dx = mouseDelta.x, dy = mouseDelta.y;
+    switch (dragDriection) {
+        case DragDriection::Up:
+            isDragging = dy >= 1;
+            break;
+        case DragDriection::Down:
+            isDragging = dy <= -1;
+            break;
+        case DragDriection::Left:
+            isDragging = dx <= -1;
+            break;
+        case DragDriection::Right:
+            isDragging = dx >= 1;
+            break;
+        case DragDriection::Both:
+            isDragging = dx != 0 || dy != 0;
+            break;
+    }
+    lastMouseCoordinate = now;
+    if (InputCol) InputCol->IsDrag = isDragging;
+    if (isToolAnimate && toolAnimation) toolAnimation->PlayToolAnim();
+}
+
+void DragInput::OnMouseUp() {
+    CancelHaptics();
+    if (!acceptsPointer() || !moveObjectWithDrag) return;
+    if (!Scalefreez) Tweens::Scale(object(), startScale, 0.25f);
+    if (!ForMiniBoolCheck) Tweens::MoveLocal(object(), Vec3{startPos.x, startPos.y, 0}, 0.25f);
+    if (isToolAnimate && toolAnimation) toolAnimation->StopToolAnim();
+    SetParticlesShown(false);
+    if (ToolOffsetOverride) PoseTool(START_POS, START_ROT, START_SCALE, 0.2f);
+}
+
+void DragInput::OnCollisionEnter2D(const Collision2D& c) {
+    ContactBegan(c, nullptr);
+}
+
+void DragInput::OnCollisionExit2D(const Collision2D& c) {
+    ContactEnded(c, false);
+}
+
+void DragInput::ContactBegan(const Collision2D& c, Object* relay) {
+    Object* other = c.object;
+    if (!other) return;
+    Step* step = CurrentStep();
+    if (other->tag == "SinglTask" && c.otherCollider &&
+        c.otherCollider->object()->tag == "ToolHit") {
+        if (!relay) Vibrate();
+        InputCol.reset(other->getComponent<InputThroCol>());
+        InputThroCol* target = InputCol.get();
+        if (target && !target->TaskActive) {
+            target->TaskActive = true;
+            if (target->MultiAction) {
+                if (MultipleObjectsAction* counter = CountingSubStep(step))
+                    counter->CheckCompletion(target->TaskNumbr);
+            } else if (step) {
+                step->SingleSubSteps(target->TaskNumbr);
+            }
+        }
+        if (target) target->IsDrag = true;
+        if (!relay) SetParticlesShown(true);
+        isCollide = true;
+    }
+    if (other->tag == "TaskCollider") {
+        if (!relay) Vibrate();
+        Object* placeholder = step ? step->TrayObjectPlaceHolder.get() : nullptr;
+        if (placeholder && placeholder->activeInHierarchy()) {
+            step->ProceedToSubSteps();
+            if (step->_input != InputType::Drag) {
+                (relay ? relay : object())->setActive(false);
+                other->setActive(false);
+            }
+        }
+        if (InputCol) InputCol->IsDrag = true;
+        isCollide = true;
+    }
+}
+
+void DragInput::ContactEnded(const Collision2D& c, bool fromRelay) {
+    Object* other = c.object;
+    if (!other || (other->tag != "TaskCollider" && other->tag != "SinglTask")) return;
+    isDragging = false;
+    isCollide = false;
+    CancelHaptics();
+    if (!fromRelay) SetParticlesShown(false);
+    if (InputCol) InputCol->IsDrag = false;
+}
+
+void DragInput::MoveToolToStartPos() {
+    moveObjectWithDrag = false;
+    Tweens::MoveLocal(object(), Vec3{startPos.x, startPos.y, 0}, 1.0f);
+    isDragging = false;
+    isCollide = false;
+    CancelHaptics();
+    setEnabled(false);
+    if (isToolAnimate && toolAnimation) toolAnimation->StopToolAnim();
+    if (_collider) _collider->setEnabled(false);
+    if (InputCol) InputCol->IsDrag = false;
+}
+
+void DragInput::PlayToolAnim() {
+    if (isToolAnimate && toolAnimation) toolAnimation->PlayToolAnim();
+}
+
+void DragInput::StopToolAnim() {
+    if (isToolAnimate && toolAnimation) toolAnimation->StopToolAnim();
 }
 
 SW_REGISTER(DragInput)

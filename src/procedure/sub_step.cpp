@@ -4,6 +4,8 @@
 #include "gameplay/gp_ui_manager.h"
 #include "platform/fields.h"
 #include "procedure/drag_input.h"
+#include "procedure/input_thro_col.h"
+#include "procedure/multiple_objects_action.h"
 #include "procedure/step.h"
 #include "state/general_manager.h"
 
@@ -33,11 +35,13 @@ void SubStep::Describe(ClassBuilder<SubStep>& c) {
     c.field<&SubStep::duration>("duration");
     c.field<&SubStep::inputType>("inputType");
     c.field<&SubStep::dragInput>("dragInput");
+    c.field<&SubStep::dragColInput>("dragColInput");
     c.field<&SubStep::multipleClickTime>("multipleClickTime");
     c.field<&SubStep::isCount>("isCount");
     c.field<&SubStep::LastTask>("LastTask");
     c.field<&SubStep::isVfxOnHit>("isVfxOnHit");
     c.field<&SubStep::vfxOnHit>("vfxOnHit");
+    c.field<&SubStep::MultiObjAction>("MultiObjAction");
     c.field<&SubStep::isNoticetask>("isNoticetask");
     c.field<&SubStep::TaskNotice>("TaskNotice");
     c.field<&SubStep::LastStep>("LastStep");

@@ -13,6 +13,8 @@ namespace sw {
 
 class Step;
 class DragInput;
+class InputThroCol;
+class MultipleObjectsAction;
 
 class SubStep : public Behaviour {
     SW_COMPONENT(SubStep)
@@ -45,11 +47,13 @@ class SubStep : public Behaviour {
     float duration = 0;
     InputType inputType = InputType::Auto;
     Ref<DragInput> dragInput;
+    Ref<InputThroCol> dragColInput;  // when set, its rubbing state is used instead
     float multipleClickTime = 0;
     bool isCount = true;
     bool LastTask = false;
     bool isVfxOnHit = false;
     Ref<ParticleSystem> vfxOnHit;
+    Ref<MultipleObjectsAction> MultiObjAction;  // read from a step's first sub-step
     bool isNoticetask = false;
     std::string TaskNotice;
     bool LastStep = false;

@@ -1,0 +1,24 @@
+// A second collider of a tool (a blade tip, say) on its own body, acting for the tool: its
+// contacts drive the tool's state by the tool's rules, without the tool's vibration and
+// contact effect.
+#pragma once
+
+#include "platform/behaviour.h"
+
+namespace sw {
+
+class DragInput;
+
+class DragCollider : public Behaviour {
+    SW_COMPONENT(DragCollider)
+
+  public:
+    static void Describe(ClassBuilder<DragCollider>& c);
+
+    Ref<DragInput> sourceDragInput;
+
+    void OnCollisionEnter2D(const Collision2D& c) override;
+    void OnCollisionExit2D(const Collision2D& c) override;
+};
+
+}  // namespace sw

@@ -1,0 +1,48 @@
+// A counting sub-step made of several small targets (splinters, glass bits, spots): each hit
+// plays its target's effect (appear, move into place, fade); when every effect has finished
+// the sub-step completes. Hits come from relay targets and tool triggers.
+#pragma once
+
+#include <vector>
+
+#include "platform/render.h"
+#include "procedure/sub_step.h"
+
+namespace sw {
+
+enum class ActionType { Movement = 0, SpriteChange = 1 };
+
+class MultipleObjectsAction : public SubStep {
+    SW_COMPONENT(MultipleObjectsAction)
+
+  public:
+    static void Describe(ClassBuilder<MultipleObjectsAction>& c);
+
+    ActionType actionType = ActionType::Movement;  // stored only
+    Vec2 teagetpos{};
+    std::vector<Ref<SpriteRenderer>> operation_Objects;
+    bool isPointer = false;
+    bool IsActive = false;
+    std::vector<Ref<Object>> pointer_Objects;
+    int taskCompleted = 0;
+    int completeCount = 0;
+    bool isTransform = false;
+    bool isFade = false;
+    float targetFadeValue = 0;
+    float timeToFinishAnim = 0.5f;
+
+    // A hit on target `id`.
+    void CheckCompletion(int id);
+    // One target's effect has finished.
+    void Task_Count();
+    void SubStepCompleted() override;
+
+    void OnEnable() override;
+    void Start() override;
+
+  private:
+    void DelayComplete();
+    bool completed_ = false;
+};
+
+}  // namespace sw
