@@ -133,9 +133,33 @@ int RunWindowed(const AppOptions& o) {
     return 0;
 }
 
+// SURGERY_WARD_WRITE_FAULT=diskfull:N or shortwrite:N makes every write fail after N bytes,
+// for the kill harness's full-disk runs.
+void InjectFaultFromEnvironment() {
+    const char* v = std::getenv("SURGERY_WARD_WRITE_FAULT");
+    if (!v || !*v) return;
+    std::string s = v;
+    auto colon = s.find(':');
+    std::string kind = s.substr(0, colon);
+    int after = colon == std::string::npos ? 0 : std::atoi(s.c_str() + colon + 1);
+    files::WriteFault f;
+    if (kind == "diskfull")
+        f.kind = files::WriteFault::DiskFull;
+    else if (kind == "shortwrite")
+        f.kind = files::WriteFault::ShortWrite;
+    else {
+        log::Warn("SURGERY_WARD_WRITE_FAULT: unknown fault '" + kind + "' ignored");
+        return;
+    }
+    f.afterBytes = after < 0 ? 0 : after;
+    files::InjectWriteFault(f);
+    log::Warn("writes fail on purpose: " + s);
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& o) {
+    InjectFaultFromEnvironment();
     if (!o.dataDir.empty()) files::SetDataDir(o.dataDir);
     if (!o.assetsDir.empty()) Resources::SetRoot(o.assetsDir);
     if (o.seedGiven) Random::InitState(o.seed);

@@ -5,6 +5,7 @@
 
 #include "gameplay/vibration_generic.h"
 #include "platform/datetime.h"
+#include "platform/eventlog.h"
 #include "platform/fields.h"
 #include "platform/files.h"
 #include "platform/json.h"
@@ -172,7 +173,16 @@ bool General_Manager::SaveDataToJson() {
         if (json::FromJsonOverwrite(old, probe) && !files::WriteAtomic(backupPath(), old))
             log::Warn("save backup not written");
     }
-    return files::WriteAtomic(path, text);
+    if (!files::WriteAtomic(path, text)) return false;
+    // What reached the disk, so a run can be checked against what it saved.
+    int stars = 0;
+    for (const auto& m : SaveData.gameMode_Data)
+        for (int s : m.stars) stars += s;
+    eventlog::Record("save", "SaveDataToJson",
+                     {{"totalCoins", SaveData.totalCoins},
+                      {"TotalEarningInGame", SaveData.TotalEarningInGame},
+                      {"stars", stars}});
+    return true;
 }
 
 float General_Manager::GetPlayTime(float total) const {

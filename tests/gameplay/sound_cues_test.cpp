@@ -178,6 +178,12 @@ class HapticsTest : public ::testing::Test {
         gm_ = o->addComponent<General_Manager>();
         engine_.step();
     }
+    std::vector<Json> HapticRecords() {
+        std::vector<Json> out;
+        for (const Json& j : eventlog::ReadAll())
+            if (j.value("service", "") == "haptics") out.push_back(j);
+        return out;
+    }
     int Count(const std::string& call) {
         int n = 0;
         for (const Json& j : eventlog::ReadAll())
@@ -197,7 +203,7 @@ TEST_F(HapticsTest, PulsesAskedEveryFrameComeAtMostOncePer50ms) {
     // One second: a pulse, then one more each time the 0.05 s flag clears.
     EXPECT_GE(Count("vibrate"), 15);
     EXPECT_LE(Count("vibrate"), 21);
-    const Json first = eventlog::ReadAll().front();
+    const Json first = HapticRecords().front();
     EXPECT_EQ(first["timings"], Json::array({50}));
     EXPECT_EQ(first["amplitudes"], Json::array({85}));
 }
@@ -210,7 +216,7 @@ TEST_F(HapticsTest, ContinuousPatternRunsUntilCancelled) {
     EXPECT_EQ(Count("vibrate"), 1);
     EXPECT_TRUE(gm_->isVibrating);
     EXPECT_TRUE(engine_.system<Haptics>().vibrating());
-    const Json pattern = eventlog::ReadAll().back();
+    const Json pattern = HapticRecords().back();
     EXPECT_EQ(pattern["timings"], Json::array({0, 50, 100, 50, 100, 50}));
     EXPECT_EQ(pattern["amplitudes"], Json::array({0, 10, 0, 10, 0, 10}));
     EXPECT_EQ(pattern["repeat"], 0);

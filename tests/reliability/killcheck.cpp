@@ -1,0 +1,209 @@
+// Kills the game at seeded random moments while it plays and saves, and checks after every
+// kill that what had reached the disk is still there:
+//   - the save file parses, or its backup does and the game's own loader uses it;
+//   - the record the game loads holds at least the progress of the last save the event log
+//     confirmed (a save is logged only after its file was renamed into place).
+// With --fault the child's writes fail (full disk, short write) through the files layer and
+// nothing already saved may be lost either.
+//
+//   killcheck --game build/debug/surgery-ward [--kills 200] [--seed 1] [--max-ms 600]
+//             [--fault diskfull|shortwrite] [--keep DIR] -- [extra game flags]
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/eventlog.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "state/general_manager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Progress {
+    long earned = 0;
+    long stars = 0;
+};
+
+struct Options {
+    std::string game;
+    int kills = 200;
+    uint64_t seed = 1;
+    int maxMs = 600;
+    std::string fault;
+    std::string keep;
+    std::vector<std::string> extra;
+};
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--game")
+            o.game = next();
+        else if (a == "--kills")
+            o.kills = std::atoi(next().c_str());
+        else if (a == "--seed")
+            o.seed = std::strtoull(next().c_str(), nullptr, 10);
+        else if (a == "--max-ms")
+            o.maxMs = std::atoi(next().c_str());
+        else if (a == "--fault")
+            o.fault = next();
+        else if (a == "--keep")
+            o.keep = next();
+        else if (a == "--") {
+            for (++i; i < argc; ++i) o.extra.push_back(argv[i]);
+        } else {
+            std::fprintf(stderr, "killcheck: unknown option %s\n", a.c_str());
+            return false;
+        }
+    }
+    if (o.game.empty() || o.kills <= 0 || o.maxMs <= 0) {
+        std::fprintf(stderr,
+                     "usage: killcheck --game PATH [--kills N] [--seed N] [--max-ms N] "
+                     "[--fault diskfull|shortwrite] [--keep DIR] -- [game flags]\n");
+        return false;
+    }
+    return true;
+}
+
+// Focus is lost and regained every quarter second of play, so saves come thick and fast.
+std::string FocusScript() {
+    std::string s;
+    for (int i = 1; i <= 2400; ++i) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%.3f focus lost\n%.3f focus gained\n", i * 0.25,
+                      i * 0.25 + 0.05);
+        s += line;
+    }
+    return s;
+}
+
+pid_t Spawn(const Options& o, const std::string& dataDir, const std::string& script, int round) {
+    std::vector<std::string> args = {
+        o.game,    "--headless", "--data-dir", dataDir,
+        "--input", script,       "--seed",     std::to_string(o.seed + round)};
+    for (const auto& e : o.extra) args.push_back(e);
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (!o.fault.empty()) {
+        std::string v = (o.fault == "diskfull" ? "diskfull:" : "shortwrite:") +
+                        std::to_string(200 + round * 37 % 3000);
+        setenv("SURGERY_WARD_WRITE_FAULT", v.c_str(), 1);
+    }
+    std::freopen("/dev/null", "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+// The best progress any confirmed save reported.
+Progress Confirmed() {
+    Progress p;
+    for (const auto& r : sw::eventlog::ReadAll()) {
+        if (r.value("service", "") != "save") continue;
+        p.earned = std::max<long>(p.earned, r.value("TotalEarningInGame", 0L));
+        p.stars = std::max<long>(p.stars, r.value("stars", 0L));
+    }
+    return p;
+}
+
+bool Parses(const std::string& path) {
+    std::string text;
+    sw::SaveData probe;
+    return sw::files::ReadWhole(path, text) && sw::json::FromJsonOverwrite(text, probe);
+}
+
+// What the game's own start-up load gives the player now.
+Progress Loaded() {
+    sw::Prefs::Reset();
+    sw::Engine engine;
+    auto* gm = sw::Object::Create("General_Manager")->addComponent<sw::General_Manager>();
+    Progress p;
+    p.earned = gm->SaveData.TotalEarningInGame;
+    for (const auto& m : gm->SaveData.gameMode_Data)
+        for (int s : m.stars) p.stars += s;
+    return p;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!Parse(argc, argv, o)) return 2;
+    sw::log::SetMinLevel(sw::log::Level::Error);
+    sw::log::SetSink([](sw::log::Level, std::string_view) {});
+    fs::path dir = o.keep.empty()
+                       ? fs::temp_directory_path() / ("killcheck_" + std::to_string(getpid()))
+                       : fs::path(o.keep);
+    fs::create_directories(dir);
+    std::string script = (dir / "focus.txt").string();
+    std::ofstream(script) << FocusScript();
+    fs::path data = dir / "data";
+    fs::create_directories(data);
+    sw::files::SetDataDir(data.string());
+
+    sw::Rng rng(o.seed);
+    int violations = 0, unreadable = 0, recovered = 0;
+    Progress best;
+    for (int k = 0; k < o.kills; ++k) {
+        pid_t pid = Spawn(o, data.string(), script, k);
+        if (pid < 0) {
+            std::perror("killcheck: fork");
+            return 1;
+        }
+        int ms = rng.Range(1, o.maxMs + 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+            std::fprintf(stderr, "killcheck: cannot run %s\n", o.game.c_str());
+            return 1;
+        }
+        Progress confirmed = Confirmed();
+        best.earned = std::max(best.earned, confirmed.earned);
+        best.stars = std::max(best.stars, confirmed.stars);
+        std::string save = sw::files::DataPath("SaveData.json");
+        bool main = Parses(save), backup = Parses(save + ".bak");
+        bool anySaved = sw::files::Exists(save) || sw::files::Exists(save + ".bak");
+        if (anySaved && !main && !backup) {
+            ++unreadable;
+            ++violations;
+            std::printf("kill %d after %d ms: neither the save file nor its backup reads\n", k, ms);
+            continue;
+        }
+        if (anySaved && !main) ++recovered;
+        Progress now = Loaded();
+        if (now.earned < best.earned || now.stars < best.stars) {
+            ++violations;
+            std::printf(
+                "kill %d after %d ms: loaded earned %ld stars %ld, saved earned %ld stars %ld\n", k,
+                ms, now.earned, now.stars, best.earned, best.stars);
+        }
+    }
+    std::printf(
+        "killcheck: %d kills%s, saved progress earned %ld stars %ld, %d recovered from "
+        "the backup, %d violations\n",
+        o.kills, o.fault.empty() ? "" : (" with " + o.fault).c_str(), best.earned, best.stars,
+        recovered, violations);
+    if (o.keep.empty()) fs::remove_all(dir);
+    return violations == 0 ? 0 : 1;
+}
