@@ -19,6 +19,8 @@ void GP_UI_Manager::Describe(ClassBuilder<GP_UI_Manager>& c) {
     c.field<&GP_UI_Manager::NoticeBar>("NoticeBar");
     c.field<&GP_UI_Manager::startPos_noticeBar>("startPos_noticeBar");
     c.field<&GP_UI_Manager::StepProgressObj>("StepProgressObj");
+    c.field<&GP_UI_Manager::ToolImage>("ToolImage");
+    c.field<&GP_UI_Manager::filler>("filler");
     c.op<&GP_UI_Manager::DisableNotice>("DisableNotice");
     c.op<&GP_UI_Manager::GameComplete>("GameComplete");
 }
@@ -33,6 +35,14 @@ void GP_UI_Manager::Start() {
 
 void GP_UI_Manager::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+void GP_UI_Manager::FillProgressBar(float amount) {
+    if (filler) filler->fillAmount = amount;
+}
+
+void GP_UI_Manager::ResetProgressBar() {
+    FillProgressBar(0);
 }
 
 void GP_UI_Manager::ShowNotice(const std::string& Note) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/behaviour.h"
+#include "platform/ui_graphic.h"
 #include "platform/ui_text.h"
 
 namespace sw {
@@ -29,9 +30,13 @@ class GP_UI_Manager : public Behaviour {
     Ref<Object> NoticeBar;
     Vec2 startPos_noticeBar{};
     Ref<Object> StepProgressObj;
+    Ref<Image> ToolImage, filler;  // the step progress bar's tool icon and fill
 
     void ShowNotice(const std::string& Note);
     void DisableNotice();
+    // The step progress bar's fill, 0 to 1.
+    void FillProgressBar(float amount);
+    void ResetProgressBar();
     // The level is done: play stops and the complete screen replaces the gameplay screen.
     void GameComplete();
 

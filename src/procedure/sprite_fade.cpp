@@ -1,0 +1,208 @@
+#include "procedure/sprite_fade.h"
+
+#include "gameplay/game_manager.h"
+#include "gameplay/gp_ui_manager.h"
+#include "gameplay/sounds_gp.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/time.h"
+#include "platform/ui_graphic.h"
+#include "procedure/drag_input.h"
+#include "procedure/helping_hand.h"
+#include "procedure/input_thro_col.h"
+#include "procedure/level_manager.h"
+#include "procedure/step.h"
+#include "state/general_manager.h"
+
+namespace sw {
+
+void SpriteFade::Describe(ClassBuilder<SpriteFade>& c) {
+    c.base<SubStep>();
+    c.field<&SpriteFade::OperationObject>("OperationObject");
+    c.field<&SpriteFade::fadeSpeed>("fadeSpeed");
+    c.field<&SpriteFade::fade>("fade");
+    c.field<&SpriteFade::isActivevateobjOnClick>("isActivevateobjOnClick");
+    c.field<&SpriteFade::activeObjetOnClick>("activeObjetOnClick");
+    c.field<&SpriteFade::showProgressBar>("showProgressBar");
+    c.op<&SpriteFade::StartAfterDelay>("StartAfterDelay");
+    c.op<&SpriteFade::CheckHH_Status>("CheckHH_Status");
+    c.op<&SpriteFade::ClickPressed>("ClickPressed");
+}
+SW_REGISTER(SpriteFade)
+
+namespace {
+
+GP_UI_Manager* Screens() {
+    GameManager* gm = GameManager::Instance;
+    return gm ? gm->ui_manager.get() : nullptr;
+}
+
+void SetHandShown(bool shown) {
+    GameManager* gm = GameManager::Instance;
+    if (gm && gm->Hand) gm->Hand->object()->setActive(shown);
+}
+
+void ShowToolIcon(GP_UI_Manager* ui) {
+    GameManager* gm = GameManager::Instance;
+    if (ui->ToolImage && gm && gm->current_Level)
+        ui->ToolImage->sprite = gm->current_Level->GetCurrentTaskIcon();
+}
+
+void SetAll(const std::vector<Ref<Object>>& objects, bool active) {
+    for (const Ref<Object>& o : objects)
+        if (o) o->setActive(active);
+}
+
+bool FinalReport(const Step* step) {
+    return step && step->substepcompleted + 1 == static_cast<int>(step->_subSteps.size());
+}
+
+}  // namespace
+
+DragInput* SpriteFade::tool() const {
+    return dragColInput ? dragColInput->Draginput.get() : dragInput.get();
+}
+
+void SpriteFade::OnEnable() {
+    GP_UI_Manager* ui = Screens();
+    if (showProgressBar && ui) {
+        ShowToolIcon(ui);
+        ui->ResetProgressBar();
+        if (ui->StepProgressObj) ui->StepProgressObj->setActive(true);
+    }
+    if (isNoticetask && ui) ui->ShowNotice(TaskNotice);
+}
+
+void SpriteFade::Start() {
+    isDelayComplete = false;
+    Invoke("StartAfterDelay", Delay);
+    ThingsDoneStart();
+    if (OperationObject)
+        Alpha = OperationObject->color;
+    else
+        log::Warn(object()->name + ": sprite fade without a picture");
+}
+
+void SpriteFade::OnDisable() {
+    CancelInvoke("CheckHH_Status");
+}
+
+void SpriteFade::StartAfterDelay() {
+    isDelayComplete = true;
+    if (!IsHelpHand) return;
+    if (GameManager* gm = GameManager::Instance)
+        gm->ActiveHelpingHand({FromPos.x, FromPos.y}, {ToPos.x, ToPos.y}, changeScale);
+    InvokeRepeating("CheckHH_Status", 4, 4);
+}
+
+void SpriteFade::CheckHH_Status() {
+    if (isClicked && !isCompleted) {
+        SetHandShown(true);
+        isClicked = false;
+    }
+}
+
+void SpriteFade::ClickPressed() {
+    isMClickPressed = false;
+    SetAll(activeObjetOnClick, false);
+}
+
+void SpriteFade::Update() {
+    if (!isDelayComplete || isCompleted) return;
+    General_Manager* general = General_Manager::Instance;
+    switch (inputType) {
+        case InputType::Auto:
+            if (!stepStarted) {
+                stepStarted = true;
+                if (general) general->Vibrate();
+            }
+            PerformCoreOperation();
+            break;
+        case InputType::Click:
+            if (!Input::GetMouseButtonDown()) return;
+            inputType = InputType::Auto;
+            if (IsHelpHand) SetHandShown(false);
+            if (isActivevateobjOnClick) SetAll(activeObjetOnClick, true);
+            break;
+        case InputType::Drag: {
+            if (dragInput && dragInput->isDragging && !substepCompleted && general)
+                general->VibrateContinuously();
+            const bool rubbing =
+                dragColInput ? dragColInput->IsDrag : (dragInput && dragInput->isDragging);
+            if (rubbing) PerformCoreOperation();
+            break;
+        }
+        case InputType::MClick:
+            if (Input::GetMouseButtonDown()) {
+                const float now = Time::unscaledTime();
+                if (now - m_LastPressTime < m_PressDelay) return;
+                m_LastPressTime = now;
+                if (general) general->Vibrate();
+                isMClickPressed = true;
+                Invoke("ClickPressed", multipleClickTime);
+                SetAll(activeObjetOnClick, true);
+                if (!isClicked) {
+                    SetHandShown(false);
+                    isClicked = true;
+                }
+            }
+            if (isMClickPressed) PerformCoreOperation();
+            break;
+    }
+}
+
+void SpriteFade::PerformCoreOperation() {
+    if (playSFX) PlaySfx();
+    GP_UI_Manager* ui = showProgressBar ? Screens() : nullptr;
+    float& a = Alpha.a;
+    const float step = Time::deltaTime() * fadeSpeed / 10;
+    switch (fade) {
+        case Fade::In:
+            a += step;
+            if (ui) ui->FillProgressBar(a);
+            if (a >= 0.99f && !isCompleted) SubStepCompleted();
+            break;
+        case Fade::Out:
+            a -= step;
+            if (ui) ui->FillProgressBar(1 - a);
+            if (a <= 0.001f && !isCompleted) SubStepCompleted();
+            break;
+        case Fade::InInstant:
+            a = 1;
+            if (!isCompleted) SubStepCompleted();
+            break;
+        case Fade::OutInstant:
+            a = 0;
+            if (!isCompleted) SubStepCompleted();
+            break;
+    }
+    a = Clamp01(a);
+    if (OperationObject) OperationObject->color = Alpha;
+    if (inputType == InputType::Drag)
+        if (DragInput* t = tool()) t->PlayToolAnim();
+}
+
+void SpriteFade::PlaySfx() {
+    GameManager* gm = GameManager::Instance;
+    if (gm && gm->sound_manager) gm->sound_manager->PlayToolSfx(clipIndex, duration, loopSFX);
+}
+
+void SpriteFade::SubStepCompleted() {
+    GameManager* gm = GameManager::Instance;
+    if (loopSFX && gm && gm->sound_manager) gm->sound_manager->StopToolSfx();
+    isCompleted = true;
+    SubStep::SubStepCompleted();
+    Step* step = _parent.get();
+    const bool final = FinalReport(step);
+    GP_UI_Manager* ui = Screens();
+    if (showProgressBar && ui && ui->StepProgressObj && (!LastTask || final))
+        ui->StepProgressObj->setActive(false);
+    if (isCount) {
+        if (inputType == InputType::Drag && (!LastTask || final))
+            if (DragInput* t = tool()) t->MoveToolToStartPos();
+        if (step) step->SubStepsCompleted();
+    }
+    if (isNoticetask && ui) ui->DisableNotice();
+}
+
+}  // namespace sw

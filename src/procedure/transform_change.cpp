@@ -1,0 +1,308 @@
+#include "procedure/transform_change.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gameplay/game_manager.h"
+#include "gameplay/gp_ui_manager.h"
+#include "gameplay/sounds_gp.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/time.h"
+#include "procedure/drag_input.h"
+#include "procedure/helping_hand.h"
+#include "procedure/input_thro_col.h"
+#include "procedure/level_manager.h"
+#include "procedure/step.h"
+#include "state/general_manager.h"
+
+namespace sw {
+
+void MyTransform::Describe(RecordBuilder<MyTransform>& r) {
+    r.field<&MyTransform::position>("position");
+    r.field<&MyTransform::rotation>("rotation");
+    r.field<&MyTransform::scale>("scale");
+}
+
+void TransformChange::Describe(ClassBuilder<TransformChange>& c) {
+    c.base<SubStep>();
+    c.field<&TransformChange::OperationObject>("OperationObject");
+    c.field<&TransformChange::_anim>("_anim");
+    c.field<&TransformChange::Speed>("Speed");
+    c.field<&TransformChange::Transforms>("Transforms");
+    c.field<&TransformChange::isPositionChange>("isPositionChange");
+    c.field<&TransformChange::isRotationChange>("isRotationChange");
+    c.field<&TransformChange::isScaleChange>("isScaleChange");
+    c.field<&TransformChange::activeObjetOnClick>("activeObjetOnClick");
+    c.field<&TransformChange::showProgressBar>("showProgressBar");
+    c.field<&TransformChange::indexNo>("indexNo");
+    c.op<&TransformChange::StartAfterDelay>("StartAfterDelay");
+    c.op<&TransformChange::CheckHH_Status>("CheckHH_Status");
+    c.op<&TransformChange::ClickPressed>("ClickPressed");
+    c.op<&TransformChange::NoteEachTransForm>("NoteEachTransForm");
+}
+SW_REGISTER(TransformChange)
+
+namespace {
+
+GP_UI_Manager* Screens() {
+    GameManager* gm = GameManager::Instance;
+    return gm ? gm->ui_manager.get() : nullptr;
+}
+
+Object* HandObject() {
+    GameManager* gm = GameManager::Instance;
+    return gm && gm->Hand ? gm->Hand->object() : nullptr;
+}
+
+void SetHandShown(bool shown) {
+    if (Object* hand = HandObject()) hand->setActive(shown);
+}
+
+// The current step's tool picture in the step progress bar.
+void ShowToolIcon(GP_UI_Manager* ui) {
+    GameManager* gm = GameManager::Instance;
+    if (ui->ToolImage && gm && gm->current_Level)
+        ui->ToolImage->sprite = gm->current_Level->GetCurrentTaskIcon();
+}
+
+// The step's last report: the one that makes its count equal its number of sub-steps.
+bool FinalReport(const Step* step) {
+    return step && step->substepcompleted + 1 == static_cast<int>(step->_subSteps.size());
+}
+
+float Distance(Vec2 a, Vec2 b) {
+    return (a - b).length();
+}
+
+}  // namespace
+
+void TransformChange::OnEnable() {
+    GP_UI_Manager* ui = Screens();
+    if (showProgressBar && ui) {
+        posDiff = rotDiff = scaleDiff = startMaxVal = 0;
+        ui->ResetProgressBar();
+        if (ui->StepProgressObj) ui->StepProgressObj->setActive(true);
+        ShowToolIcon(ui);
+    }
+    if (isNoticetask && ui) ui->ShowNotice(TaskNotice);
+}
+
+void TransformChange::Start() {
+    timer = TimeToComplete;
+    isDelayComplete = false;
+    isClicked = false;
+    ThingsDoneStart();
+    Invoke("StartAfterDelay", Delay);
+}
+
+void TransformChange::OnDisable() {
+    CancelInvoke("CheckHH_Status");
+}
+
+void TransformChange::StartAfterDelay() {
+    isDelayComplete = true;
+    if (!IsHelpHand) return;
+    if (GameManager* gm = GameManager::Instance)
+        gm->ActiveHelpingHand({FromPos.x, FromPos.y}, {ToPos.x, ToPos.y}, changeScale);
+    InvokeRepeating("CheckHH_Status", 4, 4);
+}
+
+void TransformChange::CheckHH_Status() {
+    if (isClicked && !isCompleted) {
+        SetHandShown(true);
+        isClicked = false;
+    }
+}
+
+void TransformChange::ClickPressed() {
+    isMClickPressed = false;
+    if (activeObjetOnClick) activeObjetOnClick->setActive(false);
+}
+
+void TransformChange::Update() {
+    if (!isDelayComplete || isCompleted) return;
+    General_Manager* general = General_Manager::Instance;
+    switch (inputType) {
+        case InputType::Auto:
+            timer -= Time::deltaTime();
+            if (!stepStarted) {
+                stepStarted = true;
+                if (general) general->Vibrate();
+            }
+            if (timer <= 0 && !substepCompleted) {
+                SubStepCompleted();
+                return;
+            }
+            PerformCoreOperation();
+            if (playSFX) PlaySfx();
+            break;
+        case InputType::Click:
+            inputType = InputType::Auto;
+            break;
+        case InputType::Drag: {
+            if (dragInput && dragInput->isDragging && !substepCompleted && general)
+                general->VibrateContinuously();
+            const bool rubbing =
+                dragColInput ? dragColInput->IsDrag : (dragInput && dragInput->isDragging);
+            if (!rubbing) return;
+            PerformCoreOperation();
+            if (!isClicked) {
+                SetHandShown(false);
+                isClicked = true;
+            }
+            if (playSFX) PlaySfx();
+            break;
+        }
+        case InputType::MClick:
+            if (Input::GetMouseButtonDown()) {
+                const float now = Time::unscaledTime();
+                if (now - m_LastPressTime < m_PressDelay) return;
+                m_LastPressTime = now;
+                if (general) general->Vibrate();
+                isMClickPressed = true;
+                Invoke("ClickPressed", multipleClickTime);
+                if (activeObjetOnClick) activeObjetOnClick->setActive(true);
+                if (!isClicked) {
+                    SetHandShown(false);
+                    isClicked = true;
+                }
+                if (playSFX) PlaySfx();
+            }
+            if (isMClickPressed) PerformCoreOperation();
+            break;
+    }
+}
+
+void TransformChange::ChannelReached() {
+    const bool byPlayer = inputType == InputType::Drag || inputType == InputType::MClick;
+    if (byPlayer && index >= static_cast<int>(Transforms.size()) - 1 && !substepCompleted)
+        SubStepCompleted();
+}
+
+void TransformChange::PerformCoreOperation() {
+    Object* o = OperationObject.get();
+    if (!o || Transforms.empty()) {
+        if (!warnedEmpty_)
+            log::Warn(object()->name + ": transform change without an object or targets");
+        warnedEmpty_ = true;
+        return;
+    }
+    index = std::clamp(index, 0, static_cast<int>(Transforms.size()) - 1);
+    const MyTransform& t = Transforms[static_cast<size_t>(index)];
+    const float k = Clamp01(Speed * Time::deltaTime());
+
+    if (isPositionChange) {
+        Vec3 p = o->localPosition;
+        Vec2 now{p.x + (t.position.x - p.x) * k, p.y + (t.position.y - p.y) * k};
+        o->localPosition = {now.x, now.y, 0};
+        posDiff = Distance(now, t.position);
+        if (posDiff <= 0.01f) {
+            pos = true;
+            ChannelReached();
+        }
+    }
+    if (isRotationChange) {
+        const Quat target = Quat::FromEuler(t.rotation);
+        const Quat now = Quat::Nlerp(o->localRotation(), target, k);
+        o->localEulerAngles = now.ToEuler();
+        rotDiff = Quat::Angle(now, target);
+        if (rotDiff <= 1) {
+            rot = true;
+            ChannelReached();
+        }
+    }
+    if (isScaleChange) {
+        Vec3 s = o->localScale;
+        Vec2 now{s.x + (t.scale.x - s.x) * k, s.y + (t.scale.y - s.y) * k};
+        o->localScale = {now.x, now.y, 0};
+        scaleDiff = Distance(now, t.scale);
+        if (scaleDiff <= 0.01f) {
+            scal = true;
+            ChannelReached();
+        }
+    }
+    if (pos == isPositionChange && rot == isRotationChange && scal == isScaleChange) {
+        pos = rot = scal = false;
+        NextTarget();
+    }
+    if (showProgressBar && !substepCompleted) UpdateProgressBar();
+}
+
+void TransformChange::NextTarget() {
+    const int last = static_cast<int>(Transforms.size()) - 1;
+    switch (_anim) {
+        case AnimType::Once:
+            index = std::min(index + 1, last);
+            break;
+        case AnimType::Repeat:
+            index = index + 1 > last ? 0 : index + 1;
+            break;
+        case AnimType::Yoyo:
+            if (isAnimForward) {
+                if (++index > last) {
+                    index = last;
+                    isAnimForward = false;
+                }
+            } else if (--index < 0) {
+                index = 0;
+                isAnimForward = true;
+            }
+            break;
+    }
+}
+
+void TransformChange::UpdateProgressBar() {
+    GP_UI_Manager* ui = Screens();
+    if (!ui) return;
+    if (ui->StepProgressObj) ui->StepProgressObj->setActive(true);
+    ShowToolIcon(ui);
+    total = std::max({posDiff, rotDiff, scaleDiff});
+    if (startMaxVal == 0) startMaxVal = total;
+    // A range of 0 (already at the first target) reads as done.
+    ui->FillProgressBar(startMaxVal > 0 ? 1 - total / startMaxVal : 1);
+}
+
+void TransformChange::PlaySfx() {
+    GameManager* gm = GameManager::Instance;
+    Sounds_GP* sounds = gm ? gm->sound_manager.get() : nullptr;
+    if (!sounds) return;
+    if (loopSFX) {
+        sounds->PlayToolSfx(clipIndex, duration, true);
+    } else if (!oneshot) {
+        oneshot = true;
+        sounds->PlayToolSfx(clipIndex, duration, false);
+    }
+}
+
+void TransformChange::SubStepCompleted() {
+    GameManager* gm = GameManager::Instance;
+    if (loopSFX && gm && gm->sound_manager) gm->sound_manager->StopToolSfx();
+    SubStep::SubStepCompleted();
+    Step* step = _parent.get();
+    GP_UI_Manager* ui = Screens();
+    if (showProgressBar && ui && ui->StepProgressObj && (!LastTask || FinalReport(step)))
+        ui->StepProgressObj->setActive(false);
+    if (isCount && step) step->SubStepsCompleted();
+    isCompleted = true;
+    SetHandShown(false);
+    if (isNoticetask && ui) ui->DisableNotice();
+}
+
+void TransformChange::NoteEachTransForm() {
+    if (indexNo < 0) return;
+    if (static_cast<size_t>(indexNo) >= Transforms.size())
+        Transforms.resize(static_cast<size_t>(indexNo) + 1);
+    Object* o = object();
+    Vec3 e = o->eulerAngles();
+    auto wrap = [](float d) {
+        float r = std::fmod(d, 360.0f);
+        return r < 0 ? r + 360.0f : r;
+    };
+    MyTransform& t = Transforms[static_cast<size_t>(indexNo)];
+    t.position = {o->localPosition.x, o->localPosition.y};
+    t.rotation = {wrap(e.x), wrap(e.y), wrap(e.z)};
+    t.scale = {o->localScale.x, o->localScale.y};
+}
+
+}  // namespace sw

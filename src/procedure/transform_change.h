@@ -1,0 +1,71 @@
+// A sub-step that moves, turns or scales one object through a list of target poses (a
+// bandage unrolling, a splinter sliding out): by itself for a fixed time, while the player
+// rubs with the tool, or in bursts after taps.
+#pragma once
+
+#include <vector>
+
+#include "procedure/sub_step.h"
+
+namespace sw {
+
+enum class AnimType { Once = 0, Yoyo = 1, Repeat = 2 };
+
+struct MyTransform {
+    Vec2 position{};
+    Vec3 rotation{};  // Euler degrees
+    Vec2 scale{1, 1};
+    static void Describe(RecordBuilder<MyTransform>& r);
+};
+
+class TransformChange : public SubStep {
+    SW_COMPONENT(TransformChange)
+
+  public:
+    static void Describe(ClassBuilder<TransformChange>& c);
+
+    Ref<Object> OperationObject;
+    AnimType _anim = AnimType::Once;
+    float Speed = 1;  // share of the remaining difference covered per second
+    std::vector<MyTransform> Transforms;
+    bool isPositionChange = false;
+    bool isRotationChange = false;
+    bool isScaleChange = false;
+    int index = 0;
+    bool isAnimForward = false;
+    float timer = 0;
+    bool isCompleted = false;
+    Ref<Object> activeObjetOnClick;
+    bool isMClickPressed = false;
+    bool showProgressBar = false;
+    float m_LastPressTime = -1e9f;  // unscaled seconds; no tap yet
+    float m_PressDelay = 1;
+    bool oneshot = false;
+    bool pos = false, rot = false, scal = false;
+    float total = 0;
+    float posDiff = 0, rotDiff = 0, scaleDiff = 0;
+    float startMaxVal = 0;
+    int indexNo = 0;
+
+    void PerformCoreOperation();
+    void SubStepCompleted() override;
+    void PlaySfx();
+    // Authoring: the object's current pose into Transforms[indexNo].
+    void NoteEachTransForm();
+
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+  private:
+    void StartAfterDelay();
+    void CheckHH_Status();
+    void ClickPressed();
+    void ChannelReached();
+    void NextTarget();
+    void UpdateProgressBar();
+    bool warnedEmpty_ = false;
+};
+
+}  // namespace sw
