@@ -146,8 +146,8 @@ class Level:
 
     def marker(self, step, pos, scale=0.9):
         o = step.child("DropHere", pos=pos, scale=scale)
-        o.add("SpriteRenderer", **sprite("Sprites/Interface/ring.svg", "Effects", 0,
-                                         [1, 1, 1, 0.75]))
+        o.add("SpriteRenderer", **sprite("Sprites/UI/target_ring.svg", "Effects", 0,
+                                         [1, 1, 1, 0.85]))
         return o
 
     def relay(self, step, name, pos, size, tool_id, number, multi=False):
@@ -234,16 +234,17 @@ def level_00():
                      TaskNotice="Grip the splinter and pull to the right")
     tool, tid = lv.tool(s, "tweezers", direction=RIGHT, scale=0.9)
     end = foot(491, 432)
-    _, rid = lv.relay(s, "SplinterEnd", end, (0.9, 0.9), tid, 0)
-    lv.sub(s, "Pull", "TransformChange", OperationObject=splinter[0].id, Speed=2.2,
-           Transforms=[{"position": [0.8, 0.5], "rotation": [0, 0, 0], "scale": [1, 1]},
-                       {"position": [1.9, 1.2], "rotation": [0, 0, 0], "scale": [1, 1]}],
+    # Wide along the pull, so a finger drawing right keeps the tip on it.
+    _, rid = lv.relay(s, "SplinterEnd", (end[0] + 0.6, end[1] + 0.2, 0), (2.2, 1.2), tid, 0)
+    lv.sub(s, "Pull", "TransformChange", OperationObject=splinter[0].id, Speed=3,
+           Transforms=[{"position": [0.5, 0.32], "rotation": [0, 0, 0], "scale": [1, 1]},
+                       {"position": [1.2, 0.78], "rotation": [0, 0, 0], "scale": [1, 1]}],
            isPositionChange=True, inputType=DRAG, dragInput=tid, dragColInput=rid,
            showProgressBar=True, CanDisableObjectOnComplete=True,
            ObjectToDisable_onComplete=[splinter[0].id], playSFX=True, clipIndex=POP,
            duration=0.4)
     s.step_fields.update(Placeholder=tool.id, ObjToDisable=tool.id)
-    hand(s.step_fields, TOOL_HOME, end)
+    hand(s.step_fields, TOOL_HOME, (end[0] - 0.3, end[1] - 0.1))
 
     # 4. Ointment on the spot, rubbed in any direction.
     s = lv.tray_step("Step_Ointment", "ointment_tube", None, _input=DRAG,
