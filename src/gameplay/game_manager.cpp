@@ -1,11 +1,20 @@
 #include "gameplay/game_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "gameplay/gp_ui_manager.h"
 #include "gameplay/sounds_gp.h"
 #include "platform/fields.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/time.h"
 #include "procedure/helping_hand.h"
 #include "procedure/level_manager.h"
 #include "procedure/step.h"
+#include "services/ads_manager.h"
+#include "services/analyics_manager.h"
+#include "services/mediation_ads_controller.h"
 #include "state/general_manager.h"
 
 namespace sw {
@@ -23,16 +32,106 @@ void GameManager::Describe(ClassBuilder<GameManager>& c) {
     c.field<&GameManager::GlowParticles>("GlowParticles");
     c.field<&GameManager::isTestMode>("isTestMode");
     c.field<&GameManager::testLevel>("testLevel");
+    c.field<&GameManager::interval>("interval");
+    c.field<&GameManager::PowerUpsButtons>("PowerUpsButtons");
+    c.field<&GameManager::descriptiontexts>("descriptiontexts");
+    c.op<&GameManager::LoadLevel>("LoadLevel");
+    c.op<&GameManager::DisableHelpinhHand>("DisableHelpinhHand");
+    c.op<&GameManager::IsGameplayHalted>("IsGameplayHalted");
+    c.op<&GameManager::StartGameAfterTutorialsPowerups>("StartGameAfterTutorialsPowerups");
+    c.op<&GameManager::ResumeGame>("ResumeGame");
+    c.op<&GameManager::StopTime>("StopTime");
+    c.op<&GameManager::ResetTimeScale>("ResetTimeScale");
+    c.op<&GameManager::PlayGermsLevel>("PlayGermsLevel");
+    c.op<&GameManager::PlayPuzzleLevel>("PlayPuzzleLevel");
+}
+
+std::string GameManager::LevelPath(int mode, int levelNo) {
+    const std::string m = std::to_string(mode);
+    return "Department/" + m + "/" + m + std::to_string(levelNo);
 }
 
 void GameManager::Awake() {
     Instance = this;
     general_manager = General_Manager::Instance;
-    if (isTestMode) current_Level = testLevel;
+    if (isTestMode) {
+        current_Level = testLevel;
+    } else if (!general_manager) {
+        log::Error("GameManager: no game state, so no level to load");
+    } else {
+        // Bonus levels start inside a running scene, never with one: a flag still set here
+        // (a restart or a new level after a bonus level) would leave the scene empty.
+        if (general_manager->IsPlayedBonusLevel) {
+            log::Warn("GameManager: bonus-level flag left over; playing the chosen level");
+            general_manager->IsPlayedBonusLevel = false;
+        }
+        const int m = static_cast<int>(general_manager->selectedMode);
+        const int n = general_manager->currentLevelNo;
+        const std::string path = LevelPath(m, n);
+        if (Resources::Exists(path + ".json")) {
+            if (AnalyicsManager::Instance)
+                AnalyicsManager::Instance->LogEventNoParam(
+                    GameModesName(general_manager->selectedMode) + "_S_" + std::to_string(n));
+        }
+        InstantiateLevel(path);
+    }
+    IsGamePlayHalted = false;
+}
+
+bool GameManager::InstantiateLevel(const std::string& path) {
+    Object* o = Resources::Exists(path + ".json") ? Resources::Instantiate(path) : nullptr;
+    Level_Manager* level = o ? o->getComponent<Level_Manager>() : nullptr;
+    if (!level) {
+        log::Error("GameManager: no level at '" + path + "'");
+        if (o) Object::Destroy(o);
+        missingLevelPath = path;
+        return false;
+    }
+    current_Level = level;
+    missingLevelPath.clear();
+    return true;
 }
 
 void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::Start() {
+    if (!isTestMode && AnalyicsManager::Instance)
+        AnalyicsManager::Instance->LogEventNoParam("On_Gameplay");
+    if (general_manager) {
+        sw::SaveData& s = general_manager->SaveData;
+        if (s.issecondpowerupplay) s.ispowerupsplay = true;
+        if (s.ispowerupsplay && s.Ample_Ticks <= 0) s.Ample_Ticks += 1;
+    }
+    if (!current_Level) return;
+    const auto& tasks = current_Level->CompleteTaskList;
+    for (size_t k = 0; k < descriptiontexts.size(); ++k)
+        if (descriptiontexts[k]) descriptiontexts[k]->text = k < tasks.size() ? tasks[k] : "";
+}
+
+void GameManager::LoadLevel() {
+    IsGamePlayHalted = false;
+    if (current_Level) TotalTime = current_Level->timeToComplete;
+}
+
+void GameManager::Update() {
+    if (IsGamePlayHalted || IsTimerStopped || isFail || isComplete) return;
+    TotalTime -= Time::deltaTime();
+    if (Time::time() < nextTime) return;
+    TimerTick();
+    nextTime += static_cast<float>(interval);
+}
+
+void GameManager::TimerTick() {
+    // The time left never reads below zero, even on the tick that finds it gone.
+    const float shown = std::max(TotalTime, 0.0f);
+    if (ui_manager) ui_manager->SetTimerText(std::floor(shown / 60.0f), std::fmod(shown, 60.0f));
+    if (TotalTime >= 0) return;
+    if (PowerUpsButtons) PowerUpsButtons->setActive(false);
+    if (ui_manager) ui_manager->GameFail();
+    IsGamePlayHalted = true;
+    isFail = true;
 }
 
 void GameManager::ActiveHelpingHand(Vec2 From, Vec2 To, bool isScaleChange) {
@@ -64,6 +163,63 @@ void GameManager::PlayGlowParticles(Vec2 targetPos) {
     GlowParticles->object()->setActive(true);
     GlowParticles->object()->localPosition = {targetPos.x, targetPos.y, 0};
     GlowParticles->Play();
+}
+
+void GameManager::IsGameplayHalted() {
+    IsGamePlayHalted = false;
+    if (Ads_Manager* ads = Ads_Manager::instance) {
+        ads->bannerAdshowing = true;
+        ads->Show_TopBanner();
+        if (ads->mediation_ct) ads->mediation_ct->HideLargeBanner(false);
+    }
+}
+
+void GameManager::StartGameAfterTutorialsPowerups() {
+    IsGameplayHalted();
+}
+
+void GameManager::ResumeGame() {
+    if (!isDP) IsGamePlayHalted = false;
+}
+
+void GameManager::StopTime() {
+    Time::setTimeScale(0);
+}
+
+void GameManager::ResetTimeScale() {
+    Time::setTimeScale(1);
+}
+
+void GameManager::PlayGermsLevel() {
+    if (general_manager) general_manager->IsPlayedBonusLevel = true;
+    if (AnalyicsManager::Instance)
+        AnalyicsManager::Instance->LogEventNoParam("BonusLevel_Start_Germs");
+    if (!InstantiateLevel("Department/1/11Germs") && ui_manager) ui_manager->LevelNotFound();
+}
+
+void GameManager::PlayPuzzleLevel() {
+    if (general_manager) general_manager->IsPlayedBonusLevel = true;
+    if (AnalyicsManager::Instance) AnalyicsManager::Instance->LogEventNoParam("Bon_S_1");
+    if (!InstantiateLevel("Department/1/10Puzzle") && ui_manager) ui_manager->LevelNotFound();
+}
+
+void GameManager::IsUserUSedPowerUpsGameplay() {
+    if (!general_manager) return;
+    sw::SaveData& s = general_manager->SaveData;
+    const int n = general_manager->currentLevelNo;
+    if (s.CalculateLevelsForPowerupsUnlock == 0 &&
+        general_manager->selectedMode == GameModes::FOOT && n == 1)
+        s.CalculateLevelsForPowerupsUnlock = 1;
+    if (n == 0 || !ui_manager) return;
+    GP_UI_Manager& ui = *ui_manager;
+    if (ui.Is_Ample_Used && !AmplePowerUpUsedInGameplay) {
+        s.Ample_Ticks += 1;
+        ui.Is_Ample_Used = false;
+    }
+    if (ui.Is_CSpeed_Used && !C_SpeedPowerUpUsedInGameplay) {
+        s.C_Speed += 1;
+        ui.Is_CSpeed_Used = false;
+    }
 }
 
 SW_REGISTER(GameManager)

@@ -1,10 +1,18 @@
-// The gameplay scene's controller: the running level and step, the hint hand, the
-// task-complete and glow effects, and the gameplay-halted flag. Level loading, the countdown
-// and the power-ups are added here by the gameplay flow.
+// The gameplay scene's controller: it loads the level the menu chose, keeps the running level
+// and step, counts the level's time down once per second, owns the gameplay-halted flag that
+// freezes the timer and the tools, the hint hand, the task-complete and glow effects, and the
+// two bonus-level entry points.
+//
+// A level that has failed stays failed and one that has completed stays completed: the timer
+// never fails a completed level, and a completion after a fail is ignored (GP_UI_Manager).
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
 #include "platform/particles.h"
+#include "platform/ui_text.h"
 
 namespace sw {
 
@@ -31,20 +39,55 @@ class GameManager : public Behaviour {
     Ref<HelpingHand> Hand;
     Ref<Level_Manager> current_Level;
     Ref<Step> currentStep;
-    float TotalTime = 0;
+    // Counts during the description screen too, so it covers that screen's wait (at most
+    // 10 s) with room to spare; LoadLevel sets the level's own time.
+    float TotalTime = 20;
     Ref<ParticleSystem> TaskCompleteParticles;
     Ref<ParticleSystem> GlowParticles;
     bool isTestMode = false;
     Ref<Level_Manager> testLevel;
+    int interval = 1;
+    float nextTime = 0;
+    bool isFail = false;
+    Ref<Object> PowerUpsButtons;
+    std::vector<Ref<Text>> descriptiontexts;
+    // Power-up use in this level, read by the refund when the level is left.
+    bool C_SpeedPowerUpUsedInGameplay = false;
+    bool AmplePowerUpUsedInGameplay = false;
+    bool isDP = false;
+    // Set by the completion; final for this scene, like isFail.
+    bool isComplete = false;
+    // The level asset that was asked for and not found (empty when it loaded).
+    std::string missingLevelPath;
 
+    // "Department/m/mn" for department m, level n.
+    static std::string LevelPath(int mode, int levelNo);
+
+    void LoadLevel();
     void ActiveHelpingHand(Vec2 From, Vec2 To, bool isScaleChange);
     void ActiveHelpinhHand(Vec2 From, Vec2 To, bool isScaleChange, float HandSpeed);
     void DisableHelpinhHand();
     void ShowParticlesOnTaskCompletion(bool isEnable);
     void PlayGlowParticles(Vec2 targetPos);
+    void IsGameplayHalted();
+    void StartGameAfterTutorialsPowerups();
+    void ResumeGame();
+    void StopTime();
+    void ResetTimeScale();
+    void PlayGermsLevel();
+    void PlayPuzzleLevel();
+    // Leaving or restarting a level: the power-up tutorial counter and the return of
+    // reserved power-ups that were not used.
+    void IsUserUSedPowerUpsGameplay();
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+  private:
+    bool InstantiateLevel(const std::string& path);
+    void TimerTick();
 };
 
 }  // namespace sw

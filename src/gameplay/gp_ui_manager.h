@@ -1,18 +1,29 @@
-// The gameplay scene's screens. This holds what the level and its steps use: the
-// description label, the notice bar, the step progress bar, the input-event object and the
-// level-complete hand-over; the screen flow around a level (description countdown, pause,
-// fail, rewards) is added here by the gameplay flow.
+// The gameplay scene's screens: the description screen with its ten-second countdown, the
+// gameplay screen (timer, notice bar, step progress bar, fades, pause button), pause, fail,
+// the level-complete screen with its reward page, the loading overlay and the ways out of
+// the scene (restart, home, next, skip).
+//
+// Leaving for the menu needs a scene named "Menu" in the build; without one the player is
+// told ("Oops!" / "Try Again Later") and stays on the screen they were on. A level asset
+// that does not load shows the same message over the fail screen, so restart and home
+// still work.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
+#include "platform/particles.h"
+#include "platform/scene.h"
+#include "platform/ui_button.h"
 #include "platform/ui_graphic.h"
 #include "platform/ui_text.h"
 
 namespace sw {
 
 class GameManager;
+class RateUS;
 
 class GP_UI_Manager : public Behaviour {
     SW_COMPONENT(GP_UI_Manager)
@@ -23,26 +34,133 @@ class GP_UI_Manager : public Behaviour {
     static GP_UI_Manager* instance;
 
     Ref<GameManager> gameManager;
-    Ref<Object> description_Canvas, gamePlay_Canvas, complete_Canvas;
+    Ref<Object> description_Canvas, gamePlay_Canvas, pasue_Canvas, complete_Canvas;
+    Ref<Object> ModeCompleted, fail_Canvas, loading_Canvas;
     Ref<Object> eventSystem;
+    Ref<Text> mins_txt, sec_txt;
+    Ref<Image> Fade_Img;
     Ref<Text> description_txt;
     Ref<Text> Notice_Txt;
     Ref<Object> NoticeBar;
     Vec2 startPos_noticeBar{};
+    Ref<Text> DepartmentNameInstructionText, DepartmentNameCompleteText;
     Ref<Object> StepProgressObj;
-    Ref<Image> ToolImage, filler;  // the step progress bar's tool icon and fill
+    Ref<Image> ToolImage, filler;
+    float UI_fadeDelay = 0.5f;
+    float FadeTime = 1.5f;
+    int PauseAdLimited = 0;
+    Ref<Object> GamePauseRestartBtn;
+    Ref<Object> PauseButton;
+    Ref<Image> DoctorSelectionScreen;
+    std::vector<SpriteRef> DoctorsImages;
+    Ref<Image> GamePlayerDoctorImage;
+    std::vector<SpriteRef> DoctorsImages_s;
+    Ref<Object> G_Tutorial;
+    Ref<Text> dt;
+    int counter = 10;
+    Ref<Object> ad_onPause;
+    std::shared_ptr<AsyncOperation> asyncOperation;
 
+    // Level completion.
+    Ref<Object> taskListPanel, completePanel;
+    Ref<Text> completeMsg_txt, patientName_txt, deptName_txt;
+    Ref<Text> task1_txt, task2_txt, task3_txt, task4_txt;
+    Ref<Text> rewardCoin_txt, LevelRewardTxt, PerformanceRewardTxt, BonusRewardTxt, _2XBonusTxt;
+    Ref<Button> _2XBonusBtn;
+    std::vector<std::string> patientsName, CompleteMsgs;
+    std::vector<Ref<ParticleSystem>> starsLC;
+    std::vector<Ref<Object>> stars, starShineLC;
+    std::vector<SpriteRef> CompleteVariations;
+    Ref<Image> CompletePanelIMAge;
+    Ref<ParticleSystem> CONFETTISwINNING;
+    int CalculatedTime = 0;
+    int performanceReward = 0, bonusReward = 0;
+    Ref<Button> SkipLevelButton, SkipLevelButtonOnPause;
+    Ref<RateUS> RateApi;
+    Ref<Object> rateUs_Canvas;
+    int countStart = 0;
+    int CurrentIndex = 0;
+    bool IsUserRateUs = false;
+
+    // Power-ups reserved for this level.
+    bool Is_CSpeed_Used = false, Is_Ample_Used = false, Is_DeepPocket_Used = false;
+
+    // The failure message ("Oops!" / "Try Again Later") with its close button.
+    Ref<Object> message_Canvas;
+
+    // Called by the level and its steps.
+    void SetTimerText(float min, float sec);
+    void GameFail();
     void ShowNotice(const std::string& Note);
     void DisableNotice();
-    // The step progress bar's fill, 0 to 1.
+    // amount 0 to 1; a fill that is not a number (an empty range) shows full.
     void FillProgressBar(float amount);
     void ResetProgressBar();
-    // The level is done: play stops and the complete screen replaces the gameplay screen.
+    void ShowFadeImg(float delay);
+    void ShowFadeForCameraZoom();
+    void SetLevelStartDescription(const std::string& msg, int p_id, int e_id);
     void GameComplete();
+
+    // Buttons.
+    void StartButton_Pressed();
+    void Paused();
+    void Resume();
+    void Restart();
+    void Home();
+    void BackPause();
+    void Close_MC();
+    void SkipLevel();
+    void GiveReward();
+    void OkayButtonPressed();
+    void GiveDoubleReward();
+    void DoubleRewardGiven();
+    void Next();
+    void BackToCOmpleteFromPopUp();
+    void Goto_RateUs();
+    void CloseMessage();
+
+    void GiveCoinsReward(int levelReward, int performanceReward, int bonusReward);
+    std::string ShowRandomCompletemsg();
+    void SetStarsOnLevelCompletePanel(int starsCount);
+    void StartActive(int activeStars);
+
+    // The level asset did not load: nothing to play here.
+    void LevelNotFound();
+
+    // The player has completed, failed or left: the screens then ignore the other ways out.
+    bool leaving() const { return leaving_; }
 
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
+
+  private:
+    void CountDownTick();
+    void AutomaticStart();
+    void StarReveal();
+    void SetSkipButtons();
+    void ShowCompleteScreen(float interstitialDelay);
+    void CompletionInterstitial();
+    void RunInterstitialBreak(int index);
+    bool RunRewardedBreak(void (GP_UI_Manager::*success)());
+    void LeaveTo(int buildIndex);
+    bool LeaveToMenu();
+    void ShowMessage();
+    void HideAds(bool showLargeBanner);
+    void ShowTopBanner();
+    void ButtonClick();
+    void CountLabel(const Ref<Text>& label, int value, float delay);
+    bool Internet() const;
+    bool InterstitialReady() const;
+    bool RewardedReady() const;
+    bool isTest() const;
+    Routine ScreenFlow();
+    Routine FailRoutine();
+    Routine CompleteRoutine();
+    Routine NextRoutine();
+    bool leaving_ = false;
+    bool nextPressed_ = false;
+    bool starRevealStarted_ = false;
 };
 
 }  // namespace sw

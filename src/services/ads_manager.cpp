@@ -4,6 +4,7 @@
 
 #include "platform/eventlog.h"
 #include "platform/fields.h"
+#include "services/mediation_ads_controller.h"
 
 namespace sw {
 
@@ -11,6 +12,22 @@ Ads_Manager* Ads_Manager::instance = nullptr;
 
 void Ads_Manager::Describe(ClassBuilder<Ads_Manager>& c) {
     c.base<Behaviour>();
+    c.field<&Ads_Manager::mediation_ct>("mediation_ct");
+    c.field<&Ads_Manager::isAdAvailableToWatch>("isAdAvailableToWatch");
+}
+
+bool Ads_Manager::IsInternetConnection() const {
+    return false;
+}
+
+void Ads_Manager::Show_TopBanner() {
+    bannerShowing_ = true;
+    eventlog::Record("banners", "Show_TopBanner", Json::object());
+}
+
+void Ads_Manager::Hide_Banner() {
+    bannerShowing_ = false;
+    eventlog::Record("banners", "Hide_Banner", Json::object());
 }
 
 void Ads_Manager::Awake() {

@@ -1,6 +1,7 @@
 // Advertisement orchestration. Every screen asks for an ad break here; each request is
 // written to the event log. The break itself (countdown panel, the chosen ad, its callbacks)
-// is the ad orchestration's to add on this class.
+// is the ad orchestration's to add on this class. Screens also read the alternation flags,
+// the seven-second interstitial rest, the banner state and the network controller here.
 #pragma once
 
 #include <functional>
@@ -8,6 +9,8 @@
 #include "platform/behaviour.h"
 
 namespace sw {
+
+class MediationAds_Controller;
 
 using OnAdSuccess = std::function<void()>;
 using OnAdFailed = std::function<void()>;
@@ -20,11 +23,27 @@ class Ads_Manager : public Behaviour {
 
     static Ads_Manager* instance;
 
+    Ref<MediationAds_Controller> mediation_ct;
+    bool bannerAdshowing = false;
+    bool lvlComp = false;   // flips between interstitial indices 1 and 0
+    bool rewCount = false;  // flips between rewarded indices 3 and 2
+    bool isAdAvailableToWatch = true;
+
+    // Reachability: no network probe is wired to the game yet, and an unprobed network
+    // counts as not reachable, so screens take their no-internet paths.
+    bool IsInternetConnection() const;
+    void Show_TopBanner();
+    void Hide_Banner();
+    bool bannerShowing() const { return bannerShowing_; }
+
     // index: 0, 1, 6 interstitials; 2, 3 rewarded videos; 4 the pause interstitial; 5 none.
     void ShowAdBreak(int index, OnAdSuccess success, OnAdFailed failed);
 
     void Awake() override;
     void OnDestroy() override;
+
+  private:
+    bool bannerShowing_ = false;
 };
 
 }  // namespace sw

@@ -21,6 +21,14 @@ class AnalyicsManager : public Behaviour {
     int showAdAfterSteps = kDefaultShowAdAfterSteps;
 
     void LogEventNoParam(const std::string& name);
+    void LogCustomEvent(const std::string& Name, const std::string& P1, const std::string& V1,
+                        const std::string& P2, const std::string& V2, const std::string& P3,
+                        const std::string& V3);
+    void LogEarnVirtualCurrency(const std::string& currencyName, int amount,
+                                const std::string& source);
+    // "checkpoint_" and the record's checkpoint counter (at least two digits), which then
+    // advances.
+    void LogCheckPoint();
 
     void Awake() override;
     void OnDestroy() override;

@@ -322,12 +322,15 @@ TEST_F(SequencerTest, DragStepTogglesAtThresholdAndCompletesTheLevel) {
     engine_.step();
     EXPECT_EQ(drag->substepcompleted, 3);
     const double done = Time::timeD() - kFrame;
-    Until([&] { return gm_->ui_manager->complete_Canvas->activeSelf(); });
+    Until([&] { return gm_->isComplete; });
     EXPECT_NEAR(Time::timeD() - done, 1.05, kSlack);
     EXPECT_EQ(level_->TaskCompleted, 4);
     EXPECT_EQ(level_->characterManager->Face_Img->sprite.path, "Sprites/Patient/face_smile.svg");
-    EXPECT_FALSE(gm_->ui_manager->gamePlay_Canvas->activeSelf());
     EXPECT_TRUE(gm_->IsGamePlayHalted);
+    // The complete screen replaces the gameplay screen two seconds later.
+    Until([&] { return gm_->ui_manager->complete_Canvas->activeSelf(); });
+    EXPECT_NEAR(Time::timeD() - done, 3.05, kSlack);
+    EXPECT_FALSE(gm_->ui_manager->gamePlay_Canvas->activeSelf());
     // A second level advance after the last step does nothing.
     level_->StepCompleted();
     EXPECT_EQ(level_->TaskCompleted, 4);
@@ -351,7 +354,7 @@ TEST_F(SequencerTest, FaceAndEyeCallsWithoutACharacterManagerDoNothing) {
     level_->StartEyeBlink();
     level_->StopEyeBlink();
     EXPECT_EQ(level_->TaskCompleted, 4);
-    EXPECT_TRUE(gm_->ui_manager->complete_Canvas->activeSelf());
+    EXPECT_TRUE(gm_->isComplete);
     EXPECT_EQ(Find("Patient/Face")->getComponent<SpriteRenderer>()->sprite.path, face);
 }
 
@@ -372,7 +375,7 @@ TEST_P(AdBreakTest, AdBreakEveryNSteps) {
         for (; logged < ads.size(); ++logged) {
             EXPECT_EQ(ads[logged]["index"], 0);
             seen.push_back(level_->TaskCompleted);
-            afterComplete = gm_->ui_manager->complete_Canvas->activeSelf();
+            afterComplete = gm_->isComplete;
         }
     });
     EXPECT_EQ(seen, GetParam().after);
@@ -402,7 +405,10 @@ TEST_P(FunnelTest, StepEventsOnlyForFunnelLevels) {
     gm_->isTestMode = c.testMode;
     PlayToTheEnd();
     std::vector<std::string> names;
-    for (const Json& j : Calls("analytics")) names.push_back(j.value("name", ""));
+    // Only the step events; the gameplay screens send their own.
+    for (const Json& j : Calls("analytics"))
+        if (j.value("name", "").find("_Lvl_") != std::string::npos)
+            names.push_back(j.value("name", ""));
     std::vector<std::string> want;
     if (c.sent)
         for (int i = 0; i < 4; ++i)

@@ -1,0 +1,123 @@
+#include "menu/achivement_stats.h"
+
+#include "platform/fields.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "services/attribution_manager.h"
+#include "state/pref_keys.h"
+
+namespace sw {
+
+namespace {
+
+// The file's shape: the list under the single key "Items".
+struct AchiveFile {
+    std::vector<Achive_Data> Items;
+    static void Describe(RecordBuilder<AchiveFile>& r) { r.field<&AchiveFile::Items>("Items"); }
+};
+
+}  // namespace
+
+Achivement_Stats* Achivement_Stats::Instance = nullptr;
+
+std::string Achievement_TypeName(Achievement_Type t) {
+    switch (t) {
+        case Achievement_Type::Foot_Mode:
+            return "Foot_Mode";
+        case Achievement_Type::Foot_Levels:
+            return "Foot_Levels";
+        case Achievement_Type::Dermatology_Mode:
+            return "Dermatology_Mode";
+        case Achievement_Type::Dermatology_Levels:
+            return "Dermatology_Levels";
+        case Achievement_Type::Brain_Mode:
+            return "Brain_Mode";
+        case Achievement_Type::Brain_Levels:
+            return "Brain_Levels";
+        case Achievement_Type::Knee_Mode:
+            return "Knee_Mode";
+        case Achievement_Type::Knee_Levels:
+            return "Knee_Levels";
+        case Achievement_Type::Cancer_Mode:
+            return "Cancer_Mode";
+        case Achievement_Type::Cancer_Levels:
+            return "Cancer_Levels";
+        case Achievement_Type::Daily_Reward:
+            return "Daily_Reward";
+    }
+    return std::to_string(static_cast<int>(t));
+}
+
+void Achivement_Stats::Describe(ClassBuilder<Achivement_Stats>& c) {
+    c.base<Behaviour>();
+    c.field<&Achivement_Stats::Data>("Data");
+}
+
+void Achivement_Stats::Awake() {
+    Instance = this;
+}
+
+void Achivement_Stats::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void Achivement_Stats::Start() {
+    Instance = this;
+    path = files::DataPath("Achivement.json");
+    if (!path.empty()) {
+        if (!files::Exists(path))
+            Save_Achive();
+        else
+            Load_Achived();
+    }
+    Prefs::SetInt(pref_keys::IsOldUser, 1);
+}
+
+bool Achivement_Stats::Save_Achive() {
+    if (path.empty()) return false;
+    AchiveFile f{Data};
+    if (files::WriteAtomic(path, json::ToJson(f))) return true;
+    log::Error("Achivement_Stats: could not write " + path);
+    return false;
+}
+
+bool Achivement_Stats::Load_Achived() {
+    std::string text, err;
+    AchiveFile f{Data};
+    if (!files::ReadWhole(path, text) || !json::FromJsonOverwrite(text, f, &err)) {
+        log::Error("Achivement_Stats: " + path + " does not read" +
+                   (err.empty() ? std::string() : " (" + err + ")") +
+                   "; keeping the authored list");
+        return false;
+    }
+    Data = std::move(f.Items);
+    return true;
+}
+
+void Achivement_Stats::DataAdd(Achievement_Type Cat, float Value, bool isAppend) {
+    for (Achive_Data& d : Data)
+        if (d.Category == Cat) d.Current = isAppend ? d.Current + Value : Value;
+    Save_Achive();
+    Achive_Stats();
+}
+
+void Achivement_Stats::Achive_Stats() {
+    for (Achive_Data& d : Data) {
+        if (d.Current < d.Val_Complete || d.Claimed) continue;
+        if (!d.ready && AttributionManager::Instance) {
+            const std::string name = Achievement_TypeName(d.Category);
+            AttributionManager::Instance->SendLvlAchUnlocked(name);
+            if (name.size() > 7 && name.compare(name.size() - 7, 7, "_Levels") == 0)
+                AttributionManager::Instance->SendLvlAch(std::to_string(d.Coins));
+        }
+        d.ready = true;
+        d.Current = d.Val_Complete;
+        Save_Achive();
+    }
+}
+
+SW_REGISTER(Achivement_Stats)
+
+}  // namespace sw

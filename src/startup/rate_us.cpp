@@ -1,0 +1,61 @@
+#include "startup/rate_us.h"
+
+#include "gameplay/gp_ui_manager.h"
+#include "platform/fields.h"
+
+namespace sw {
+
+void RateUS::Describe(ClassBuilder<RateUS>& c) {
+    c.base<Behaviour>();
+    c.field<&RateUS::FillStar>("FillStar");
+    c.field<&RateUS::ThankYou>("ThankYou");
+    c.op<&RateUS::RatePanel>("RatePanel");
+    c.op<&RateUS::Thanks>("Thanks");
+    c.op<&RateUS::CloseRateUs>("CloseRateUs");
+}
+
+void RateUS::OnEnable() {
+    filling_ = false;
+    for (const auto& s : FillStar)
+        if (s) s->setActive(false);
+    if (ThankYou) ThankYou->setActive(false);
+}
+
+void RateUS::RatePanel() {
+    object()->setActive(true);
+}
+
+void RateUS::Thanks(int Click) {
+    // A second star press while the stars fill would hand back to the game twice.
+    if (filling_) return;
+    filling_ = true;
+    StartRoutine(FillStars(Click));
+}
+
+Routine RateUS::FillStars(int n) {
+    for (size_t i = 0; i < FillStar.size(); ++i) {
+        if (static_cast<int>(i) >= n) continue;
+        if (FillStar[i]) FillStar[i]->setActive(true);
+        co_await Wait{0.2f};
+    }
+    if (ThankYou) ThankYou->setActive(true);
+    co_await Wait{1.0f};
+    BackToGame();
+}
+
+void RateUS::CloseRateUs() {
+    if (filling_) return;
+    BackToGame();
+}
+
+void RateUS::BackToGame() {
+    object()->setActive(false);
+    if (GP_UI_Manager* ui = GP_UI_Manager::instance) {
+        ui->IsUserRateUs = false;
+        ui->BackToCOmpleteFromPopUp();
+    }
+}
+
+SW_REGISTER(RateUS)
+
+}  // namespace sw
