@@ -16,6 +16,8 @@ const char* UsageText() {
            "  --seed N             seed of the game's random numbers\n"
            "  --scene N|NAME       first scene, by build index or name (default 0)\n"
            "  --input FILE         scripted pointer and app events (see README)\n"
+           "  --monkey N           headless: N frames of seeded random input, checking the\n"
+           "                       game's invariants every frame\n"
            "  --capture DIR        headless: save frames as PNG in DIR (always the last one)\n"
            "  --capture-every N    headless: also every N frames\n";
 }
@@ -62,6 +64,10 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             if (!ParseInt(v, s)) return error = "--seed needs an integer", false;
             o.seed = static_cast<uint64_t>(s);
             o.seedGiven = true;
+        } else if (a == "--monkey") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, o.monkeyFrames) || o.monkeyFrames <= 0)
+                return error = "--monkey needs a frame count > 0", false;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
         } else if (a == "--assets") {

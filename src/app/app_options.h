@@ -18,6 +18,7 @@ struct AppOptions {
     std::string inputFile;
     std::string captureDir;    // headless: write PNG frames here
     int64_t captureEvery = 0;  // every N frames (0: only the last)
+    int64_t monkeyFrames = 0;  // headless: play this many frames of random input
     bool help = false;
 };
 

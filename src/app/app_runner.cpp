@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include "app/app_monkey.h"
 
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -72,19 +73,24 @@ int RunHeadless(const AppOptions& o) {
         }
     }
     if (!StartScene(engine, o)) return 1;
+    std::unique_ptr<Monkey> monkey;
+    if (o.monkeyFrames > 0) monkey = std::make_unique<Monkey>(o.seedGiven ? o.seed : 1);
     // Without a limit a headless run plays its script, or ten seconds.
     double seconds = o.seconds;
     if (o.frames < 0 && seconds < 0) seconds = o.inputFile.empty() ? 10.0 : script.lastTime() + 1.0;
     int64_t lastSaved = -1;
     bool ok = true;
     while (!Application::quitRequested()) {
-        if (LimitReached(engine, o, seconds)) break;
+        if (monkey && engine.clock().frameCount >= o.monkeyFrames) break;
+        if (!monkey && LimitReached(engine, o, seconds)) break;
         if (o.frames < 0 && engine.clock().unscaledTime > seconds + 600) {
             log::Warn("game time stood still for ten minutes; ending the run");
             break;
         }
         script.feed(engine, engine.clock().unscaledTime + engine.config().fixedStep);
+        if (monkey) monkey->feed(engine);
         engine.step();
+        if (monkey) monkey->check(engine);
         int64_t frame = engine.clock().frameCount;
         if (capture && o.captureEvery > 0 && frame % o.captureEvery == 0) {
             capture->draw();
@@ -98,6 +104,10 @@ int RunHeadless(const AppOptions& o) {
     }
     engine.sendQuit();
     Prefs::Save();
+    if (monkey) {
+        std::printf("%s\n", monkey->summary(engine.clock().frameCount).c_str());
+        ok = ok && monkey->violations() == 0;
+    }
     return ok ? 0 : 1;
 }
 

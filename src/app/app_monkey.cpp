@@ -1,0 +1,154 @@
+#include "app/app_monkey.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "gameplay/game_manager.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/physics2d.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "procedure/level_manager.h"
+#include "procedure/step.h"
+#include "state/general_manager.h"
+
+namespace sw {
+
+namespace {
+// How long the game may show nothing that takes input before that counts as stuck.
+constexpr double kStuckSeconds = 60;
+// The screen is sampled on a grid of this many columns (and twice as many rows).
+constexpr int kGrid = 12;
+}  // namespace
+
+void Monkey::feed(Engine& e) {
+    InputSystem& in = e.input();
+    const Vec2 size = in.screenSize;
+    if (focusBackIn_ > 0 && --focusBackIn_ == 0) {
+        e.sendFocus(true);
+        focusBackIn_ = -1;
+    }
+    if (holding_) {
+        // Drag towards the target with a little shake, then let go.
+        x_ += (tx_ - x_) * 0.2f + rng_.Range(-4.0f, 4.0f);
+        y_ += (ty_ - y_) * 0.2f + rng_.Range(-4.0f, 4.0f);
+        in.push(InputSystem::EventKind::Move, {x_, y_});
+        if (--holdLeft_ <= 0) {
+            in.push(InputSystem::EventKind::Release, {x_, y_});
+            holding_ = false;
+        }
+        return;
+    }
+    float roll = rng_.Value();
+    if (roll < 0.10f) {
+        x_ = rng_.Range(0.0f, size.x);
+        y_ = rng_.Range(0.0f, size.y);
+        tx_ = rng_.Range(0.0f, size.x);
+        ty_ = rng_.Range(0.0f, size.y);
+        // Mostly taps, sometimes long drags.
+        holdLeft_ = rng_.Value() < 0.6f ? rng_.Range(1, 4) : rng_.Range(5, 120);
+        holding_ = true;
+        in.push(InputSystem::EventKind::Press, {x_, y_});
+    } else if (roll < 0.1015f) {
+        in.push(InputSystem::EventKind::Back);
+    } else if (roll < 0.1020f && focusBackIn_ < 0) {
+        e.sendFocus(false);
+        focusBackIn_ = rng_.Range(1, 30);
+    }
+}
+
+bool Monkey::somethingTakesInput(Engine& e) {
+    // A step that proceeds on any press takes input everywhere.
+    if (GameManager* gm = GameManager::Instance)
+        if (Step* s = gm->currentStep.get())
+            if (s->isActiveAndEnabled() && s->_input == InputType::Click) return true;
+    InputSystem& in = e.input();
+    const Vec2 size = in.screenSize;
+    Camera* cam = Camera::main();
+    for (int gx = 0; gx < kGrid; ++gx)
+        for (int gy = 0; gy < kGrid * 2; ++gy) {
+            Vec2 p{(gx + 0.5f) * size.x / kGrid, (gy + 0.5f) * size.y / (kGrid * 2)};
+            if (in.uiHitTest && in.uiHitTest(p)) return true;
+            if (cam) {
+                Vec3 w = cam->ScreenToWorldPoint(p);
+                if (Physics2D::OverlapPoint({w.x, w.y})) return true;
+            }
+        }
+    return false;
+}
+
+void Monkey::violate(Engine& e, const std::string& what) {
+    std::string line = "frame " + std::to_string(e.clock().frameCount) + ": " + what;
+    log::Error("monkey: " + line);
+    violations_.push_back(line);
+}
+
+void Monkey::check(Engine& e) {
+    scenes_.insert(SceneManager::ActiveSceneIndex());
+    if (General_Manager* g = General_Manager::Instance) {
+        if (g->SaveData.totalCoins < 0)
+            violate(e, "coins negative: " + std::to_string(g->SaveData.totalCoins));
+        for (size_t m = 0; m < g->SaveData.gameMode_Data.size(); ++m)
+            for (int s : g->SaveData.gameMode_Data[m].stars)
+                if (s < 0 || s > 3)
+                    violate(e, "department " + std::to_string(m) + " has a level with " +
+                                   std::to_string(s) + " stars");
+    }
+    int running = 0;
+    for (Object* r : e.roots())
+        for (Level_Manager* l : r->getComponentsInChildren<Level_Manager>()) {
+            (void)l;
+            ++running;
+        }
+    if (running > 1) violate(e, std::to_string(running) + " levels running at once");
+
+    GameManager* gm = GameManager::Instance;
+    if (gm && gm->object() && gm->object()->activeInHierarchy()) {
+        const void* level = gm->current_Level.get();
+        if (gm != timedManager_ || level != lastLevel_) {
+            timedManager_ = gm;
+            lastLevel_ = level;
+            lastTimeLeft_ = gm->TotalTime;
+            levelDone_ = levelFailed_ = false;
+        }
+        // Play starting sets the level's own time; only a power-up may add to it after that.
+        bool started = gm->current_Level && gm->TotalTime == gm->current_Level->timeToComplete;
+        if (gm->TotalTime > lastTimeLeft_ + 1e-4f && !started && !gm->AmplePowerUpUsedInGameplay)
+            violate(e, "time left grew from " + std::to_string(lastTimeLeft_) + " to " +
+                           std::to_string(gm->TotalTime));
+        lastTimeLeft_ = gm->TotalTime;
+        if (gm->isComplete && gm->isFail) violate(e, "a level both completed and failed");
+        if (gm->isComplete && !levelDone_) ++completed_, levelDone_ = true;
+        if (gm->isFail && !levelFailed_) ++failed_, levelFailed_ = true;
+    } else {
+        timedManager_ = nullptr;
+    }
+
+    // Checked twice a second of game time: sampling the screen is not free.
+    double now = e.clock().time;
+    if (e.clock().frameCount - inputCheckFrame_ >= 30 || now - lastInputTime_ > kStuckSeconds) {
+        inputCheckFrame_ = e.clock().frameCount;
+        if (somethingTakesInput(e)) {
+            lastInputTime_ = now;
+        } else if (now - lastInputTime_ > kStuckSeconds) {
+            violate(e, "nothing on screen took input for " +
+                           std::to_string(static_cast<int>(now - lastInputTime_)) + " s");
+            lastInputTime_ = now;
+        }
+    }
+}
+
+std::string Monkey::summary(int64_t frames) const {
+    std::string scenes;
+    for (int s : scenes_) scenes += (scenes.empty() ? "" : ",") + std::to_string(s);
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "{\"monkey\":true,\"frames\":%lld,\"scenes\":[%s],\"levelsCompleted\":%d,"
+                  "\"levelsFailed\":%d,\"violations\":%d}",
+                  static_cast<long long>(frames), scenes.c_str(), completed_, failed_,
+                  static_cast<int>(violations_.size()));
+    return buf;
+}
+
+}  // namespace sw

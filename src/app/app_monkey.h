@@ -1,0 +1,51 @@
+// Monkey input for headless runs: seeded random presses, drags, releases, back-key presses
+// and focus losses in whatever scene is current, with the game's invariants checked every
+// frame. One summary line at the end says what happened.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/random.h"
+
+namespace sw {
+
+class GameManager;
+
+class Monkey {
+  public:
+    explicit Monkey(uint64_t seed) : rng_(seed) {}
+    // Queues this frame's input; call before the engine steps.
+    void feed(Engine& e);
+    // Checks the invariants; call after the engine stepped.
+    void check(Engine& e);
+    std::string summary(int64_t frames) const;
+    int violations() const { return static_cast<int>(violations_.size()); }
+    const std::vector<std::string>& violationTexts() const { return violations_; }
+
+  private:
+    void violate(Engine& e, const std::string& what);
+    bool somethingTakesInput(Engine& e);
+
+    Rng rng_;
+    // Pointer state.
+    bool holding_ = false;
+    int holdLeft_ = 0;
+    float x_ = 0, y_ = 0, tx_ = 0, ty_ = 0;
+    int focusBackIn_ = -1;
+    // Invariant state.
+    std::vector<std::string> violations_;
+    std::set<int> scenes_;
+    const GameManager* timedManager_ = nullptr;
+    float lastTimeLeft_ = 0;
+    const void* lastLevel_ = nullptr;
+    bool levelDone_ = false, levelFailed_ = false;
+    int completed_ = 0, failed_ = 0;
+    double lastInputTime_ = 0;
+    int64_t inputCheckFrame_ = 0;
+};
+
+}  // namespace sw
