@@ -35,6 +35,7 @@ void GameManager::Describe(ClassBuilder<GameManager>& c) {
     c.field<&GameManager::interval>("interval");
     c.field<&GameManager::PowerUpsButtons>("PowerUpsButtons");
     c.field<&GameManager::descriptiontexts>("descriptiontexts");
+    c.field<&GameManager::LevelHolder>("LevelHolder");
     c.op<&GameManager::LoadLevel>("LoadLevel");
     c.op<&GameManager::DisableHelpinhHand>("DisableHelpinhHand");
     c.op<&GameManager::IsGameplayHalted>("IsGameplayHalted");
@@ -79,7 +80,8 @@ void GameManager::Awake() {
 }
 
 bool GameManager::InstantiateLevel(const std::string& path) {
-    Object* o = Resources::Exists(path + ".json") ? Resources::Instantiate(path) : nullptr;
+    Object* o = Resources::Exists(path + ".json") ? Resources::Instantiate(path, LevelHolder.get())
+                                                  : nullptr;
     Level_Manager* level = o ? o->getComponent<Level_Manager>() : nullptr;
     if (!level) {
         log::Error("GameManager: no level at '" + path + "'");

@@ -50,6 +50,8 @@ class GameManager : public Behaviour {
     float nextTime = 0;
     bool isFail = false;
     Ref<Object> PowerUpsButtons;
+    // Where the level asset is placed in the scene (the scene root when empty).
+    Ref<Object> LevelHolder;
     std::vector<Ref<Text>> descriptiontexts;
     // Power-up use in this level, read by the refund when the level is left.
     bool C_SpeedPowerUpUsedInGameplay = false;

@@ -1,0 +1,15 @@
+// Starting the gameplay scene straight on a level (--mode M --level N), the way the menu's
+// level screen does: the long-lived services first, then the hand-over values, then the scene.
+#pragma once
+
+#include "platform/engine.h"
+
+namespace sw {
+
+// Creates the services from "Prefabs/Services/Services" when the run has none yet (and lets
+// them start, so the save file is read), sets General_Manager's selectedMode, currentLevelNo
+// and totalLevels, and loads the scene named "Gameplay". False, logged, for a department or
+// level the game data does not have, or a build without that scene.
+bool StartGameplay(Engine& engine, int mode, int level);
+
+}  // namespace sw
