@@ -19,7 +19,11 @@ const char* UsageText() {
            "  --monkey N           headless: N frames of seeded random input, checking the\n"
            "                       game's invariants every frame\n"
            "  --capture DIR        headless: save frames as PNG in DIR (always the last one)\n"
-           "  --capture-every N    headless: also every N frames\n";
+           "  --capture-every N    headless: also every N frames\n"
+           "  --mode M --level N   start the gameplay scene on department M, level N\n"
+           "  --autoplay           headless: play that level through the pointer, print a\n"
+           "                       JSON line (completed, stars, time left, frames, wall ms)\n"
+           "  --autoplay-all       headless: the same for every department level\n";
 }
 
 static bool ParseInt(const std::string& s, int64_t& out) {
@@ -82,6 +86,16 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             if (!value(v)) return false;
             if (!ParseInt(v, o.captureEvery) || o.captureEvery < 1)
                 return error = "--capture-every needs a count >= 1", false;
+        } else if (a == "--mode" || a == "--level") {
+            if (!value(v)) return false;
+            int64_t n;
+            if (!ParseInt(v, n) || n < 0 || n > 99)
+                return error = a + " needs a number 0..99", false;
+            (a == "--mode" ? o.mode : o.level) = static_cast<int>(n);
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--autoplay-all") {
+            o.autoplayAll = true;
         } else {
             error = "unknown option '" + a + "'";
             return false;

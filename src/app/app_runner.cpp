@@ -7,6 +7,7 @@
 #include <memory>
 #include "app/app_monkey.h"
 
+#include "app/autoplay/autoplay_session.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/headless/capture.h"
@@ -178,6 +179,13 @@ int RunGame(const AppOptions& o) {
     if (!o.captureDir.empty() && !o.headless) {
         log::Error("--capture needs --headless");
         return 2;
+    }
+    if (o.autoplay || o.autoplayAll) {
+        if (!o.headless) {
+            log::Error("--autoplay needs --headless");
+            return 2;
+        }
+        return RunAutoplay(o);
     }
     return o.headless ? RunHeadless(o) : RunWindowed(o);
 }

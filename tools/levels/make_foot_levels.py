@@ -17,7 +17,10 @@ FOOT = (0.5, 0.0)
 TRAY_TO = (0, -7.9, 0)
 TRAY_FROM = (0, -12.5, 0)
 TOOL_HOME = (0, -7.8, 0)  # where a step's tool waits: over the tray's middle
-FACE = (-3.75, 6.3)
+FACE = (-3.7, 4.3)  # below the notice bar
+# The hint hand is a root object of the gameplay scene whose picture is centred on it: its
+# fingertip sits this far from its position, so a hand pointing at p is placed at p - FINGER.
+FINGER = (-0.40, 0.61)
 
 # Sounds_GP tool clips.
 CLICK, WHOOSH, SCRUB, POP, SPRAY, SNIP, DROP, WATER, SQUEEZE, INJECT = range(10)
@@ -180,8 +183,12 @@ class Level:
         write(path, self.root)
 
 
+def pointing(p):
+    return [round(p[0] - FINGER[0], 3), round(p[1] - FINGER[1], 3), 0]
+
+
 def hand(step_fields, frm, to, speed=4.0, pulse=False):
-    step_fields.update(IsHelpHand=True, FromPos=[frm[0], frm[1], 0], ToPos=[to[0], to[1], 0],
+    step_fields.update(IsHelpHand=True, FromPos=pointing(frm), ToPos=pointing(to),
                        HandSpeed=speed, changeScale=pulse)
 
 
@@ -340,7 +347,7 @@ def level_01():
            ObjectToActivate=[blood[0][0].id, blood[1][0].id], CanDisableObjectOnComplete=True,
            ObjectToDisable_onComplete=[nail[0].id, clipper.id], showProgressBar=True,
            playSFX=True, clipIndex=SNIP, duration=0.4, IsHelpHand=True, changeScale=True,
-           FromPos=list(edge), ToPos=list(edge))
+           FromPos=pointing(edge), ToPos=pointing(edge))
     s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id,
                          isExpressionChange=True, faceExpression=CONFUSE)
     hand(s.step_fields, TOOL_HOME, edge)

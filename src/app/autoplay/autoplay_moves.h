@@ -1,0 +1,66 @@
+// What the autoplayer does for each kind of sub-step. A kind registers one function that
+// looks at a running sub-step and says what a player would do this frame: nothing, tap, or
+// carry a tool to a point (and rub there). New kinds add a file with their move and leave
+// the rest alone:
+//
+//   static const bool registered = AutoplayMoves::Add("SpriteFade", &SpriteFadeMove);
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/object.h"
+#include "procedure/drag_input.h"
+
+namespace sw {
+
+class Step;
+class SubStep;
+
+struct AutoplayWant {
+    enum class Kind {
+        Wait,   // nothing to do this frame
+        Tap,    // one press and release at `at`, at most once a second
+        Reach,  // carry `tool` until its tip lies on `target`
+        Rub,    // as Reach, then keep moving it in `direction` over `target`
+    };
+    Kind kind = Kind::Wait;
+    DragInput* tool = nullptr;
+    Object* target = nullptr;  // Reach, Rub: what the tip goes to
+    Vec3 at{};                 // Tap: world point
+    DragDriection direction = DragDriection::Both;
+
+    static AutoplayWant Wait() { return {}; }
+    static AutoplayWant TapAt(Vec3 world) { return {Kind::Tap, nullptr, nullptr, world}; }
+    static AutoplayWant ReachWith(DragInput* t, Object* target) { return {Kind::Reach, t, target}; }
+    static AutoplayWant RubWith(DragInput* t, Object* target) {
+        return {Kind::Rub, t, target, {}, t ? t->dragDriection : DragDriection::Both};
+    }
+};
+
+// What a move may ask about the level around its sub-step.
+class AutoplayView {
+  public:
+    virtual ~AutoplayView() = default;
+    // A point on the patient away from the screens' buttons, for taps.
+    virtual Vec3 patientPoint() const = 0;
+    // The tool a sub-step is driven with: its relay's tool, its own, else the step's.
+    virtual DragInput* toolFor(const SubStep& s) const = 0;
+    // What the tool must touch to rub for this sub-step: its relay, else a main target of the
+    // step, else the object the sub-step works on.
+    virtual Object* rubTargetFor(const SubStep& s, Object* worksOn) const = 0;
+};
+
+class AutoplayMoves {
+  public:
+    using Move = AutoplayWant (*)(SubStep& s, const AutoplayView& v);
+    // Registers the move of a sub-step class (by its registered class name).
+    static bool Add(const std::string& className, Move move);
+    // The move for a sub-step: its own class's, else its nearest registered base's.
+    static Move Find(const SubStep& s);
+
+  private:
+    static std::map<std::string, Move>& table();
+};
+
+}  // namespace sw

@@ -1,0 +1,153 @@
+#include "app/autoplay/autoplay_session.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "gameplay/game_manager.h"
+#include "platform/files.h"
+#include "platform/headless/capture.h"
+#include "platform/log.h"
+#include "platform/os.h"
+#include "platform/prefs.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "state/game_data.h"
+#include "state/general_manager.h"
+
+namespace sw {
+
+namespace {
+
+// A level that neither completes nor fails in this much game time is stuck.
+constexpr double kMaxGameSeconds = 20 * 60;
+
+int LevelsOf(int mode) {
+    const GameData& data = GameData::Shared();
+    if (mode >= 0 && mode < static_cast<int>(data.departments.size()))
+        return data.departments[static_cast<size_t>(mode)].definition.totalLevels;
+    return 0;
+}
+
+std::string FramePath(const std::string& dir, int mode, int level, int64_t frame) {
+    char name[64];
+    std::snprintf(name, sizeof name, "/autoplay_%d%d_%06lld.png", mode, level,
+                  static_cast<long long>(frame));
+    return dir + name;
+}
+
+}  // namespace
+
+std::vector<AutoplayLevel> DepartmentLevels() {
+    std::vector<AutoplayLevel> out;
+    for (int m = 0; m < static_cast<int>(GameData::Shared().departments.size()); ++m)
+        for (int n = 0; n < GameData::kMaxLevelsPerDepartment; ++n)
+            if (Resources::Exists(GameManager::LevelPath(m, n) + ".json")) out.push_back({m, n});
+    return out;
+}
+
+bool PlayLevel(Engine& engine, AutoplayLevel which, AutoplayResult& out, std::string& error,
+               const std::function<void()>& afterFrame) {
+    const int scene = SceneManager::IndexOf("Gameplay");
+    if (scene < 0) {
+        error = "no scene named Gameplay in the build list";
+        return false;
+    }
+    // What the menu hands over: the game state lives across scenes.
+    General_Manager* state = General_Manager::Instance;
+    if (!state) {
+        Object* o = Object::Create("General_Manager");
+        o->dontDestroyOnLoad();
+        state = o->addComponent<General_Manager>();
+    }
+    state->selectedMode = static_cast<GameModes>(which.mode);
+    state->currentLevelNo = which.level;
+    state->totalLevels = LevelsOf(which.mode);
+    if (!engine.scenes().loadNow(scene)) {
+        error = "the gameplay scene did not load";
+        return false;
+    }
+    Autoplayer player(engine);
+    const auto started = std::chrono::steady_clock::now();
+    while (!player.finished() && engine.clock().time < kMaxGameSeconds) {
+        player.BeforeFrame();
+        engine.step();
+        if (afterFrame) afterFrame();
+    }
+    out = player.result();
+    out.wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
+    return true;
+}
+
+std::string ResultLine(AutoplayLevel which, const AutoplayResult& r) {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "{\"mode\": %d, \"level\": %d, \"completed\": %s, \"stars\": %d, "
+                  "\"timeLeft\": %.2f, \"frames\": %lld, \"wallMs\": %.1f}",
+                  which.mode, which.level, r.completed ? "true" : "false", r.stars,
+                  std::isfinite(r.timeLeft) ? r.timeLeft : 0.0f, static_cast<long long>(r.frames),
+                  r.wallMs);
+    return line;
+}
+
+int RunAutoplay(const AppOptions& o) {
+    // The autoplayer earns stars and unlocks levels: never on the player's own record
+    // unless a data directory is given.
+    std::filesystem::path scratch;
+    if (o.dataDir.empty()) {
+        std::error_code ec;
+        scratch = std::filesystem::temp_directory_path(ec) / "surgery-ward-autoplay";
+        std::filesystem::remove_all(scratch, ec);
+        std::filesystem::create_directories(scratch, ec);
+        files::SetDataDir(scratch.string());
+    }
+    std::vector<AutoplayLevel> levels;
+    if (o.autoplayAll) {
+        levels = DepartmentLevels();
+        if (levels.empty()) log::Error("autoplay: no department levels found");
+    } else {
+        levels.push_back({o.mode < 0 ? 0 : o.mode, o.level < 0 ? 0 : o.level});
+    }
+    int failures = levels.empty() ? 1 : 0;
+    for (AutoplayLevel which : levels) {
+        Prefs::Reset();
+        Engine engine;
+        engine.renderEnabled = false;
+        std::unique_ptr<FrameCapture> capture;
+        if (!o.captureDir.empty()) {
+            std::error_code ec;
+            std::filesystem::create_directories(o.captureDir, ec);
+            capture = std::make_unique<FrameCapture>(engine, 540, 960);
+        }
+        auto afterFrame = [&] {
+            const int64_t f = engine.clock().frameCount;
+            if (capture && o.captureEvery > 0 && f % o.captureEvery == 0) {
+                capture->draw();
+                capture->savePng(FramePath(o.captureDir, which.mode, which.level, f));
+            }
+        };
+        AutoplayResult r;
+        std::string error;
+        if (!PlayLevel(engine, which, r, error, afterFrame)) {
+            log::Error("autoplay: " + error);
+            ++failures;
+            continue;
+        }
+        std::printf("%s\n", ResultLine(which, r).c_str());
+        std::fflush(stdout);
+        if (!r.completed) ++failures;
+        engine.sendQuit();
+    }
+    if (!scratch.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+        files::SetDataDir("");
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace sw

@@ -1,0 +1,36 @@
+// A level played from start to end by the autoplayer: the hand-over the menu would make
+// (department and level on the game state), the gameplay scene, and the frames until the
+// level completes or fails.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_options.h"
+#include "app/autoplay/autoplayer.h"
+#include "platform/engine.h"
+
+namespace sw {
+
+struct AutoplayLevel {
+    int mode = 0;
+    int level = 0;
+};
+
+// Every department level that has an asset, department by department.
+std::vector<AutoplayLevel> DepartmentLevels();
+
+// Plays one level in a fresh engine. `afterFrame`, when given, runs after every frame.
+// False (with `error`) when the gameplay scene cannot be started.
+bool PlayLevel(Engine& engine, AutoplayLevel which, AutoplayResult& out, std::string& error,
+               const std::function<void()>& afterFrame = {});
+
+// The one JSON line printed for a level.
+std::string ResultLine(AutoplayLevel which, const AutoplayResult& r);
+
+// `--autoplay` (one level) or `--autoplay-all`: plays and prints; non-zero when a level does
+// not complete.
+int RunAutoplay(const AppOptions& o);
+
+}  // namespace sw

@@ -1,0 +1,61 @@
+// Plays a running level as a player would, through the pointer only: it reads the level's
+// structure (which tool goes to which target, which way to rub, where and when to tap),
+// presses start on the description screen and feeds press, move and release events before
+// each frame. What to do for each sub-step kind comes from AutoplayMoves.
+#pragma once
+
+#include <cstdint>
+
+#include "app/autoplay/autoplay_moves.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+
+namespace sw {
+
+struct AutoplayResult {
+    bool completed = false;
+    bool failed = false;
+    int stars = 0;
+    float timeLeft = 0;
+    int64_t frames = 0;
+    double wallMs = 0;
+};
+
+class Autoplayer : public AutoplayView {
+  public:
+    explicit Autoplayer(Engine& e) : engine_(e) {}
+
+    // This frame's pointer events; call before each engine step.
+    void BeforeFrame();
+    // The level has completed or failed.
+    bool finished() const;
+    AutoplayResult result() const;
+
+    Vec3 patientPoint() const override;
+    DragInput* toolFor(const SubStep& s) const override;
+    Object* rubTargetFor(const SubStep& s, Object* worksOn) const override;
+
+  private:
+    AutoplayWant Decide() const;
+    bool PressStart();
+    void Tap(Vec2 screen);
+    void Carry(const AutoplayWant& w);
+    void Release();
+    void PointerTo(Vec2 screen, float maxStep);
+    DragInput* StepTool() const;
+    Vec2 ToScreen(Vec3 world) const;
+    Vec3 ToWorld(Vec2 screen) const;
+
+    Engine& engine_;
+    Ref<DragInput> held_;
+    Ref<Object> rubTarget_;
+    Vec2 pointer_{};
+    Vec2 anchor_{};  // pointer position with the tip on the rub target
+    bool anchored_ = false;
+    bool pendingRelease_ = false;
+    int rubFrame_ = 0;
+    double lastTap_ = -1e9;
+    double startAt_ = -1;
+};
+
+}  // namespace sw
