@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/app_gameplay.h"
 #include "gameplay/game_manager.h"
 #include "platform/files.h"
 #include "platform/headless/capture.h"
@@ -13,9 +14,7 @@
 #include "platform/os.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
-#include "platform/scene.h"
 #include "state/game_data.h"
-#include "state/general_manager.h"
 
 namespace sw {
 
@@ -23,13 +22,6 @@ namespace {
 
 // A level that neither completes nor fails in this much game time is stuck.
 constexpr double kMaxGameSeconds = 20 * 60;
-
-int LevelsOf(int mode) {
-    const GameData& data = GameData::Shared();
-    if (mode >= 0 && mode < static_cast<int>(data.departments.size()))
-        return data.departments[static_cast<size_t>(mode)].definition.totalLevels;
-    return 0;
-}
 
 std::string FramePath(const std::string& dir, int mode, int level, int64_t frame) {
     char name[64];
@@ -50,23 +42,10 @@ std::vector<AutoplayLevel> DepartmentLevels() {
 
 bool PlayLevel(Engine& engine, AutoplayLevel which, AutoplayResult& out, std::string& error,
                const std::function<void()>& afterFrame) {
-    const int scene = SceneManager::IndexOf("Gameplay");
-    if (scene < 0) {
-        error = "no scene named Gameplay in the build list";
-        return false;
-    }
-    // What the menu hands over: the game state lives across scenes.
-    General_Manager* state = General_Manager::Instance;
-    if (!state) {
-        Object* o = Object::Create("General_Manager");
-        o->dontDestroyOnLoad();
-        state = o->addComponent<General_Manager>();
-    }
-    state->selectedMode = static_cast<GameModes>(which.mode);
-    state->currentLevelNo = which.level;
-    state->totalLevels = LevelsOf(which.mode);
-    if (!engine.scenes().loadNow(scene)) {
-        error = "the gameplay scene did not load";
+    // The hand-over the menu's level screen makes, then the gameplay scene.
+    if (!StartGameplay(engine, which.mode, which.level)) {
+        error = "the gameplay scene did not start on department " + std::to_string(which.mode) +
+                ", level " + std::to_string(which.level);
         return false;
     }
     Autoplayer player(engine);
