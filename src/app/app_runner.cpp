@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include "app/app_gameplay.h"
 #include "app/app_monkey.h"
 
 #include "app/autoplay/autoplay_session.h"
@@ -36,6 +37,9 @@ int SceneIndex(const std::string& scene) {
 }
 
 bool StartScene(Engine& engine, const AppOptions& o) {
+    // Until the menu hands levels over, --mode/--level start the gameplay scene directly.
+    if (o.mode >= 0 || o.level >= 0)
+        return StartGameplay(engine, o.mode < 0 ? 0 : o.mode, o.level < 0 ? 0 : o.level);
     if (engine.scenes().loadNow(SceneIndex(o.scene))) return true;
     log::Error("cannot start: no scene '" + o.scene + "'");
     return false;

@@ -133,10 +133,19 @@ glow = obj("GlowEffect", [comp(
     colorOverLifetime=FADE_OUT, sprite="Sprites/UI/glow.svg", sortingLayer="Effects",
     sortingOrder=4)], active=False)
 
-# The reward page's star row sits over a clear part of the screen, so the star bursts (drawn
-# with the world, under the canvases) shine out around the stars.
-STAR_ROW_Y = 640  # canvas units above the centre
-STAR_XS = [-246, 0, 246]
+# The reward page's star row sits on the sockets of the reward panel's picture, over a clear
+# part of the screen, so the star bursts (drawn with the world, under the canvases) shine out
+# around the stars. The panel (1000 x 1400) is centred 120 units below the screen centre.
+REWARD_Y = -120
+
+
+def on_panel(px, py):
+    """Canvas position of a point of the reward panel's picture (origin top left)."""
+    return (px - 500, REWARD_Y + 700 - py)
+
+
+STAR_ROW_Y = on_panel(500, 185)[1]
+STAR_XS = [-190, 0, 190]
 star_bursts = []
 for i, x in enumerate(STAR_XS):
     star_bursts.append(obj("StarBurst%d" % (i + 1), [comp(
@@ -303,9 +312,8 @@ fail_canvas = canvas("FailCanvas", 3, [
 
 # --- complete screen ---
 
-patient_name = label("PatientName", "", 52, (0, 400), (760, 80), color="#1c3b57", bold=True)
-dept_name = label("DepartmentName", "", 40, (0, 320), (760, 60), color="#4a6a85")
-dept_complete = label("DepartmentTitle", "", 56, (0, 470), (760, 90), bold=True)
+patient_name = label("PatientName", "", 44, (0, 378), (700, 60), color="#1c3b57", bold=True)
+dept_name = label("DepartmentName", "", 34, (0, 290), (700, 50), color="#4a6a85")
 complete_msg = label("Praise", "", 60, (0, 200), (760, 100), color="#e0a21a", bold=True)
 tasks = [label("Task%d" % (k + 1), "", 42, (60, 60 - 80 * k), (640, 76), color="#1c3b57", align=3)
          for k in range(4)]
@@ -314,46 +322,45 @@ ticks = [obj("Tick%d" % (k + 1), [rt((56, 56), (-300, 60 - 80 * k)),
 okay_btn = obj("OkayButton", [rt((480, 180), (0, -440)), image("UI/btn_okay.svg"),
                               button(UI, "OkayButtonPressed")])
 task_list = obj("TaskListPanel", [rt((900, 1200), (0, 0)), image("UI/panel_complete.svg")],
-                [dept_complete, patient_name, dept_name, complete_msg] + ticks + tasks + [okay_btn])
+                [patient_name, dept_name, complete_msg] + ticks + tasks + [okay_btn])
 
-star_row = obj("StarRow", [rt((720, 312), (0, STAR_ROW_Y - 960)),
+star_row = obj("StarRow", [rt((556, 241), on_panel(500, 166)),
                            image("UI/stars_0.svg", raycast=False)])
-shines = [obj("Shine%d" % (i + 1), [rt((300, 300), (x, STAR_ROW_Y - 960 + 10)),
+shines = [obj("Shine%d" % (i + 1), [rt((260, 260), (x, STAR_ROW_Y)),
                                     image("UI/sparkle.svg", raycast=False, color="#ffffffb0")],
               active=False) for i, x in enumerate(STAR_XS)]
-star_pops = [obj("Star%d" % (i + 1), [rt((150, 150), (x, STAR_ROW_Y - 960 + 10)),
+star_pops = [obj("Star%d" % (i + 1), [rt((150, 150), (x, STAR_ROW_Y)),
                                       image("UI/icon_star_filled.svg", raycast=False)],
                  active=False) for i, x in enumerate(STAR_XS)]
 
 
-def reward_row(name, caption, y):
-    value = label("Value", "00", 56, (200, 0), (220, 90), color="#1c3b57", bold=True, align=5)
-    row = obj(name, [rt((760, 100), (0, y))], [
-        label("Caption", caption, 44, (-150, 0), (420, 90), color="#4a6a85", align=3),
-        obj("Coin", [rt((72, 72), (340, 0)), image("UI/icon_coin.svg", raycast=False)]),
-        value])
+def reward_row(name, caption, py):
+    value = label("Value", "00", 60, (210, 0), (240, 100), color="#1c3b57", bold=True, align=5)
+    row = obj(name, [rt((800, 140), (0, on_panel(500, py)[1]))], [
+        label("Caption", caption, 44, (-40, 0), (400, 100), color="#4a6a85", align=3), value])
     return row, value
 
 
-row_level, level_val = reward_row("LevelReward", "Level", 200)
-row_perf, perf_val = reward_row("PerformanceReward", "Performance", 90)
-row_bonus, bonus_val = reward_row("BonusReward", "Bonus", -20)
-total_val = label("Total", "00", 84, (-20, -150), (400, 120), color="#e0a21a", bold=True,
-                  align=5)
-total_coin = obj("TotalCoin", [rt((110, 110), (240, -150)), image("UI/icon_coin.svg",
-                                                                  raycast=False)])
+row_level, level_val = reward_row("LevelReward", "Level", 550)
+row_perf, perf_val = reward_row("PerformanceReward", "Performance", 720)
+row_bonus, bonus_val = reward_row("BonusReward", "Bonus", 890)
+total_val = label("Total", "00", 84, (180, on_panel(500, 1080)[1]), (400, 130),
+                  color="#c2561a", bold=True, align=5)
+ribbon = label("Ribbon", "", 60, (0, on_panel(500, 345)[1]), (760, 120), bold=True)
 double_txt = label("Amount", "X0", 48, (60, 6), (240, 90), bold=True)
-double_btn = obj("DoubleButton", [rt((480, 180), (0, -320)), image("UI/btn_double.svg"),
+double_btn = obj("DoubleButton", [rt((420, 158), (0, -865)), image("UI/btn_double.svg"),
                                   button(UI, "GiveDoubleReward")], [double_txt], active=False)
-next_btn = icon_button("Next", "btn_next.svg", "Next", (220, -560), ui=UI)
-home_btn = icon_button("Home", "btn_home.svg", "Home", (-220, -560), ui=UI)
-restart_btn = icon_button("Restart", "btn_restart.svg", "Restart", (0, -560), ui=UI)
-reward_page = obj("RewardPanel", [rt((1000, 1400), (0, -120)),
-                                  image("UI/panel_reward.svg", raycast=False)],
-                  [row_level, row_perf, row_bonus, total_val, total_coin, double_btn,
-                   home_btn, restart_btn, next_btn])
+BUTTONS_Y = on_panel(500, 1255)[1]
+next_btn = icon_button("Next", "btn_next.svg", "Next", (220, BUTTONS_Y), (170, 170), ui=UI)
+home_btn = icon_button("Home", "btn_home.svg", "Home", (-220, BUTTONS_Y), (170, 170), ui=UI)
+restart_btn = icon_button("Restart", "btn_restart.svg", "Restart", (0, BUTTONS_Y), (170, 170),
+                          ui=UI)
+reward_page = obj("RewardPanel", [rt((1000, 1400), (0, REWARD_Y)),
+                                  image("UI/panel_reward.svg", raycast=False)])
 complete_page = obj("CompletePanel", [stretch()],
-                    [reward_page] + shines + [star_row] + star_pops, active=False)
+                    [reward_page] + shines + [star_row] + star_pops +
+                    [ribbon, row_level, row_perf, row_bonus, total_val, double_btn, home_btn,
+                     restart_btn, next_btn], active=False)
 
 mode_completed = obj("ModeCompleted", [stretch()], [
     backdrop("cc"),
@@ -409,7 +416,7 @@ ui_fields = {
     "NoticeBar": rid(notice),
     "startPos_noticeBar": [NOTICE_HIDDEN_X, 0],
     "DepartmentNameInstructionText": rid(dept_instr),
-    "DepartmentNameCompleteText": rid(dept_complete),
+    "DepartmentNameCompleteText": rid(ribbon),
     "StepProgressObj": rid(progress),
     "ToolImage": rid(tool_image),
     "filler": rid(filler),
