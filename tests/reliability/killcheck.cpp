@@ -3,8 +3,8 @@
 //   - the save file parses, or its backup does and the game's own loader uses it;
 //   - the record the game loads holds at least the progress of the last save the event log
 //     confirmed (a save is logged only after its file was renamed into place).
-// With --fault the child's writes fail (full disk, short write) through the files layer and
-// nothing already saved may be lost either.
+// With --fault every other child's writes fail (full disk, short write) through the files
+// layer, and nothing the rounds between them saved may be lost.
 //
 //   killcheck --game build/debug/surgery-ward [--kills 200] [--seed 1] [--max-ms 600]
 //             [--fault diskfull|shortwrite] [--keep DIR] -- [extra game flags]
@@ -98,9 +98,11 @@ pid_t Spawn(const Options& o, const std::string& dataDir, const std::string& scr
         o.game,    "--headless", "--data-dir", dataDir,
         "--input", script,       "--seed",     std::to_string(o.seed + round)};
     for (const auto& e : o.extra) args.push_back(e);
+    std::fflush(stdout);  // or the child would print our pending lines again
     pid_t pid = fork();
     if (pid != 0) return pid;
-    if (!o.fault.empty()) {
+    // Faulty rounds alternate with good ones, so there is saved progress for them to lose.
+    if (!o.fault.empty() && round % 2 == 1) {
         std::string v = (o.fault == "diskfull" ? "diskfull:" : "shortwrite:") +
                         std::to_string(200 + round * 37 % 3000);
         setenv("SURGERY_WARD_WRITE_FAULT", v.c_str(), 1);
@@ -136,6 +138,7 @@ Progress Loaded() {
     sw::Prefs::Reset();
     sw::Engine engine;
     auto* gm = sw::Object::Create("General_Manager")->addComponent<sw::General_Manager>();
+    engine.step();  // start-up reads the file in the start handler
     Progress p;
     p.earned = gm->SaveData.TotalEarningInGame;
     for (const auto& m : gm->SaveData.gameMode_Data)
