@@ -106,14 +106,17 @@ void Monkey::check(Engine& e) {
     GameManager* gm = GameManager::Instance;
     if (gm && gm->object() && gm->object()->activeInHierarchy()) {
         const void* level = gm->current_Level.get();
-        if (gm != timedManager_ || level != lastLevel_) {
-            timedManager_ = gm;
+        if (timedManager_.get() != gm || level != lastLevel_) {
+            timedManager_.reset(gm);
             lastLevel_ = level;
             lastTimeLeft_ = gm->TotalTime;
             levelDone_ = levelFailed_ = false;
         }
-        // Play starting sets the level's own time; only a power-up may add to it after that.
-        bool started = gm->current_Level && gm->TotalTime == gm->current_Level->timeToComplete;
+        // Play starting sets the level's own time (and the frame counts on from it); only a
+        // power-up may add to it after that.
+        bool started =
+            gm->current_Level && std::fabs(gm->TotalTime - gm->current_Level->timeToComplete) <=
+                                     2 * e.clock().deltaTime + 1e-4f;
         if (gm->TotalTime > lastTimeLeft_ + 1e-4f && !started && !gm->AmplePowerUpUsedInGameplay)
             violate(e, "time left grew from " + std::to_string(lastTimeLeft_) + " to " +
                            std::to_string(gm->TotalTime));
@@ -122,7 +125,7 @@ void Monkey::check(Engine& e) {
         if (gm->isComplete && !levelDone_) ++completed_, levelDone_ = true;
         if (gm->isFail && !levelFailed_) ++failed_, levelFailed_ = true;
     } else {
-        timedManager_ = nullptr;
+        timedManager_.reset();
     }
 
     // Checked twice a second of game time: sampling the screen is not free.

@@ -10,6 +10,7 @@
 
 #include "platform/engine.h"
 #include "platform/random.h"
+#include "platform/ref.h"
 
 namespace sw {
 
@@ -39,7 +40,7 @@ class Monkey {
     // Invariant state.
     std::vector<std::string> violations_;
     std::set<int> scenes_;
-    const GameManager* timedManager_ = nullptr;
+    Ref<GameManager> timedManager_;  // weak: a reloaded scene may reuse the address
     float lastTimeLeft_ = 0;
     const void* lastLevel_ = nullptr;
     bool levelDone_ = false, levelFailed_ = false;

@@ -88,7 +88,7 @@ int RunHeadless(const AppOptions& o) {
     while (!Application::quitRequested()) {
         if (monkey && engine.clock().frameCount >= o.monkeyFrames) break;
         if (!monkey && LimitReached(engine, o, seconds)) break;
-        if (o.frames < 0 && engine.clock().unscaledTime > seconds + 600) {
+        if (!monkey && o.frames < 0 && engine.clock().unscaledTime > seconds + 600) {
             log::Warn("game time stood still for ten minutes; ending the run");
             break;
         }
