@@ -386,10 +386,10 @@ loading_canvas = canvas("LoadingCanvas", 9, [
 ], active=False)
 message_canvas = canvas("MessageCanvas", 10, [
     backdrop("cc"),
-    obj("Panel", [rt((900, 700), (0, 0)), image("UI/panel_fail.svg")], [
-        label("Top", "Oops!", 80, (0, 140), (760, 120), color="#1c3b57", bold=True),
-        label("Middle", "Try Again Later", 52, (0, 10), (760, 100), color="#4a6a85"),
-        obj("OkayButton", [rt((480, 180), (0, -190)), image("UI/btn_okay.svg"),
+    obj("Panel", [rt((720, 960), (0, 0)), image("UI/panel_fail.svg")], [
+        label("Top", "Oops!", 80, (0, 150), (600, 120), color="#1c3b57", bold=True),
+        label("Middle", "Try Again Later", 52, (0, 20), (600, 100), color="#4a6a85"),
+        obj("OkayButton", [rt((400, 150), (0, -200)), image("UI/btn_okay.svg"),
                            button(UI, "CloseMessage")]),
     ]),
 ], active=False)
