@@ -108,7 +108,13 @@ void DragInput::OnEnable() {
     if (ToolInTray) moveObjectWithDrag = true;
 }
 
+bool DragInput::IsTarget(const Object* o) {
+    return o->tag == "TaskCollider" || o->tag == "SinglTask";
+}
+
 void DragInput::OnDisable() {
+    // An inactive tool hears no more contact ends.
+    if (!object()->activeInHierarchy()) touching_ = 0;
     isDragging = false;
     CancelHaptics();
     if (InputCol) InputCol->IsDrag = false;
@@ -178,6 +184,7 @@ void DragInput::OnCollisionExit2D(const Collision2D& c) {
 void DragInput::ContactBegan(const Collision2D& c, Object* relay) {
     Object* other = c.object;
     if (!other) return;
+    if (IsTarget(other)) ++touching_;
     Step* step = CurrentStep();
     if (other->tag == "SinglTask" && c.otherCollider &&
         c.otherCollider->object()->tag == "ToolHit") {
@@ -214,7 +221,13 @@ void DragInput::ContactBegan(const Collision2D& c, Object* relay) {
 
 void DragInput::ContactEnded(const Collision2D& c, bool fromRelay) {
     Object* other = c.object;
-    if (!other || (other->tag != "TaskCollider" && other->tag != "SinglTask")) return;
+    if (!other || !IsTarget(other)) return;
+    if (touching_ > 0) --touching_;
+    if (touching_ > 0) {
+        // Still on another target: only the relay just left stops mirroring the rubbing.
+        if (InputCol && InputCol->object() == other) InputCol->IsDrag = false;
+        return;
+    }
     isDragging = false;
     isCollide = false;
     CancelHaptics();

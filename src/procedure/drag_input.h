@@ -81,6 +81,10 @@ class DragInput : public Behaviour {
     Vec3 pointerWorld() const;
     void PoseTool(Vec3 pos, Vec3 rot, Vec3 scale, float seconds);
     void SetParticlesShown(bool shown);
+    static bool IsTarget(const Object* o);
+    // Solid contacts with targets going on now: leaving one target while still on another
+    // must not stop the rubbing on the one still touched.
+    int touching_ = 0;
 };
 
 }  // namespace sw

@@ -183,6 +183,39 @@ TEST_F(DragInputTest, RelayTargetsFireOnceEachAndOnlyForTheTip) {
     EXPECT_TRUE(sub1->object()->activeSelf());
 }
 
+TEST_F(DragInputTest, LeavingOneTargetWhileOnAnotherKeepsTheRubbing) {
+    step_->_input = InputType::Drag;
+    DragInput* tool = MakeTool({0, -3, 0});
+    InputThroCol* relays[2];
+    for (int i = 0; i < 2; ++i) {
+        auto* sub = AddSubStep<TimedSubStep>("Sub" + std::to_string(i));
+        sub->autoComplete = false;
+        // Side by side, overlapping a little.
+        Object* r = MakeTarget("Relay" + std::to_string(i), "SinglTask", {0.9f * i, 0, 0});
+        relays[i] = r->addComponent<InputThroCol>();
+        relays[i]->Draginput = tool;
+        relays[i]->TaskNumbr = i;
+    }
+    tool->object()->setActive(true);
+    stepObj_->setActive(true);
+    Frames(1);
+    Press({0, -3, 0});
+    MoveTo({0, 0, 0});
+    MoveTo({0.45f, 0, 0});  // on both
+    Frames(1);
+    EXPECT_EQ(tool->InputCol.get(), relays[1]);
+    MoveTo({1.0f, 0, 0});  // off the first, still on the second
+    Frames(1);
+    EXPECT_TRUE(tool->isCollide);
+    MoveBy({0, 2});
+    EXPECT_TRUE(tool->isDragging);
+    EXPECT_TRUE(relays[1]->IsDrag);
+    MoveTo({3, 0, 0});  // off both
+    Frames(1);
+    EXPECT_FALSE(tool->isCollide);
+    EXPECT_FALSE(relays[1]->IsDrag);
+}
+
 TEST_F(DragInputTest, ReturnToStartParksTheTool) {
     DragInput* tool = MakeTool({1, 1, 0});
     tool->object()->setActive(true);

@@ -127,7 +127,7 @@ class Level:
         s = self.step(name, icon, **f)
         return s
 
-    def tool(self, step, name, direction=BOTH, scale=1.0, tip_size=0.35):
+    def tool(self, step, name, direction=BOTH, scale=1.0, tip_size=0.25):
         o = step.child("Tool_" + name, pos=TOOL_HOME, scale=scale, active=False)
         o.add("Rigidbody2D")
         # The grip takes the finger; only the tip touches the patient.
