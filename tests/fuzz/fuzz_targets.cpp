@@ -11,6 +11,8 @@
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "state/general_manager.h"
+#include "state/save_data.h"
 
 namespace sw::fuzz {
 
@@ -83,9 +85,31 @@ int Script(const uint8_t* data, size_t size) {
     return 0;
 }
 
+int Record(const uint8_t* data, size_t size) {
+    Quiet();
+    // The serializer alone: an overlay either fits whole or changes nothing.
+    SaveData rec;
+    const std::string before = json::ToJson(rec);
+    if (!json::FromJsonOverwrite(Text(data, size), rec) && json::ToJson(rec) != before)
+        __builtin_trap();
+    // The game's start-up load of the same bytes as a save file, then a save.
+    files::SetDataDir(ScratchDir());
+    files::Remove(files::DataPath("SaveData.json.bak"));
+    files::Remove(files::DataPath("SaveData.json.corrupt"));
+    files::WriteAtomic(files::DataPath("SaveData.json"),
+                       std::string_view(reinterpret_cast<const char*>(data), size));
+    sw::Prefs::Reset();
+    Engine engine;
+    auto* gm = Object::Create("General_Manager")->addComponent<General_Manager>();
+    engine.step();
+    for (const auto& m : gm->SaveData.gameMode_Data) (void)m.stars.size();
+    gm->SaveDataToJson();
+    return 0;
+}
+
 const std::vector<Named>& All() {
     static const std::vector<Named> all = {
-        {"assets", Assets}, {"prefs", Prefs}, {"script", Script}};
+        {"assets", Assets}, {"prefs", Prefs}, {"script", Script}, {"record", Record}};
     return all;
 }
 
