@@ -46,8 +46,7 @@ TEST_P(TargetWalkTest, VisitsTargetsInOrder) {
     for (int f = 0; f < 40 && visits.size() < GetParam().visits.size(); ++f) {
         Frames(1);
         const int at = static_cast<int>(X() + 0.5f) - 1;
-        if (X() > 0.5f && (visits.empty() || visits.back() != at))
-            visits.push_back(at);
+        if (X() > 0.5f && (visits.empty() || visits.back() != at)) visits.push_back(at);
     }
     if (GetParam().anim == AnimType::Once) Frames(10);
     EXPECT_EQ(visits, GetParam().visits);
