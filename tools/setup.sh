@@ -37,6 +37,8 @@ shift || true
 case "$what" in
   play)
     build release
+    # Until the menu exists, play starts on the first FOOT level.
+    [ $# -eq 0 ] && set -- --mode 0 --level 0
     exec build/release/surgery-ward "$@"
     ;;
   test)
