@@ -146,6 +146,10 @@ def on_panel(px, py):
 
 STAR_ROW_Y = on_panel(500, 185)[1]
 STAR_XS = [-190, 0, 190]
+# The star row's middle star is bigger and sits higher than the two beside it; each pop-up
+# star covers its own star of the row exactly.
+STAR_YS = [STAR_ROW_Y, on_panel(500, 159)[1], STAR_ROW_Y]
+STAR_SIZES = [150, 202, 150]
 star_bursts = []
 for i, x in enumerate(STAR_XS):
     star_bursts.append(obj("StarBurst%d" % (i + 1), [comp(
@@ -155,7 +159,7 @@ for i, x in enumerate(STAR_XS):
         shapeAngle=180, shapeRadius=0.3, bursts=[{"time": 0, "count": 26}],
         sizeOverLifetime=SHRINK, colorOverLifetime=FADE_OUT,
         sprite="Sprites/UI/particle_sparkle.svg", sortingLayer="Effects", sortingOrder=6,
-        seed=11 + i)], active=False, pos=(x / 100.0, STAR_ROW_Y / 100.0)))
+        seed=11 + i)], active=False, pos=(x / 100.0, STAR_YS[i] / 100.0)))
 
 confetti = obj("Confetti", [], active=False, pos=(0, 10.4))
 for i in range(6):
@@ -326,10 +330,10 @@ task_list = obj("TaskListPanel", [rt((900, 1200), (0, 0)), image("UI/panel_compl
 
 star_row = obj("StarRow", [rt((556, 241), on_panel(500, 166)),
                            image("UI/stars_0.svg", raycast=False)])
-shines = [obj("Shine%d" % (i + 1), [rt((260, 260), (x, STAR_ROW_Y)),
+shines = [obj("Shine%d" % (i + 1), [rt((STAR_SIZES[i] * 26 // 15,) * 2, (x, STAR_YS[i])),
                                     image("UI/sparkle.svg", raycast=False, color="#ffffffb0")],
               active=False) for i, x in enumerate(STAR_XS)]
-star_pops = [obj("Star%d" % (i + 1), [rt((150, 150), (x, STAR_ROW_Y)),
+star_pops = [obj("Star%d" % (i + 1), [rt((STAR_SIZES[i],) * 2, (x, STAR_YS[i])),
                                       image("UI/icon_star_filled.svg", raycast=False)],
                  active=False) for i, x in enumerate(STAR_XS)]
 
