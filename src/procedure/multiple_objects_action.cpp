@@ -30,13 +30,6 @@ void MultipleObjectsAction::Describe(ClassBuilder<MultipleObjectsAction>& c) {
 }
 SW_REGISTER(MultipleObjectsAction)
 
-namespace {
-GP_UI_Manager* Screens() {
-    GameManager* gm = GameManager::Instance;
-    return gm ? gm->ui_manager.get() : nullptr;
-}
-}  // namespace
-
 void MultipleObjectsAction::OnEnable() {
     completeCount = static_cast<int>(operation_Objects.size());
     if (isNoticetask)

@@ -32,29 +32,9 @@ SW_REGISTER(SpriteFade)
 
 namespace {
 
-GP_UI_Manager* Screens() {
-    GameManager* gm = GameManager::Instance;
-    return gm ? gm->ui_manager.get() : nullptr;
-}
-
-void SetHandShown(bool shown) {
-    GameManager* gm = GameManager::Instance;
-    if (gm && gm->Hand) gm->Hand->object()->setActive(shown);
-}
-
-void ShowToolIcon(GP_UI_Manager* ui) {
-    GameManager* gm = GameManager::Instance;
-    if (ui->ToolImage && gm && gm->current_Level)
-        ui->ToolImage->sprite = gm->current_Level->GetCurrentTaskIcon();
-}
-
 void SetAll(const std::vector<Ref<Object>>& objects, bool active) {
     for (const Ref<Object>& o : objects)
         if (o) o->setActive(active);
-}
-
-bool FinalReport(const Step* step) {
-    return step && step->substepcompleted + 1 == static_cast<int>(step->_subSteps.size());
 }
 
 }  // namespace
@@ -66,7 +46,7 @@ DragInput* SpriteFade::tool() const {
 void SpriteFade::OnEnable() {
     GP_UI_Manager* ui = Screens();
     if (showProgressBar && ui) {
-        ShowToolIcon(ui);
+        ShowStepToolIcon(ui);
         ui->ResetProgressBar();
         if (ui->StepProgressObj) ui->StepProgressObj->setActive(true);
     }
@@ -88,18 +68,11 @@ void SpriteFade::OnDisable() {
 }
 
 void SpriteFade::StartAfterDelay() {
-    isDelayComplete = true;
-    if (!IsHelpHand) return;
-    if (GameManager* gm = GameManager::Instance)
-        gm->ActiveHelpingHand({FromPos.x, FromPos.y}, {ToPos.x, ToPos.y}, changeScale);
-    InvokeRepeating("CheckHH_Status", 4, 4);
+    ShowHintHandAfterDelay();
 }
 
 void SpriteFade::CheckHH_Status() {
-    if (isClicked && !isCompleted) {
-        SetHandShown(true);
-        isClicked = false;
-    }
+    RecheckHintHand(isCompleted);
 }
 
 void SpriteFade::ClickPressed() {
@@ -121,7 +94,7 @@ void SpriteFade::Update() {
         case InputType::Click:
             if (!Input::GetMouseButtonDown()) return;
             inputType = InputType::Auto;
-            if (IsHelpHand) SetHandShown(false);
+            if (IsHelpHand) SetHintHandShown(false);
             if (isActivevateobjOnClick) SetAll(activeObjetOnClick, true);
             break;
         case InputType::Drag: {
@@ -142,7 +115,7 @@ void SpriteFade::Update() {
                 Invoke("ClickPressed", multipleClickTime);
                 SetAll(activeObjetOnClick, true);
                 if (!isClicked) {
-                    SetHandShown(false);
+                    SetHintHandShown(false);
                     isClicked = true;
                 }
             }
@@ -193,7 +166,7 @@ void SpriteFade::SubStepCompleted() {
     isCompleted = true;
     SubStep::SubStepCompleted();
     Step* step = _parent.get();
-    const bool final = FinalReport(step);
+    const bool final = IsFinalReport();
     GP_UI_Manager* ui = Screens();
     if (showProgressBar && ui && ui->StepProgressObj && (!LastTask || final))
         ui->StepProgressObj->setActive(false);

@@ -4,7 +4,9 @@
 #include "gameplay/gp_ui_manager.h"
 #include "platform/fields.h"
 #include "procedure/drag_input.h"
+#include "procedure/helping_hand.h"
 #include "procedure/input_thro_col.h"
+#include "procedure/level_manager.h"
 #include "procedure/multiple_objects_action.h"
 #include "procedure/step.h"
 #include "state/general_manager.h"
@@ -88,5 +90,41 @@ void SubStep::HideVfx() {
 }
 
 SW_REGISTER(SubStep)
+
+GP_UI_Manager* SubStep::Screens() {
+    GameManager* gm = GameManager::Instance;
+    return gm ? gm->ui_manager.get() : nullptr;
+}
+
+void SubStep::SetHintHandShown(bool shown) {
+    GameManager* gm = GameManager::Instance;
+    if (gm && gm->Hand) gm->Hand->object()->setActive(shown);
+}
+
+void SubStep::ShowStepToolIcon(GP_UI_Manager* ui) {
+    GameManager* gm = GameManager::Instance;
+    if (ui && ui->ToolImage && gm && gm->current_Level)
+        ui->ToolImage->sprite = gm->current_Level->GetCurrentTaskIcon();
+}
+
+bool SubStep::IsFinalReport() const {
+    const Step* step = _parent.get();
+    return step && step->substepcompleted + 1 == static_cast<int>(step->_subSteps.size());
+}
+
+void SubStep::ShowHintHandAfterDelay() {
+    isDelayComplete = true;
+    if (!IsHelpHand) return;
+    if (GameManager* gm = GameManager::Instance)
+        gm->ActiveHelpingHand({FromPos.x, FromPos.y}, {ToPos.x, ToPos.y}, changeScale);
+    InvokeRepeating("CheckHH_Status", 4, 4);
+}
+
+void SubStep::RecheckHintHand(bool completed) {
+    if (isClicked && !completed) {
+        SetHintHandShown(true);
+        isClicked = false;
+    }
+}
 
 }  // namespace sw

@@ -15,6 +15,7 @@ class Step;
 class DragInput;
 class InputThroCol;
 class MultipleObjectsAction;
+class GP_UI_Manager;
 
 class SubStep : public Behaviour {
     SW_COMPONENT(SubStep)
@@ -66,6 +67,20 @@ class SubStep : public Behaviour {
     void DisableEventSystem();
     void ShowParticleEff(Object* target);
     void HideVfx();
+
+  protected:
+    // What the interactive kinds share.
+    static GP_UI_Manager* Screens();
+    static void SetHintHandShown(bool shown);
+    // The current step's tool picture in the step progress bar.
+    static void ShowStepToolIcon(GP_UI_Manager* ui);
+    // This report is the one that makes the parent step's count equal its sub-step count.
+    bool IsFinalReport() const;
+    // Once the start delay has passed: the hint hand, re-checked every 4 s through the kind's
+    // own "CheckHH_Status" operation.
+    void ShowHintHandAfterDelay();
+    // The re-check: the hand comes back if the player let go before the work was done.
+    void RecheckHintHand(bool completed);
 };
 
 }  // namespace sw

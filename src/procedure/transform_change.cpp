@@ -45,32 +45,6 @@ SW_REGISTER(TransformChange)
 
 namespace {
 
-GP_UI_Manager* Screens() {
-    GameManager* gm = GameManager::Instance;
-    return gm ? gm->ui_manager.get() : nullptr;
-}
-
-Object* HandObject() {
-    GameManager* gm = GameManager::Instance;
-    return gm && gm->Hand ? gm->Hand->object() : nullptr;
-}
-
-void SetHandShown(bool shown) {
-    if (Object* hand = HandObject()) hand->setActive(shown);
-}
-
-// The current step's tool picture in the step progress bar.
-void ShowToolIcon(GP_UI_Manager* ui) {
-    GameManager* gm = GameManager::Instance;
-    if (ui->ToolImage && gm && gm->current_Level)
-        ui->ToolImage->sprite = gm->current_Level->GetCurrentTaskIcon();
-}
-
-// The step's last report: the one that makes its count equal its number of sub-steps.
-bool FinalReport(const Step* step) {
-    return step && step->substepcompleted + 1 == static_cast<int>(step->_subSteps.size());
-}
-
 float Distance(Vec2 a, Vec2 b) {
     return (a - b).length();
 }
@@ -83,7 +57,7 @@ void TransformChange::OnEnable() {
         posDiff = rotDiff = scaleDiff = startMaxVal = 0;
         ui->ResetProgressBar();
         if (ui->StepProgressObj) ui->StepProgressObj->setActive(true);
-        ShowToolIcon(ui);
+        ShowStepToolIcon(ui);
     }
     if (isNoticetask && ui) ui->ShowNotice(TaskNotice);
 }
@@ -101,18 +75,11 @@ void TransformChange::OnDisable() {
 }
 
 void TransformChange::StartAfterDelay() {
-    isDelayComplete = true;
-    if (!IsHelpHand) return;
-    if (GameManager* gm = GameManager::Instance)
-        gm->ActiveHelpingHand({FromPos.x, FromPos.y}, {ToPos.x, ToPos.y}, changeScale);
-    InvokeRepeating("CheckHH_Status", 4, 4);
+    ShowHintHandAfterDelay();
 }
 
 void TransformChange::CheckHH_Status() {
-    if (isClicked && !isCompleted) {
-        SetHandShown(true);
-        isClicked = false;
-    }
+    RecheckHintHand(isCompleted);
 }
 
 void TransformChange::ClickPressed() {
@@ -148,7 +115,7 @@ void TransformChange::Update() {
             if (!rubbing) return;
             PerformCoreOperation();
             if (!isClicked) {
-                SetHandShown(false);
+                SetHintHandShown(false);
                 isClicked = true;
             }
             if (playSFX) PlaySfx();
@@ -164,7 +131,7 @@ void TransformChange::Update() {
                 Invoke("ClickPressed", multipleClickTime);
                 if (activeObjetOnClick) activeObjetOnClick->setActive(true);
                 if (!isClicked) {
-                    SetHandShown(false);
+                    SetHintHandShown(false);
                     isClicked = true;
                 }
                 if (playSFX) PlaySfx();
@@ -256,7 +223,7 @@ void TransformChange::UpdateProgressBar() {
     GP_UI_Manager* ui = Screens();
     if (!ui) return;
     if (ui->StepProgressObj) ui->StepProgressObj->setActive(true);
-    ShowToolIcon(ui);
+    ShowStepToolIcon(ui);
     total = std::max({posDiff, rotDiff, scaleDiff});
     if (startMaxVal == 0) startMaxVal = total;
     // A range of 0 (already at the first target) reads as done.
@@ -281,11 +248,11 @@ void TransformChange::SubStepCompleted() {
     SubStep::SubStepCompleted();
     Step* step = _parent.get();
     GP_UI_Manager* ui = Screens();
-    if (showProgressBar && ui && ui->StepProgressObj && (!LastTask || FinalReport(step)))
+    if (showProgressBar && ui && ui->StepProgressObj && (!LastTask || IsFinalReport()))
         ui->StepProgressObj->setActive(false);
     if (isCount && step) step->SubStepsCompleted();
     isCompleted = true;
-    SetHandShown(false);
+    SetHintHandShown(false);
     if (isNoticetask && ui) ui->DisableNotice();
 }
 
