@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "menu/achivement_stats.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -107,9 +108,26 @@ int Record(const uint8_t* data, size_t size) {
     return 0;
 }
 
+int Achievements(const uint8_t* data, size_t size) {
+    Quiet();
+    files::SetDataDir(ScratchDir());
+    files::WriteAtomic(files::DataPath("Achivement.json"),
+                       std::string_view(reinterpret_cast<const char*>(data), size));
+    sw::Prefs::Reset();
+    Engine engine;
+    auto* a = Object::Create("Achievements")->addComponent<Achivement_Stats>();
+    engine.step();
+    a->DataAdd(Achievement_Type::Foot_Levels, 1, true);
+    a->DataAdd(Achievement_Type::Daily_Reward, 7, false);
+    return 0;
+}
+
 const std::vector<Named>& All() {
-    static const std::vector<Named> all = {
-        {"assets", Assets}, {"prefs", Prefs}, {"script", Script}, {"record", Record}};
+    static const std::vector<Named> all = {{"assets", Assets},
+                                           {"prefs", Prefs},
+                                           {"script", Script},
+                                           {"record", Record},
+                                           {"achievements", Achievements}};
     return all;
 }
 

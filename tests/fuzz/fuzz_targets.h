@@ -15,7 +15,10 @@ using Target = int (*)(const uint8_t* data, size_t size);
 int Assets(const uint8_t* data, size_t size);  // object trees with components and references
 int Prefs(const uint8_t* data, size_t size);   // the preference store's file
 int Script(const uint8_t* data, size_t size);  // the scripted input file
-int Record(const uint8_t* data, size_t size);  // JSON overlaid onto the player record, and its load
+int Record(const uint8_t* data, size_t size);
+int Achievements(
+    const uint8_t* data,
+    size_t size);  // the achievement file  // JSON overlaid onto the player record, and its load
 
 struct Named {
     const char* name;
