@@ -41,7 +41,7 @@ std::vector<AutoplayLevel> DepartmentLevels() {
 }
 
 bool PlayLevel(Engine& engine, AutoplayLevel which, AutoplayResult& out, std::string& error,
-               const std::function<void()>& afterFrame) {
+               const std::function<void()>& afterFrame, double linger) {
     // The hand-over the menu's level screen makes, then the gameplay scene.
     if (!StartGameplay(engine, which.mode, which.level)) {
         error = "the gameplay scene did not start on department " + std::to_string(which.mode) +
@@ -59,6 +59,15 @@ bool PlayLevel(Engine& engine, AutoplayLevel which, AutoplayResult& out, std::st
     out.wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
             .count();
+    if (out.completed && linger > 0) {
+        const double until = engine.clock().unscaledTime + linger;
+        bool opened = false;
+        while (engine.clock().unscaledTime < until) {
+            if (!opened) opened = player.TapButtonAfterLevel("OkayButtonPressed");
+            engine.step();
+            if (afterFrame) afterFrame();
+        }
+    }
     return true;
 }
 
@@ -111,10 +120,17 @@ int RunAutoplay(const AppOptions& o) {
         };
         AutoplayResult r;
         std::string error;
-        if (!PlayLevel(engine, which, r, error, afterFrame)) {
+        // With captures, the complete screen and the reward page are shown too.
+        const double linger = capture ? 9.0 : 0.0;
+        if (!PlayLevel(engine, which, r, error, afterFrame, linger)) {
             log::Error("autoplay: " + error);
             ++failures;
             continue;
+        }
+        if (capture) {
+            capture->draw();
+            capture->savePng(
+                FramePath(o.captureDir, which.mode, which.level, engine.clock().frameCount));
         }
         std::printf("%s\n", ResultLine(which, r).c_str());
         std::fflush(stdout);

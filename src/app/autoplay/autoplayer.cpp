@@ -197,17 +197,33 @@ bool Autoplayer::PressStart() {
     if (startAt_ < 0) startAt_ = engine_.clock().unscaledTime + 0.5;
     if (engine_.clock().unscaledTime < startAt_) return true;
     if (engine_.clock().unscaledTime - lastTap_ < kTapInterval) return true;
-    for (Button* b : screen->getComponentsInChildren<Button>()) {
-        bool starts = false;
-        for (const UiCall& call : b->onClick)
-            starts = starts || call.operation == "StartButton_Pressed";
-        if (!starts || !b->interactable) continue;
+    TapButtonIn(screen, "StartButton_Pressed");
+    return true;
+}
+
+bool Autoplayer::TapButtonIn(Object* root, const std::string& operation) {
+    for (Button* b : root->getComponentsInChildren<Button>()) {
+        bool bound = false;
+        for (const UiCall& call : b->onClick) bound = bound || call.operation == operation;
+        if (!bound || !b->interactable) continue;
         if (auto* rt = b->object()->getComponent<RectTransform>()) {
             Tap(rt->screenRect().center());
             return true;
         }
     }
-    return true;
+    return false;
+}
+
+bool Autoplayer::TapButtonAfterLevel(const std::string& operation) {
+    if (pendingRelease_) {
+        engine_.input().push(InputSystem::EventKind::Release, pointer_);
+        pendingRelease_ = false;
+        return false;
+    }
+    if (engine_.clock().unscaledTime - lastTap_ < kTapInterval) return false;
+    for (Object* r : engine_.roots())
+        if (r->activeInHierarchy() && TapButtonIn(r, operation)) return true;
+    return false;
 }
 
 void Autoplayer::Carry(const AutoplayWant& w) {

@@ -31,6 +31,11 @@ class Autoplayer : public AutoplayView {
     bool finished() const;
     AutoplayResult result() const;
 
+    // After the level: taps the button bound to `operation` once it is on screen and may be
+    // pressed (the complete screen's "OkayButtonPressed" opens the reward page). True once
+    // tapped. Call it instead of BeforeFrame.
+    bool TapButtonAfterLevel(const std::string& operation);
+
     Vec3 patientPoint() const override;
     DragInput* toolFor(const SubStep& s) const override;
     Object* rubTargetFor(const SubStep& s, Object* worksOn) const override;
@@ -38,6 +43,8 @@ class Autoplayer : public AutoplayView {
   private:
     AutoplayWant Decide() const;
     bool PressStart();
+    // Taps the first interactable button under root bound to operation; false if none.
+    bool TapButtonIn(Object* root, const std::string& operation);
     void Tap(Vec2 screen);
     void Carry(const AutoplayWant& w);
     void Release();
