@@ -116,11 +116,13 @@ void FrameDrawer::drawFrame() {
 
 void FrameDrawer::drawWorld() {
     Camera* cam = Camera::main();
-    static bool warned = false;
     Color bg = cam ? cam->backgroundColor : Color{0.93f, 0.96f, 0.97f, 1};
-    if (!cam && !warned) {
+    // A scene loading in the background has no camera for a few frames; only a lasting
+    // absence is worth a word.
+    framesWithoutCamera_ = cam ? 0 : framesWithoutCamera_ + 1;
+    if (framesWithoutCamera_ == kCameraGraceFrames && !warnedNoCamera_) {
         log::Warn("no camera: the world is not drawn");
-        warned = true;
+        warnedNoCamera_ = true;
     }
     SDL_Color c = ToSdl(bg);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

@@ -55,6 +55,9 @@ class FrameDrawer : public EngineSystem {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
     };
+    static constexpr int kCameraGraceFrames = 30;
+    int framesWithoutCamera_ = 0;
+    bool warnedNoCamera_ = false;
     void drawWorld();
     void drawSprite(const SpriteRenderer* s, const Camera* cam);
     void drawLine(const LineRenderer* l, const Camera* cam);
