@@ -268,6 +268,7 @@ uint64_t TweenSystem::create(Kind k, Object* o, Component* c, const float* to, f
     if (c) d.watch = c->lifetime().watch();
     d.duration = duration < 0 ? 0 : duration;
     d.fresh = updating_;
+    anyFresh_ = anyFresh_ || updating_;
     for (int i = 0; i < 3; ++i) d.to[i] = to[i];
     return MakeId(slot, gen);
 }
@@ -537,7 +538,9 @@ void TweenSystem::update() {
         if (!d.alive || d.inSequence || d.fresh) continue;
         advance(MakeId(i, d.gen), d.unscaled ? c.unscaledDeltaTime : c.deltaTime);
     }
-    for (auto& d : pool_) d.fresh = false;
+    if (anyFresh_)
+        for (auto& d : pool_) d.fresh = false;
+    anyFresh_ = false;
     updating_ = false;
 }
 

@@ -193,6 +193,7 @@ class TweenSystem {
     void callStep(uint64_t id, float value);
     Engine& engine_;
     bool updating_ = false;
+    bool anyFresh_ = false;  // some tween was made during this tween phase
     std::vector<Data> pool_;
     std::vector<uint32_t> free_;
 };
