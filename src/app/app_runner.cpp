@@ -25,10 +25,6 @@ namespace sw {
 
 namespace {
 
-// Headless frames are half the 1080 x 1920 reference: same layout, a quarter of the pixels.
-constexpr int kCaptureWidth = 540;
-constexpr int kCaptureHeight = 960;
-
 int SceneIndex(const std::string& scene) {
     char* end = nullptr;
     long v = std::strtol(scene.c_str(), &end, 10);
@@ -71,7 +67,8 @@ int RunHeadless(const AppOptions& o) {
     if (!o.captureDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(o.captureDir, ec);
-        capture = std::make_unique<FrameCapture>(engine, kCaptureWidth, kCaptureHeight);
+        capture =
+            std::make_unique<FrameCapture>(engine, FrameCapture::kWidth, FrameCapture::kHeight);
         if (ec || !capture->ok()) {
             log::Error("cannot capture frames into " + o.captureDir);
             return 1;

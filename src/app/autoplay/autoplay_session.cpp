@@ -109,7 +109,8 @@ int RunAutoplay(const AppOptions& o) {
         if (!o.captureDir.empty()) {
             std::error_code ec;
             std::filesystem::create_directories(o.captureDir, ec);
-            capture = std::make_unique<FrameCapture>(engine, 540, 960);
+            capture =
+                std::make_unique<FrameCapture>(engine, FrameCapture::kWidth, FrameCapture::kHeight);
         }
         auto afterFrame = [&] {
             const int64_t f = engine.clock().frameCount;

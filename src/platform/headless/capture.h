@@ -13,6 +13,10 @@ namespace sw {
 
 class FrameCapture {
   public:
+    // Headless frames are half the 1080 x 1920 reference: same layout, a quarter of the pixels.
+    static constexpr int kWidth = 540;
+    static constexpr int kHeight = 960;
+
     // Sets the engine's screen size to width x height.
     FrameCapture(Engine& e, int width, int height);
     ~FrameCapture();
