@@ -132,8 +132,7 @@ void SceneManager::EndOfFrame() {
     const Entry& e = build_[static_cast<size_t>(op.index_)];
     switch (op.stage_) {
         case 0:
-            if (!Resources::LoadText(e.path, op.text_) &&
-                !Resources::LoadText(e.path + ".json", op.text_))
+            if (!Resources::LoadText(e.path, op.text_))
                 log::Error("scene '" + e.name + "' not found at " + e.path);
             op.progress_ = 0.3f;
             op.stage_ = 1;
