@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/autoplay/autoplay_session.h"
-#include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/data/files.h"
+#include "platform/data/prefs.h"
 
 namespace sw {
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <new>
 
-#include "platform/engine.h"
-#include "platform/fields.h"
-#include "platform/time.h"
-#include "platform/tween.h"
+#include "platform/core/engine.h"
+#include "platform/core/fields.h"
+#include "platform/time/time.h"
+#include "platform/time/tween.h"
 
 namespace {
 std::atomic<long> g_allocs{0};

@@ -2,9 +2,9 @@
 // shape tests) plus the begin / stay / end bookkeeping and delivery.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.h"
-#include "platform/physics2d.h"
-#include "platform/random.h"
+#include "platform/core/engine.h"
+#include "platform/core/random.h"
+#include "platform/physics/physics2d.h"
 
 namespace sw {
 namespace {

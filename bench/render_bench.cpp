@@ -2,11 +2,11 @@
 // 40 UI elements and 10 labels.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/draw/render.h"
 #include "platform/headless/capture.h"
-#include "platform/log.h"
-#include "platform/render.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace sw {
 namespace {

@@ -1,9 +1,9 @@
 #include "app/app_checks.h"
 
-#include "platform/animation.h"
-#include "platform/json.h"
-#include "platform/resources.h"
-#include "platform/video.h"
+#include "platform/data/json.h"
+#include "platform/data/resources.h"
+#include "platform/draw/video.h"
+#include "platform/time/animation.h"
 #include "state/game_data.h"
 
 namespace sw {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/data/resources.h"
 #include "state/game_data.h"
 #include "state/general_manager.h"
 

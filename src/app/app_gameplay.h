@@ -2,7 +2,7 @@
 // level screen does: the long-lived services first, then the hand-over values, then the scene.
 #pragma once
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace sw {
 

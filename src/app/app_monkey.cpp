@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "gameplay/game_manager.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/physics2d.h"
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "platform/core/input.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/draw/render.h"
+#include "platform/physics/physics2d.h"
 #include "procedure/level_manager.h"
 #include "procedure/step.h"
 #include "state/general_manager.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/random.h"
-#include "platform/ref.h"
+#include "platform/core/engine.h"
+#include "platform/core/random.h"
+#include "platform/core/ref.h"
 
 namespace sw {
 

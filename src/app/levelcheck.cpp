@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/app_checks.h"
-#include "platform/assets.h"
-#include "platform/engine.h"
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/resources.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/data/assets.h"
+#include "platform/data/json.h"
+#include "platform/data/resources.h"
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/particles.h"
-#include "platform/ui_text.h"
+#include "platform/core/behaviour.h"
+#include "platform/draw/particles.h"
+#include "platform/ui/ui_text.h"
 
 namespace sw {
 

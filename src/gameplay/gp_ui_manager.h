@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/particles.h"
-#include "platform/scene.h"
-#include "platform/ui_button.h"
-#include "platform/ui_graphic.h"
-#include "platform/ui_text.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/scene.h"
+#include "platform/draw/particles.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_graphic.h"
+#include "platform/ui/ui_text.h"
 
 namespace sw {
 

@@ -1,7 +1,7 @@
 #include "gameplay/sound_manager.h"
 
 #include "gameplay/sound_switches.h"
-#include "platform/fields.h"
+#include "platform/core/fields.h"
 #include "state/pref_keys.h"
 
 namespace sw {

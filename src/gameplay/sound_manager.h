@@ -2,8 +2,8 @@
 // and effects switches of the settings screen.
 #pragma once
 
-#include "platform/audio.h"
-#include "platform/behaviour.h"
+#include "platform/audio/audio.h"
+#include "platform/core/behaviour.h"
 
 namespace sw {
 

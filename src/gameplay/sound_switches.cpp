@@ -1,6 +1,6 @@
 #include "gameplay/sound_switches.h"
 
-#include "platform/prefs.h"
+#include "platform/data/prefs.h"
 #include "state/pref_keys.h"
 
 namespace sw::sound_switches {

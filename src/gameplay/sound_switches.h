@@ -2,7 +2,7 @@
 // "SfxMute" (1 muted, 0 on) and shared by the menu and gameplay sound services.
 #pragma once
 
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 
 namespace sw::sound_switches {
 

@@ -4,9 +4,9 @@
 
 #include "gameplay/sound_switches.h"
 #include "gameplay/vibration_generic.h"
-#include "platform/fields.h"
-#include "platform/log.h"
-#include "platform/random.h"
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "state/pref_keys.h"
 
 namespace sw {

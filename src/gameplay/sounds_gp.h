@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/behaviour.h"
+#include "platform/audio/audio.h"
+#include "platform/core/behaviour.h"
 
 namespace sw {
 

@@ -1,8 +1,8 @@
 #include "gameplay/vibration_generic.h"
 
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/data/prefs.h"
 
 namespace sw {
 

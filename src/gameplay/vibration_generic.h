@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/haptics.h"
+#include "platform/os/haptics.h"
 
 namespace sw {
 

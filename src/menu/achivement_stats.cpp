@@ -1,10 +1,10 @@
 #include "menu/achivement_stats.h"
 
-#include "platform/fields.h"
-#include "platform/files.h"
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "platform/data/files.h"
+#include "platform/data/json.h"
+#include "platform/data/prefs.h"
 #include "services/attribution_manager.h"
 #include "state/pref_keys.h"
 

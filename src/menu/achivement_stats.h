@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/fields.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/fields.h"
 
 namespace sw {
 

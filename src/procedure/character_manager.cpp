@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/fields.h"
-#include "platform/log.h"
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
 
 namespace sw {
 

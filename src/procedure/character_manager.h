@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/render.h"
+#include "platform/core/behaviour.h"
+#include "platform/draw/render.h"
 #include "procedure/procedure_types.h"
 
 namespace sw {

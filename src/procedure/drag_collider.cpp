@@ -1,6 +1,6 @@
 #include "procedure/drag_collider.h"
 
-#include "platform/fields.h"
+#include "platform/core/fields.h"
 #include "procedure/drag_input.h"
 
 namespace sw {

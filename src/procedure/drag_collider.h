@@ -3,7 +3,7 @@
 // contact effect.
 #pragma once
 
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 namespace sw {
 

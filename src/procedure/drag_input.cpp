@@ -1,9 +1,9 @@
 #include "procedure/drag_input.h"
 
 #include "gameplay/game_manager.h"
-#include "platform/input.h"
-#include "platform/render.h"
-#include "platform/tween.h"
+#include "platform/core/input.h"
+#include "platform/draw/render.h"
+#include "platform/time/tween.h"
 #include "procedure/input_thro_col.h"
 #include "procedure/multiple_objects_action.h"
 #include "procedure/step.h"

@@ -9,9 +9,9 @@
 // ContactBegan/ContactEnded.
 #pragma once
 
-#include "platform/behaviour.h"
-#include "platform/particles.h"
-#include "platform/physics2d.h"
+#include "platform/core/behaviour.h"
+#include "platform/draw/particles.h"
+#include "platform/physics/physics2d.h"
 
 namespace sw {
 

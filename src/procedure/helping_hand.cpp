@@ -1,7 +1,7 @@
 #include "procedure/helping_hand.h"
 
-#include "platform/fields.h"
-#include "platform/time.h"
+#include "platform/core/fields.h"
+#include "platform/time/time.h"
 
 namespace sw {
 

@@ -5,9 +5,9 @@
 // Its clock and its first-delay flag survive hiding: a hand shown a second time moves at once.
 #pragma once
 
-#include "platform/behaviour.h"
-#include "platform/curve.h"
-#include "platform/render.h"
+#include "platform/core/behaviour.h"
+#include "platform/draw/render.h"
+#include "platform/time/curve.h"
 
 namespace sw {
 

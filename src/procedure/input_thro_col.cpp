@@ -1,6 +1,6 @@
 #include "procedure/input_thro_col.h"
 
-#include "platform/fields.h"
+#include "platform/core/fields.h"
 #include "procedure/drag_input.h"
 
 namespace sw {

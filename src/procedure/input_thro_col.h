@@ -3,7 +3,7 @@
 // touches it, it mirrors the tool's rubbing for the sub-step that reads it.
 #pragma once
 
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 namespace sw {
 

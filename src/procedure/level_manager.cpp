@@ -2,9 +2,9 @@
 
 #include "gameplay/game_manager.h"
 #include "gameplay/gp_ui_manager.h"
-#include "platform/fields.h"
-#include "platform/tween.h"
-#include "platform/ui_text.h"
+#include "platform/core/fields.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui_text.h"
 #include "procedure/character_manager.h"
 #include "procedure/drag_input.h"
 #include "procedure/step.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/render.h"
+#include "platform/core/behaviour.h"
+#include "platform/draw/render.h"
 #include "procedure/procedure_types.h"
 
 namespace sw {

@@ -2,8 +2,8 @@
 // assets by number, so the numbers must never change.
 #pragma once
 
-#include "platform/fields.h"
-#include "platform/resources.h"
+#include "platform/core/fields.h"
+#include "platform/data/resources.h"
 
 namespace sw {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/render.h"
+#include "platform/draw/render.h"
 #include "procedure/sub_step.h"
 
 namespace sw {

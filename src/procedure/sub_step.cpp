@@ -2,7 +2,7 @@
 
 #include "gameplay/game_manager.h"
 #include "gameplay/gp_ui_manager.h"
-#include "platform/fields.h"
+#include "platform/core/fields.h"
 #include "procedure/drag_input.h"
 #include "procedure/helping_hand.h"
 #include "procedure/input_thro_col.h"

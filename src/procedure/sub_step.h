@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/particles.h"
+#include "platform/core/behaviour.h"
+#include "platform/draw/particles.h"
 #include "procedure/procedure_types.h"
 
 namespace sw {

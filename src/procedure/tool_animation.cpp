@@ -1,6 +1,6 @@
 #include "procedure/tool_animation.h"
 
-#include "platform/fields.h"
+#include "platform/core/fields.h"
 
 namespace sw {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/tween_list.h"
+#include "platform/core/behaviour.h"
+#include "platform/time/tween_list.h"
 
 namespace sw {
 

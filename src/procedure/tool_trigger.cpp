@@ -1,6 +1,6 @@
 #include "procedure/tool_trigger.h"
 
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 #include "procedure/multiple_objects_action.h"
 
 namespace sw {

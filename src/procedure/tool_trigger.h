@@ -2,7 +2,7 @@
 // object, once.
 #pragma once
 
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 namespace sw {
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/eventlog.h"
-#include "platform/fields.h"
+#include "platform/core/fields.h"
+#include "platform/data/eventlog.h"
 #include "services/mediation_ads_controller.h"
 
 namespace sw {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 namespace sw {
 

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/eventlog.h"
-#include "platform/fields.h"
-#include "platform/log.h"
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "platform/data/eventlog.h"
 #include "state/general_manager.h"
 
 namespace sw {

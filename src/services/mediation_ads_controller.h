@@ -4,7 +4,7 @@
 // readiness question truthfully answers "not ready" and screens skip their ads.
 #pragma once
 
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 namespace sw {
 

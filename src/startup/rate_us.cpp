@@ -1,7 +1,7 @@
 #include "startup/rate_us.h"
 
 #include "gameplay/gp_ui_manager.h"
-#include "platform/fields.h"
+#include "platform/core/fields.h"
 
 namespace sw {
 

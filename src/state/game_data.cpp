@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/log.h"
-#include "platform/resources.h"
+#include "platform/core/log.h"
+#include "platform/data/resources.h"
 #include "state/game_modes.h"
 
 namespace sw {

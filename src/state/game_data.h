@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fields.h"
+#include "platform/core/fields.h"
 #include "state/modes_data.h"
 #include "state/save_data.h"
 

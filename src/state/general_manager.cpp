@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "gameplay/vibration_generic.h"
-#include "platform/datetime.h"
-#include "platform/eventlog.h"
-#include "platform/fields.h"
-#include "platform/files.h"
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/time.h"
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "platform/data/eventlog.h"
+#include "platform/data/files.h"
+#include "platform/data/json.h"
+#include "platform/data/prefs.h"
+#include "platform/time/datetime.h"
+#include "platform/time/time.h"
 #include "state/game_data.h"
 #include "state/pref_keys.h"
 

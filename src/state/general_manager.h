@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 #include "state/game_modes.h"
 #include "state/save_data.h"
 

@@ -1,7 +1,7 @@
 // One department's definition, part of the game data; never saved.
 #pragma once
 
-#include "platform/fields.h"
+#include "platform/core/fields.h"
 
 namespace sw {
 

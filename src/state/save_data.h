@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fields.h"
+#include "platform/core/fields.h"
 
 namespace sw {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace sw {
 

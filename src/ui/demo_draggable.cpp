@@ -1,7 +1,7 @@
 #include "ui/demo_draggable.h"
 
-#include "platform/fields.h"
-#include "platform/input.h"
+#include "platform/core/fields.h"
+#include "platform/core/input.h"
 
 namespace sw {
 

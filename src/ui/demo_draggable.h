@@ -1,7 +1,7 @@
 // Demo: a sprite the finger can pick up and move; it stays where it is let go.
 #pragma once
 
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 namespace sw {
 

@@ -1,7 +1,7 @@
 #include "ui/demo_drop_zone.h"
 
-#include "platform/fields.h"
-#include "platform/physics2d.h"
+#include "platform/core/fields.h"
+#include "platform/physics/physics2d.h"
 
 namespace sw {
 

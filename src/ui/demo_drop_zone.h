@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/audio.h"
-#include "platform/particles.h"
+#include "platform/audio/audio.h"
+#include "platform/draw/particles.h"
 
 namespace sw {
 

@@ -4,7 +4,7 @@
 #include "../state/temp_data_dir.h"
 #include "app/app_monkey.h"
 #include "gameplay/game_manager.h"
-#include "platform/scene.h"
+#include "platform/core/scene.h"
 #include "procedure/level_manager.h"
 #include "state/general_manager.h"
 

@@ -5,13 +5,13 @@
 #include <filesystem>
 
 #include "menu/achivement_stats.h"
-#include "platform/assets.h"
-#include "platform/engine.h"
-#include "platform/files.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/data/assets.h"
+#include "platform/data/files.h"
+#include "platform/data/json.h"
+#include "platform/data/prefs.h"
 #include "platform/headless/script.h"
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
 #include "state/general_manager.h"
 #include "state/save_data.h"
 

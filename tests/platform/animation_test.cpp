@@ -8,12 +8,12 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/animation.h"
-#include "platform/engine.h"
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/render.h"
-#include "platform/tween_list.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/data/json.h"
+#include "platform/draw/render.h"
+#include "platform/time/animation.h"
+#include "platform/time/tween_list.h"
 
 namespace sw {
 namespace {

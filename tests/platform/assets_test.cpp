@@ -1,9 +1,9 @@
 // Object trees as data: building, references, problems with their paths, and copies.
 #include <gtest/gtest.h>
 
-#include "platform/assets.h"
-#include "platform/engine.h"
-#include "platform/json.h"
+#include "platform/core/engine.h"
+#include "platform/data/assets.h"
+#include "platform/data/json.h"
 #include "probe.h"
 
 namespace sw::test {

@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/os.h"
+#include "platform/audio/audio.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/os/os.h"
 
 namespace sw {
 namespace {

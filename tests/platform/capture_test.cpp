@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
+#include "platform/core/scene.h"
+#include "platform/data/resources.h"
+#include "platform/draw/render.h"
 #include "platform/headless/capture.h"
-#include "platform/input.h"
-#include "platform/render.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
 #include "platform/sdl/pictures.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace sw::test {
 namespace {

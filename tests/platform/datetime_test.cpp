@@ -1,4 +1,4 @@
-#include "platform/datetime.h"
+#include "platform/time/datetime.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

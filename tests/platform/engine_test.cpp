@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/engine.h"
-#include "platform/tween.h"
+#include "platform/core/engine.h"
+#include "platform/time/tween.h"
 #include "probe.h"
 
 namespace sw::test {

@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "platform/data/files.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace sw {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/haptics.h"
+#include "platform/os/haptics.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "../state/temp_data_dir.h"
-#include "platform/eventlog.h"
-#include "platform/os.h"
+#include "platform/data/eventlog.h"
+#include "platform/os/os.h"
 
 namespace sw {
 namespace {

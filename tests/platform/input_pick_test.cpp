@@ -2,10 +2,10 @@
 // until release, wherever the pointer goes; presses over the UI never reach the world.
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/physics2d.h"
-#include "platform/render.h"
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
+#include "platform/draw/render.h"
+#include "platform/physics/physics2d.h"
 
 namespace sw {
 namespace {

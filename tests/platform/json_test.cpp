@@ -1,7 +1,7 @@
 // The record serializer: declaration order out, overlay in, nothing changed on bad text.
 #include <gtest/gtest.h>
 
-#include "platform/json.h"
+#include "platform/data/json.h"
 
 namespace sw::test {
 namespace {

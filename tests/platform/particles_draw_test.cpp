@@ -1,10 +1,10 @@
 // Live particles appear in headless frames where the system is.
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/draw/particles.h"
+#include "platform/draw/render.h"
 #include "platform/headless/capture.h"
-#include "platform/particles.h"
-#include "platform/render.h"
 
 namespace sw::test {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "platform/assets.h"
-#include "platform/engine.h"
-#include "platform/json.h"
-#include "platform/particles.h"
+#include "platform/core/engine.h"
+#include "platform/data/assets.h"
+#include "platform/data/json.h"
+#include "platform/draw/particles.h"
 
 namespace sw {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/engine.h"
-#include "platform/physics2d.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics2d.h"
 
 namespace sw {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/prefs.h"
+#include "platform/data/prefs.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/data/files.h"
 
 namespace sw {
 namespace {

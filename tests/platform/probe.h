@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/resources.h"
+#include "platform/core/behaviour.h"
+#include "platform/data/resources.h"
 
 namespace sw::test {
 

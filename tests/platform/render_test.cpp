@@ -1,10 +1,10 @@
 // The camera's screen/world mapping, picture sizes and the draw order picking relies on.
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/render.h"
-#include "platform/tween.h"
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
+#include "platform/draw/render.h"
+#include "platform/time/tween.h"
 
 namespace sw::test {
 namespace {

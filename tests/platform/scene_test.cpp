@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/engine.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/data/resources.h"
 #include "probe.h"
 
 namespace sw::test {

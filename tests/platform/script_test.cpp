@@ -1,10 +1,10 @@
 // Scripted input for headless runs.
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
 #include "platform/headless/script.h"
-#include "platform/input.h"
-#include "platform/os.h"
+#include "platform/os/os.h"
 #include "probe.h"
 
 namespace sw::test {

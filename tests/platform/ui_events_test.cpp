@@ -2,11 +2,11 @@
 // takes the press, drags take it over, the event system switch and the world below.
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/physics2d.h"
-#include "platform/render.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
+#include "platform/draw/render.h"
+#include "platform/physics/physics2d.h"
+#include "platform/ui/ui.h"
 #include "probe.h"
 
 namespace sw::test {

@@ -2,9 +2,9 @@
 // and the placement tweens act on (local position and scale).
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
+#include "platform/ui/ui.h"
 
 namespace sw::test {
 namespace {

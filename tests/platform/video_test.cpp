@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/ui_graphic.h"
-#include "platform/video.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/data/resources.h"
+#include "platform/draw/video.h"
+#include "platform/ui/ui_graphic.h"
 
 namespace sw {
 namespace {

@@ -2,7 +2,7 @@
 // target, relay targets and per-target triggers, driven by injected pointer input.
 #include <gtest/gtest.h>
 
-#include "platform/tween.h"
+#include "platform/time/tween.h"
 #include "procedure/drag_collider.h"
 #include "procedure/input_thro_col.h"
 #include "procedure/multiple_objects_action.h"

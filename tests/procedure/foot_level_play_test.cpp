@@ -6,7 +6,7 @@
 #include "app/app_gameplay.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/gp_ui_manager.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "platform/headless/script.h"
 
 namespace sw::test {

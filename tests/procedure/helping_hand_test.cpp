@@ -2,8 +2,8 @@
 // and its first-delay that only the first showing waits for.
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/render.h"
+#include "platform/core/engine.h"
+#include "platform/draw/render.h"
 #include "procedure/helping_hand.h"
 
 namespace sw {

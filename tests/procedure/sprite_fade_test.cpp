@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/gp_ui_manager.h"
-#include "platform/ui_graphic.h"
+#include "platform/ui/ui_graphic.h"
 #include "procedure/sprite_fade.h"
 #include "tool_scene.h"
 

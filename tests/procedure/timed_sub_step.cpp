@@ -1,6 +1,6 @@
 #include "timed_sub_step.h"
 
-#include "platform/fields.h"
+#include "platform/core/fields.h"
 #include "procedure/step.h"
 
 namespace sw::test {

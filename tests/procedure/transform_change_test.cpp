@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gameplay/gp_ui_manager.h"
-#include "platform/ui_graphic.h"
+#include "platform/ui/ui_graphic.h"
 #include "procedure/transform_change.h"
 #include "tool_scene.h"
 

@@ -21,13 +21,13 @@
 #include <thread>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/eventlog.h"
-#include "platform/files.h"
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/random.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/data/eventlog.h"
+#include "platform/data/files.h"
+#include "platform/data/json.h"
+#include "platform/data/prefs.h"
 #include "state/general_manager.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/datetime.h"
-#include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/resources.h"
-#include "platform/time.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/data/files.h"
+#include "platform/data/json.h"
+#include "platform/data/prefs.h"
+#include "platform/data/resources.h"
+#include "platform/time/datetime.h"
+#include "platform/time/time.h"
 #include "state/game_data.h"
 #include "state/pref_keys.h"
 #include "temp_data_dir.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/files.h"
-#include "platform/prefs.h"
+#include "platform/data/files.h"
+#include "platform/data/prefs.h"
 
 namespace sw::test {
 

@@ -2,11 +2,11 @@
 // player would: drag the sponge into the glowing zone.
 #include <gtest/gtest.h>
 
-#include "platform/animation.h"
-#include "platform/audio.h"
-#include "platform/input.h"
-#include "platform/particles.h"
-#include "platform/scene.h"
+#include "platform/audio/audio.h"
+#include "platform/core/input.h"
+#include "platform/core/scene.h"
+#include "platform/draw/particles.h"
+#include "platform/time/animation.h"
 #include "ui/demo_drop_zone.h"
 
 namespace sw {

@@ -1,5 +1,5 @@
 """Small builder for level assets: objects with ids, components and children, written as
-the engine's object-tree JSON (see src/platform/assets.h)."""
+the engine's object-tree JSON (see src/platform/data/assets.h)."""
 
 import json
 

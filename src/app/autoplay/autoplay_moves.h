@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "procedure/drag_input.h"
 
 namespace sw {

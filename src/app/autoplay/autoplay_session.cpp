@@ -8,12 +8,12 @@
 
 #include "app/app_gameplay.h"
 #include "gameplay/game_manager.h"
-#include "platform/files.h"
+#include "platform/core/log.h"
+#include "platform/data/files.h"
+#include "platform/data/prefs.h"
+#include "platform/data/resources.h"
 #include "platform/headless/capture.h"
-#include "platform/log.h"
-#include "platform/os.h"
-#include "platform/prefs.h"
-#include "platform/resources.h"
+#include "platform/os/os.h"
 #include "state/game_data.h"
 
 namespace sw {

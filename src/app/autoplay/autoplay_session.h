@@ -9,7 +9,7 @@
 
 #include "app/app_options.h"
 #include "app/autoplay/autoplayer.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace sw {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "app/autoplay/autoplay_moves.h"
-#include "platform/engine.h"
-#include "platform/input.h"
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
 
 namespace sw {
 

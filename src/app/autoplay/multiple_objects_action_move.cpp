@@ -1,7 +1,7 @@
 // Object counters: carry the tool's tip to each target not yet counted, one after another
 // (relay targets that count, and per-target triggers).
 #include "app/autoplay/autoplay_moves.h"
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 #include "procedure/input_thro_col.h"
 #include "procedure/multiple_objects_action.h"
 #include "procedure/step.h"

@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace sw {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/input.h"
-#include "platform/os.h"
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
+#include "platform/data/files.h"
+#include "platform/os/os.h"
 
 namespace sw {
 

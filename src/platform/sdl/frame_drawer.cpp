@@ -1,14 +1,14 @@
 #include "platform/sdl/frame_drawer.h"
 
-#include "platform/particles.h"
+#include "platform/draw/particles.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/render.h"
-#include "platform/ui.h"
+#include "platform/core/input.h"
+#include "platform/core/log.h"
+#include "platform/draw/render.h"
+#include "platform/ui/ui.h"
 
 namespace sw::sdl {
 

@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/render.h"
+#include "platform/core/engine.h"
+#include "platform/draw/render.h"
 #include "platform/sdl/pictures.h"
 #include "platform/sdl/text_cache.h"
-#include "platform/ui_events.h"
+#include "platform/ui/ui_events.h"
 
 namespace sw {
 class SpriteRenderer;

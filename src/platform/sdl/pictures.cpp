@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/log.h"
-#include "platform/render.h"
-#include "platform/resources.h"
+#include "platform/core/log.h"
+#include "platform/data/resources.h"
+#include "platform/draw/render.h"
 
 namespace sw::sdl {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/log.h"
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
 
 namespace sw::sdl {
 namespace {

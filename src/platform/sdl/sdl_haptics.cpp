@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/haptics.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/os/haptics.h"
 
 namespace sw::sdl {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace sw::sdl {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/ui_text.h"
+#include "platform/ui/ui_text.h"
 
 namespace sw::sdl {
 

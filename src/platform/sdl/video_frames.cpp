@@ -2,7 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/video.h"
+#include "platform/draw/video.h"
 
 namespace sw::sdl {
 namespace {

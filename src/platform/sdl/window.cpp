@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/input.h"
-#include "platform/log.h"
+#include "platform/core/input.h"
+#include "platform/core/log.h"
 #include "platform/sdl/frame_drawer.h"
-#include "platform/ui_events.h"
+#include "platform/ui/ui_events.h"
 
 namespace sw::sdl {
 

@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace sw::sdl {
 

@@ -1,0 +1,135 @@
+#include "platform/core/input.h"
+
+#include "platform/draw/render.h"
+#include "platform/physics/physics2d.h"
+
+namespace sw {
+
+InputSystem::InputSystem(Engine& e) : engine_(e) {
+    engine_.addSystem(this);
+}
+InputSystem::~InputSystem() {
+    engine_.removeSystem(this);
+}
+
+InputSystem& InputSystem::instance() {
+    return Engine::current().input();
+}
+
+void InputSystem::push(EventKind k, Vec2 screen) {
+    queue_.emplace_back(k, screen);
+}
+
+void InputSystem::beginFrame() {
+    pressedThisFrame = releasedThisFrame = backThisFrame = false;
+    for (const auto& [kind, at] : queue_) {
+        switch (kind) {
+            case EventKind::Press:
+                if (!held) {
+                    pressedThisFrame = true;
+                    pressPosition = at;
+                }
+                held = true;
+                position = at;
+                break;
+            case EventKind::Move:
+                position = at;
+                break;
+            case EventKind::Release:
+                if (held) releasedThisFrame = true;
+                held = false;
+                position = at;
+                break;
+            case EventKind::Back:
+                backThisFrame = true;
+                break;
+        }
+    }
+    queue_.clear();
+}
+
+// ---- world picking ----
+
+Vec3 InputSystem::screenToWorld(Vec2 screen) const {
+    if (Camera* cam = Camera::main()) return cam->ScreenToWorldPoint(Vec3{screen.x, screen.y, 0});
+    float k = screenSize.y > 0 ? 10.0f / screenSize.y : 0.0f;
+    return {(screen.x - screenSize.x * 0.5f) * k, (screen.y - screenSize.y * 0.5f) * k, 0};
+}
+
+Vec3 InputSystem::worldPosition() const {
+    return screenToWorld(position);
+}
+
+Object* InputSystem::pick(Vec2 screen) const {
+    Vec3 w = screenToWorld(screen);
+    // In order of first enabling, so equal draw orders keep the earliest collider.
+    std::vector<Collider2D*> under = Physics2D::OverlapPointAll({w.x, w.y});
+    Object* best = nullptr;
+    for (Collider2D* c : under)
+        if (!best || DrawnAbove(c->object(), best)) best = c->object();
+    return best;
+}
+
+void InputSystem::send(Object* o, Mouse what) {
+    if (!o->activeInHierarchy()) return;
+    // Handlers may add components: call from a copy.
+    std::vector<Behaviour*> targets;
+    for (Component* c : o->components())
+        if (!c->destroyPending())
+            if (auto* b = dynamic_cast<Behaviour*>(c)) targets.push_back(b);
+    for (Behaviour* b : targets) {
+        switch (what) {
+            case Mouse::Down:
+                b->OnMouseDown();
+                break;
+            case Mouse::Drag:
+                b->OnMouseDrag();
+                break;
+            case Mouse::Up:
+                b->OnMouseUp();
+                break;
+        }
+    }
+}
+
+void InputSystem::PointerPhase() {
+    if (pressedThisFrame) {
+        pressed_.reset();
+        if (!(uiHitTest && uiHitTest(pressPosition))) {
+            Object* o = pick(pressPosition);
+            pressed_.reset(o);
+            if (o) send(o, Mouse::Down);
+        }
+    } else if (held) {
+        if (Object* o = pressed_.get()) send(o, Mouse::Drag);
+    }
+    if (!held) {
+        Object* o = pressed_.get();
+        pressed_.reset();
+        if (o) send(o, Mouse::Up);
+    }
+}
+
+bool Input::GetMouseButtonDown(int b) {
+    return b == 0 && InputSystem::instance().pressedThisFrame;
+}
+bool Input::GetMouseButton(int b) {
+    return b == 0 && InputSystem::instance().held;
+}
+bool Input::GetMouseButtonUp(int b) {
+    return b == 0 && InputSystem::instance().releasedThisFrame;
+}
+Vec2 Input::mousePosition() {
+    return InputSystem::instance().position;
+}
+Vec3 Input::mouseWorldPosition() {
+    return InputSystem::instance().worldPosition();
+}
+bool Input::BackPressed() {
+    return InputSystem::instance().backThisFrame;
+}
+Vec2 Input::ScreenSize() {
+    return InputSystem::instance().screenSize;
+}
+
+}  // namespace sw

@@ -1,0 +1,547 @@
+#include "platform/time/tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+
+namespace sw {
+
+// Elapsed time is summed from float steps; without this a 0.7 s tween at 60 fps could end a
+// frame late on rounding alone.
+constexpr float kEndTolerance = 1e-5f;
+
+// ---- easing ----
+
+static float OutBounce(float t) {
+    const float n = 7.5625f, d = 2.75f;
+    if (t < 1 / d) return n * t * t;
+    if (t < 2 / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
+    t -= 2.625f / d;
+    return n * t * t + 0.984375f;
+}
+
+float EaseValue(Ease e, float t) {
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    constexpr float pi = 3.14159265358979f;
+    constexpr float c1 = 1.70158f, c2 = c1 * 1.525f, c3 = c1 + 1;
+    constexpr float c4 = 2 * pi / 3, c5 = 2 * pi / 4.5f;
+    switch (e) {
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - t, 3.0f);
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+        case Ease::InBounce:
+            return 1 - OutBounce(1 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+        case Ease::InElastic:
+            return -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * c4);
+        case Ease::OutElastic:
+            return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * c4) + 1;
+        case Ease::InOutElastic:
+            return t < 0.5f
+                       ? -(std::pow(2.0f, 20 * t - 10) * std::sin((20 * t - 11.125f) * c5)) / 2
+                       : (std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * c5)) / 2 + 1;
+        case Ease::InBack:
+            return c3 * t * t * t - c1 * t * t;
+        case Ease::OutBack:
+            return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
+        case Ease::InOutBack:
+            return t < 0.5f ? (std::pow(2 * t, 2.0f) * ((c2 + 1) * 2 * t - c2)) / 2
+                            : (std::pow(2 * t - 2, 2.0f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
+    }
+    return t;
+}
+
+// ---- handles ----
+
+Tween& Tween::setDelay(float s) {
+    if (auto* d = sys_ ? sys_->find(id_) : nullptr) d->delay = s < 0 ? 0 : s;
+    return *this;
+}
+Tween& Tween::setEase(Ease e) {
+    if (auto* d = sys_ ? sys_->find(id_) : nullptr) d->ease = e;
+    return *this;
+}
+Tween& Tween::setLoops(int loops, LoopType type) {
+    if (auto* d = sys_ ? sys_->find(id_) : nullptr) {
+        d->loops = loops == 0 ? 1 : loops;
+        d->loopType = type;
+    }
+    return *this;
+}
+Tween& Tween::setUnscaled(bool u) {
+    if (auto* d = sys_ ? sys_->find(id_) : nullptr) d->unscaled = u;
+    return *this;
+}
+Tween& Tween::setRelative(bool r) {
+    if (auto* d = sys_ ? sys_->find(id_) : nullptr) d->relative = r;
+    return *this;
+}
+Tween& Tween::onComplete(std::function<void()> fn) {
+    if (auto* d = sys_ ? sys_->find(id_) : nullptr) d->complete = std::move(fn);
+    return *this;
+}
+Tween& Tween::onUpdate(std::function<void(float)> fn) {
+    if (auto* d = sys_ ? sys_->find(id_) : nullptr) d->step = std::move(fn);
+    return *this;
+}
+void Tween::kill() {
+    if (sys_) sys_->kill(id_);
+}
+bool Tween::isActive() const {
+    return sys_ && sys_->find(id_) != nullptr;
+}
+
+Sequence& Sequence::append(Tween t) {
+    auto* s = sys_ ? sys_->find(id_) : nullptr;
+    auto* c = t.sys_ ? t.sys_->find(t.id_) : nullptr;
+    if (!s || !c || c->inSequence) return *this;
+    c->inSequence = true;
+    float len = c->delay + c->duration * static_cast<float>(c->loops < 0 ? 1 : c->loops);
+    s->items.push_back({TweenSystem::Item::Play, t.id_, s->seqLength, len, 0, {}, false});
+    s->seqLength += len;
+    return *this;
+}
+Sequence& Sequence::join(Tween t) {
+    auto* s = sys_ ? sys_->find(id_) : nullptr;
+    auto* c = t.sys_ ? t.sys_->find(t.id_) : nullptr;
+    if (!s || !c || c->inSequence) return *this;
+    c->inSequence = true;
+    float start = s->items.empty() ? 0 : s->items.back().start;
+    float len = c->delay + c->duration * static_cast<float>(c->loops < 0 ? 1 : c->loops);
+    s->items.push_back({TweenSystem::Item::Play, t.id_, start, len, 0, {}, false});
+    s->seqLength = std::max(s->seqLength, start + len);
+    return *this;
+}
+Sequence& Sequence::appendInterval(float seconds) {
+    if (auto* s = sys_ ? sys_->find(id_) : nullptr) {
+        s->items.push_back({TweenSystem::Item::Interval, 0, s->seqLength, seconds, 0, {}, false});
+        s->seqLength += seconds;
+    }
+    return *this;
+}
+Sequence& Sequence::appendCallback(std::function<void()> fn) {
+    if (auto* s = sys_ ? sys_->find(id_) : nullptr)
+        s->items.push_back(
+            {TweenSystem::Item::Callback, 0, s->seqLength, 0, 0, std::move(fn), false});
+    return *this;
+}
+Sequence& Sequence::onComplete(std::function<void()> fn) {
+    handle().onComplete(std::move(fn));
+    return *this;
+}
+Sequence& Sequence::setUnscaled(bool u) {
+    handle().setUnscaled(u);
+    return *this;
+}
+void Sequence::kill() {
+    handle().kill();
+}
+bool Sequence::isActive() const {
+    return handle().isActive();
+}
+
+// ---- factories ----
+
+static TweenSystem& Sys() {
+    return Engine::current().tweens();
+}
+
+static Tween Make(TweenSystem::Kind k, Object* o, Component* c, Vec3 to, float duration) {
+    float t[3] = {to.x, to.y, to.z};
+    if (!o && !c) return {};
+    return Sys().handle(Sys().create(k, o, c, t, duration));
+}
+
+Tween Tweens::MoveLocal(Object* o, Vec3 to, float d) {
+    return Make(TweenSystem::Kind::MoveLocal, o, nullptr, to, d);
+}
+Tween Tweens::Move(Object* o, Vec3 to, float d) {
+    return Make(TweenSystem::Kind::MoveWorld, o, nullptr, to, d);
+}
+Tween Tweens::MoveLocalX(Object* o, float to, float d) {
+    return Make(TweenSystem::Kind::MoveLocalX, o, nullptr, {to, 0, 0}, d);
+}
+Tween Tweens::MoveLocalY(Object* o, float to, float d) {
+    return Make(TweenSystem::Kind::MoveLocalY, o, nullptr, {to, 0, 0}, d);
+}
+Tween Tweens::RotateLocal(Object* o, Vec3 to, float d) {
+    return Make(TweenSystem::Kind::RotateLocal, o, nullptr, to, d);
+}
+Tween Tweens::Scale(Object* o, Vec3 to, float d) {
+    return Make(TweenSystem::Kind::Scale, o, nullptr, to, d);
+}
+Tween Tweens::Scale(Object* o, float to, float d) {
+    return Scale(o, Vec3{to, to, to}, d);
+}
+Tween Tweens::ScaleX(Object* o, float to, float d) {
+    return Make(TweenSystem::Kind::ScaleX, o, nullptr, {to, 0, 0}, d);
+}
+Tween Tweens::ScaleY(Object* o, float to, float d) {
+    return Make(TweenSystem::Kind::ScaleY, o, nullptr, {to, 0, 0}, d);
+}
+Tween Tweens::Fade(Component* c, float to, float d) {
+    if (!dynamic_cast<AlphaTarget*>(c)) {
+        log::Error("fade asked of a component that has no colour");
+        return {};
+    }
+    return Make(TweenSystem::Kind::Fade, nullptr, c, {to, 0, 0}, d);
+}
+Tween Tweens::Float(Component* owner, std::function<float()> get, std::function<void(float)> set,
+                    float to, float d) {
+    Tween t = Make(TweenSystem::Kind::Float, nullptr, owner, {to, 0, 0}, d);
+    if (auto* x = Sys().find(t.id())) {
+        x->get = std::move(get);
+        x->set = std::move(set);
+    }
+    return t;
+}
+Tween Tweens::Value(Object* owner, float from, float to, float d,
+                    std::function<void(float)> onStep) {
+    Tween t = Make(TweenSystem::Kind::Value, owner, nullptr, {to, 0, 0}, d);
+    if (auto* x = Sys().find(t.id())) {
+        x->from[0] = from;
+        x->step = std::move(onStep);
+    }
+    return t;
+}
+Sequence Tweens::MakeSequence(Object* owner) {
+    float t[3] = {};
+    uint64_t id = Sys().create(TweenSystem::Kind::Sequence, owner, nullptr, t, 0);
+    return Sequence(&Sys(), id);
+}
+int Tweens::Kill(const Object* target) {
+    return Sys().killTarget(target);
+}
+int Tweens::Kill(const Component* target) {
+    return Sys().killTarget(target);
+}
+
+// ---- system ----
+
+static uint64_t MakeId(size_t slot, uint32_t gen) {
+    return (static_cast<uint64_t>(gen) << 32) | static_cast<uint64_t>(slot + 1);
+}
+
+uint64_t TweenSystem::create(Kind k, Object* o, Component* c, const float* to, float duration) {
+    size_t slot;
+    if (!free_.empty()) {
+        slot = free_.back();
+        free_.pop_back();
+    } else {
+        slot = pool_.size();
+        pool_.emplace_back();
+    }
+    Data& d = pool_[slot];
+    uint32_t gen = d.gen;
+    d = Data{};
+    d.gen = gen;
+    d.alive = true;
+    d.kind = k;
+    d.object = o;
+    d.component = c;
+    d.hasTarget = o || c;
+    if (o) d.watch = o->lifetime().watch();
+    if (c) d.watch = c->lifetime().watch();
+    d.duration = duration < 0 ? 0 : duration;
+    d.fresh = updating_;
+    anyFresh_ = anyFresh_ || updating_;
+    for (int i = 0; i < 3; ++i) d.to[i] = to[i];
+    return MakeId(slot, gen);
+}
+
+TweenSystem::Data* TweenSystem::find(uint64_t id) {
+    uint64_t slot = (id & 0xffffffffu);
+    if (slot == 0 || slot > pool_.size()) return nullptr;
+    Data& d = pool_[slot - 1];
+    if (!d.alive || d.gen != static_cast<uint32_t>(id >> 32)) return nullptr;
+    return &d;
+}
+
+void TweenSystem::kill(uint64_t id) {
+    Data* d = find(id);
+    if (!d) return;
+    std::vector<uint64_t> children;
+    for (auto& it : d->items)
+        if (it.type == Item::Play) children.push_back(it.child);
+    size_t slot = (id & 0xffffffffu) - 1;
+    d->alive = false;
+    d->gen++;
+    d->complete = nullptr;
+    d->step = nullptr;
+    d->get = nullptr;
+    d->set = nullptr;
+    d->items.clear();
+    free_.push_back(static_cast<uint32_t>(slot));
+    for (uint64_t c : children) kill(c);
+}
+
+int TweenSystem::killTarget(const void* target) {
+    int n = 0;
+    for (size_t i = 0; i < pool_.size(); ++i) {
+        Data& d = pool_[i];
+        if (d.alive && (d.object == target || d.component == target)) {
+            kill(MakeId(i, d.gen));
+            ++n;
+        }
+    }
+    return n;
+}
+
+size_t TweenSystem::activeCount() const {
+    size_t n = 0;
+    for (const auto& d : pool_)
+        if (d.alive) ++n;
+    return n;
+}
+
+void TweenSystem::capture(Data& d) {
+    Object* o = d.object;
+    switch (d.kind) {
+        case Kind::MoveLocal:
+            d.from[0] = o->localPosition.x, d.from[1] = o->localPosition.y,
+            d.from[2] = o->localPosition.z;
+            break;
+        case Kind::MoveWorld: {
+            Vec3 p = o->position();
+            d.from[0] = p.x, d.from[1] = p.y, d.from[2] = p.z;
+            break;
+        }
+        case Kind::MoveLocalX:
+            d.from[0] = o->localPosition.x;
+            break;
+        case Kind::MoveLocalY:
+            d.from[0] = o->localPosition.y;
+            break;
+        case Kind::RotateLocal:
+            d.from[0] = o->localEulerAngles.x, d.from[1] = o->localEulerAngles.y,
+            d.from[2] = o->localEulerAngles.z;
+            break;
+        case Kind::Scale:
+            d.from[0] = o->localScale.x, d.from[1] = o->localScale.y, d.from[2] = o->localScale.z;
+            break;
+        case Kind::ScaleX:
+            d.from[0] = o->localScale.x;
+            break;
+        case Kind::ScaleY:
+            d.from[0] = o->localScale.y;
+            break;
+        case Kind::Fade:
+            d.from[0] = dynamic_cast<AlphaTarget*>(d.component)->alpha();
+            break;
+        case Kind::Float:
+            d.from[0] = d.get ? d.get() : 0;
+            break;
+        case Kind::Value:
+        case Kind::Sequence:
+            break;
+    }
+    if (d.relative && d.kind != Kind::Value)
+        for (int i = 0; i < 3; ++i) d.to[i] += d.from[i];
+}
+
+void TweenSystem::apply(Data& d, float e) {
+    float v[3];
+    for (int i = 0; i < 3; ++i)
+        v[i] = e == 1 ? d.to[i] : (e == 0 ? d.from[i] : d.from[i] + (d.to[i] - d.from[i]) * e);
+    Object* o = d.object;
+    switch (d.kind) {
+        case Kind::MoveLocal:
+            o->localPosition = {v[0], v[1], v[2]};
+            break;
+        case Kind::MoveWorld:
+            o->setPosition({v[0], v[1], v[2]});
+            break;
+        case Kind::MoveLocalX:
+            o->localPosition.x = v[0];
+            break;
+        case Kind::MoveLocalY:
+            o->localPosition.y = v[0];
+            break;
+        case Kind::RotateLocal:
+            o->localEulerAngles = {v[0], v[1], v[2]};
+            break;
+        case Kind::Scale:
+            o->localScale = {v[0], v[1], v[2]};
+            break;
+        case Kind::ScaleX:
+            o->localScale.x = v[0];
+            break;
+        case Kind::ScaleY:
+            o->localScale.y = v[0];
+            break;
+        case Kind::Fade:
+            dynamic_cast<AlphaTarget*>(d.component)->setAlpha(v[0]);
+            break;
+        case Kind::Float:
+            if (d.set) d.set(v[0]);
+            break;
+        case Kind::Value:
+        case Kind::Sequence:
+            break;
+    }
+}
+
+// The callback may kill its own tween; it is moved out for the call so that never frees
+// the function while it runs.
+void TweenSystem::callStep(uint64_t id, float value) {
+    Data* d = find(id);
+    std::function<void(float)> fn = std::move(d->step);
+    fn(value);
+    if ((d = find(id)) && !d->step) d->step = std::move(fn);
+}
+
+bool TweenSystem::advance(uint64_t id, float dt) {
+    Data* d = find(id);
+    if (!d) return false;
+    if (d->hasTarget && d->watch.expired()) {
+        kill(id);
+        return false;
+    }
+    if (d->kind == Kind::Sequence) return advanceSequence(id, dt);
+    if (d->delay > 0) {
+        d->delay -= dt;
+        if (d->delay > 0) return false;
+        dt = -d->delay;
+        d->delay = 0;
+    }
+    if (!d->started) {
+        capture(*d);
+        d->started = true;
+    }
+    d->elapsed += dt;
+    for (;;) {
+        if (d->duration > 0 && d->elapsed < d->duration - kEndTolerance) {
+            float t = d->elapsed / d->duration;
+            float e = EaseValue(d->ease, d->backwards ? 1 - t : t);
+            apply(*d, e);
+            if (d->step) {
+                float value = d->kind == Kind::Value ? Lerp(d->from[0], d->to[0], e) : e;
+                callStep(id, value);
+            }
+            return false;
+        }
+        d->loopsDone++;
+        bool more = d->loops < 0 || d->loopsDone < d->loops;
+        if (more && d->duration > 0) {
+            d->elapsed = std::max(0.0f, d->elapsed - d->duration);
+            if (d->loopType == LoopType::Yoyo) d->backwards = !d->backwards;
+            continue;
+        }
+        // Land exactly on the end of the last play.
+        float end = d->backwards ? 0.0f : 1.0f;
+        apply(*d, end);
+        if (d->step) {
+            callStep(id, d->kind == Kind::Value ? (end == 1 ? d->to[0] : d->from[0]) : end);
+            d = find(id);
+            if (!d) return true;
+        }
+        if (more) {  // zero-length tween looping forever: one step a frame
+            d->elapsed = 0;
+            return false;
+        }
+        auto done = std::move(d->complete);
+        kill(id);
+        if (done) done();
+        return true;
+    }
+}
+
+bool TweenSystem::advanceSequence(uint64_t id, float dt) {
+    Data* d = find(id);
+    if (d->delay > 0) {
+        d->delay -= dt;
+        if (d->delay > 0) return false;
+        dt = -d->delay;
+        d->delay = 0;
+    }
+    d->elapsed += dt;
+    float elapsed = d->elapsed;
+    size_t n = d->items.size();
+    bool allDone = true;
+    for (size_t i = 0; i < n; ++i) {
+        d = find(id);
+        if (!d) return false;
+        Item& it = d->items[i];
+        if (it.done) continue;
+        float local = elapsed - it.start;
+        if (local < 0) {
+            allDone = false;
+            continue;
+        }
+        switch (it.type) {
+            case Item::Play: {
+                float feed = local - it.fed;
+                it.fed = local;
+                uint64_t child = it.child;
+                bool finished = advance(child, feed);
+                d = find(id);
+                if (!d) return false;
+                if (finished || !find(child))
+                    d->items[i].done = true;
+                else
+                    allDone = false;
+                break;
+            }
+            case Item::Interval:
+                if (local >= it.length - kEndTolerance)
+                    it.done = true;
+                else
+                    allDone = false;
+                break;
+            case Item::Callback: {
+                it.done = true;
+                auto fn = it.fn;
+                if (fn) fn();
+                break;
+            }
+        }
+    }
+    d = find(id);
+    if (!d) return false;
+    if (!allDone || elapsed < d->seqLength - kEndTolerance) return false;
+    auto done = std::move(d->complete);
+    kill(id);
+    if (done) done();
+    return true;
+}
+
+void TweenSystem::update() {
+    updating_ = true;
+    const Clock& c = engine_.clock();
+    const size_t n = pool_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Data& d = pool_[i];
+        if (!d.alive || d.inSequence || d.fresh) continue;
+        advance(MakeId(i, d.gen), d.unscaled ? c.unscaledDeltaTime : c.deltaTime);
+    }
+    if (anyFresh_)
+        for (auto& d : pool_) d.fresh = false;
+    anyFresh_ = false;
+    updating_ = false;
+}
+
+}  // namespace sw

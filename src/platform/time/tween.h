@@ -1,0 +1,201 @@
+// Animated moves. A tween moves one value of one target to an end value over a duration, in
+// game time (or unscaled time when asked), then lands exactly on the end value and calls back
+// once. A tween dies, silently, with its target.
+//
+// The default easing is OutQuad: quick start, soft landing, which suits UI and tool moves.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+
+namespace sw {
+
+class Engine;
+class Object;
+class Component;
+
+enum class Ease : uint8_t {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBack,
+    OutBack,
+    InOutBack,
+    Default = OutQuad,
+};
+// Eased progress; exactly 0 at t <= 0 and exactly 1 at t >= 1.
+float EaseValue(Ease e, float t);
+
+enum class LoopType : uint8_t { Restart, Yoyo };
+
+// Components whose colour alpha can be faded (sprite displays, UI pictures, labels).
+class AlphaTarget {
+  public:
+    virtual ~AlphaTarget() = default;
+    virtual float alpha() const = 0;
+    virtual void setAlpha(float a) = 0;
+};
+
+class TweenSystem;
+
+// A handle. Setters chain; a handle to a finished or killed tween is inert.
+class Tween {
+  public:
+    Tween() = default;
+    Tween& setDelay(float seconds);
+    Tween& setEase(Ease e);
+    // loops: total plays, -1 for forever.
+    Tween& setLoops(int loops, LoopType type = LoopType::Restart);
+    Tween& setUnscaled(bool unscaled = true);
+    Tween& setRelative(bool relative = true);
+    Tween& onComplete(std::function<void()> fn);
+    Tween& onUpdate(std::function<void(float)> fn);
+    void kill();
+    bool isActive() const;
+    uint64_t id() const { return id_; }
+
+  private:
+    friend class TweenSystem;
+    friend class Sequence;
+    friend class Tweens;
+    Tween(TweenSystem* s, uint64_t id) : sys_(s), id_(id) {}
+    TweenSystem* sys_ = nullptr;
+    uint64_t id_ = 0;
+};
+
+// Tweens and pauses played one after another; joined tweens run with the previous one.
+class Sequence {
+  public:
+    Sequence() = default;
+    Sequence& append(Tween t);
+    Sequence& join(Tween t);
+    Sequence& appendInterval(float seconds);
+    Sequence& appendCallback(std::function<void()> fn);
+    Sequence& onComplete(std::function<void()> fn);
+    Sequence& setUnscaled(bool unscaled = true);
+    void kill();
+    bool isActive() const;
+    Tween handle() const { return Tween(sys_, id_); }
+
+  private:
+    friend class Tweens;
+    Sequence(TweenSystem* s, uint64_t id) : sys_(s), id_(id) {}
+    TweenSystem* sys_ = nullptr;
+    uint64_t id_ = 0;
+};
+
+// Factories, acting on the current engine.
+class Tweens {
+  public:
+    static Tween MoveLocal(Object* o, Vec3 to, float duration);
+    static Tween Move(Object* o, Vec3 to, float duration);  // world position
+    static Tween MoveLocalX(Object* o, float to, float duration);
+    static Tween MoveLocalY(Object* o, float to, float duration);
+    static Tween RotateLocal(Object* o, Vec3 eulerTo, float duration);
+    static Tween Scale(Object* o, Vec3 to, float duration);
+    static Tween Scale(Object* o, float to, float duration);
+    static Tween ScaleX(Object* o, float to, float duration);
+    static Tween ScaleY(Object* o, float to, float duration);
+    static Tween Fade(Component* c, float to, float duration);  // c must be an AlphaTarget
+    // Any float property of a component (a camera's size, a fill amount).
+    static Tween Float(Component* owner, std::function<float()> get, std::function<void(float)> set,
+                       float to, float duration);
+    // A counter from -> to, reported every step through onUpdate; dies with owner.
+    static Tween Value(Object* owner, float from, float to, float duration,
+                       std::function<void(float)> onStep);
+    static Sequence MakeSequence(Object* owner = nullptr);
+    static int Kill(const Object* target);
+    static int Kill(const Component* target);
+};
+
+class TweenSystem {
+  public:
+    explicit TweenSystem(Engine& e) : engine_(e) {}
+    void update();
+    size_t activeCount() const;
+
+    enum class Kind : uint8_t {
+        MoveLocal,
+        MoveWorld,
+        MoveLocalX,
+        MoveLocalY,
+        RotateLocal,
+        Scale,
+        ScaleX,
+        ScaleY,
+        Fade,
+        Float,
+        Value,
+        Sequence
+    };
+    struct Item {
+        enum Type : uint8_t { Play, Interval, Callback } type;
+        uint64_t child;
+        float start, length, fed;
+        std::function<void()> fn;
+        bool done;
+    };
+    struct Data {
+        uint32_t gen = 0;
+        bool alive = false;
+        bool started = false;
+        bool unscaled = false;
+        bool relative = false;
+        bool inSequence = false;
+        bool backwards = false;
+        bool fresh = false;  // created during the tween phase: first step next frame
+        Kind kind = Kind::Value;
+        Ease ease = Ease::Default;
+        LoopType loopType = LoopType::Restart;
+        int loops = 1;
+        int loopsDone = 0;
+        float delay = 0, duration = 0, elapsed = 0;
+        float from[3] = {}, to[3] = {};
+        Object* object = nullptr;
+        Component* component = nullptr;
+        std::weak_ptr<char> watch;
+        bool hasTarget = false;
+        std::function<void()> complete;
+        std::function<void(float)> step;
+        std::function<float()> get;
+        std::function<void(float)> set;
+        std::vector<Item> items;  // sequences only
+        float seqLength = 0;
+    };
+
+    uint64_t create(Kind k, Object* o, Component* c, const float* to, float duration);
+    Tween handle(uint64_t id) { return Tween(this, id); }
+    Data* find(uint64_t id);
+    void kill(uint64_t id);
+    int killTarget(const void* target);
+    // Advances one tween by dt; returns true when it finished this call.
+    bool advance(uint64_t id, float dt);
+
+  private:
+    void capture(Data& d);
+    void apply(Data& d, float eased);
+    float totalLength(const Data& d) const;
+    bool advanceSequence(uint64_t id, float dt);
+    void callStep(uint64_t id, float value);
+    Engine& engine_;
+    bool updating_ = false;
+    bool anyFresh_ = false;  // some tween was made during this tween phase
+    std::vector<Data> pool_;
+    std::vector<uint32_t> free_;
+};
+
+}  // namespace sw
