@@ -7,8 +7,11 @@ Each drawing marks its working point ("tip") so levels can place the tool's hit 
 """
 
 import math
+import os
 
-from svgkit import OUTLINE, PAL, Art, arc_pts, ellipse_pts, rrect_pts, smooth, star_pts
+from .svgkit import OUTLINE, PAL, Art, arc_pts, ellipse_pts, rrect_pts, smooth, star_pts
+
+BY = os.path.basename(__file__)
 
 L, B, D = 0, 1, 2  # indices into a palette triple
 
@@ -275,11 +278,11 @@ def build(out_dir):
     for name, draw in TOOLS.items():
         big = Art(256, 256, 3.2)
         draw(big)
-        big.save(f"{out_dir}/{name}.svg")
+        big.save(f"{out_dir}/{name}.svg", BY)
         tips[name] = big.marks["tip"]
         icon = Art(128, 128, 6.4)
         icon.detail = False
         with icon.frame(0, 0, 0, 0.5):
             draw(icon)
-        icon.save(f"{out_dir}/Icons/{name}.svg")
+        icon.save(f"{out_dir}/Icons/{name}.svg", BY)
     return tips

@@ -12,9 +12,12 @@ that one picture.
 """
 
 import math
+import os
 import random
 
-from svgkit import OUTLINE, PAL, Art, arc_pts, ellipse_pts, offset_x_at, smooth
+from .svgkit import OUTLINE, PAL, Art, arc_pts, ellipse_pts, offset_x_at, smooth
+
+BY = os.path.basename(__file__)
 
 L, B, D = 0, 1, 2
 
@@ -454,5 +457,5 @@ def build(out_dir):
     for i in range(len(BLOOD)):
         pics[f"foot_blood_{i + 1}"] = foot_blood(i)
     for name, art in pics.items():
-        art.save(f"{out_dir}/{name}.svg")
+        art.save(f"{out_dir}/{name}.svg", BY)
     return SPOTS

@@ -6,8 +6,11 @@ title and a pale inner area for their text.
 """
 
 import math
+import os
 
-from svgkit import OUTLINE, PAL, Art, arc_pts, ellipse_pts, rrect_pts, smooth, star_pts
+from .svgkit import OUTLINE, PAL, Art, arc_pts, ellipse_pts, rrect_pts, smooth, smooth_corners, star_pts
+
+BY = os.path.basename(__file__)
 
 L, B, D = 0, 1, 2
 
@@ -349,8 +352,6 @@ def sparkle_star(a, cx, cy, r, pal="yellow", outline=True):
 
 
 def smooth_pts(pts):
-    from svgkit import smooth_corners
-
     return smooth_corners(pts, 0.12, 3)
 
 
@@ -537,5 +538,5 @@ def build(out_dir):
         pics[f"confetti_{i + 1}"] = confetti(i)
     hand_tip = pics["hint_hand"].marks["tip"]
     for name, art in pics.items():
-        art.save(f"{out_dir}/{name}.svg")
+        art.save(f"{out_dir}/{name}.svg", BY)
     return {"hint_hand tip": hand_tip}

@@ -230,16 +230,18 @@ class Art:
         self.shaded(smooth(ctrl), pal, **kw)
 
     # --- output -------------------------------------------------------------------------
-    def svg(self):
+    def svg(self, by):
+        # the note goes inside the root element: the size checks read up to its first '>'
         body = "\n  ".join(self.items)
         return (
             f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-            f'viewBox="0 0 {self.w} {self.h}">\n  {body}\n</svg>\n'
+            f'viewBox="0 0 {self.w} {self.h}">\n  <!-- written by tools/kit/art ({by}) -->\n  {body}\n</svg>\n'
         )
 
-    def save(self, path):
+    def save(self, path, by):
+        """Writes the picture; `by` names the drawing script in the file's note."""
         with open(path, "w") as f:
-            f.write(self.svg())
+            f.write(self.svg(by))
 
 
 # --- point lists ----------------------------------------------------------------------

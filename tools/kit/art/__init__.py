@@ -1,0 +1,32 @@
+"""Writes every picture of the game under assets/Sprites/.
+
+From tools/: `python3 -m kit.art`; from code: `kit.art.generate()`.
+"""
+
+import os
+
+from . import draw_patient, draw_tools, draw_ui
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "Sprites"))
+
+
+def generate(root=ROOT, verbose=False):
+    """Writes all SVGs under `root`; returns the tool tips and patient spots it placed."""
+    for sub in ("Tools/Icons", "Patient", "UI"):
+        os.makedirs(os.path.join(root, sub), exist_ok=True)
+    found = {}
+    for name, xy in sorted(draw_tools.build(os.path.join(root, "Tools")).items()):
+        found[f"tip {name}"] = xy
+    for name, xy in draw_patient.build(os.path.join(root, "Patient")).items():
+        found[f"spot {name}"] = xy
+    for name, xy in draw_ui.build(os.path.join(root, "UI")).items():
+        found[name] = xy
+    if verbose:
+        for name, (x, y) in found.items():
+            print(f"{name}: {fmt(x)},{fmt(y)}")
+    return found
+
+
+def fmt(v):
+    return f"{v:.0f}"
