@@ -2,14 +2,17 @@
 // scenes rely on. Pictures must keep to the shapes the SVG reader draws (it silently drops
 // text, <defs>/<use>, gradients, clip paths and CSS, which would leave holes in a
 // picture); overlays must share their base picture's canvas so they line up at the same
-// position; sounds must be 16-bit mono 44.1 kHz, audible and unclipped, and music short
-// enough to keep the download small.
+// position; sounds must be 16-bit mono 44.1 kHz, audible and unclipped, levelled per kind
+// of sound, and the music long enough not to grate yet small enough to download.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -198,26 +201,77 @@ Wav ReadWav(const fs::path& p) {
     return w;
 }
 
-TEST(ShippedSounds, CuesAreShortAudibleAndUnclipped) {
-    struct Cue {
-        std::string name;
-        double maxSeconds;
-    };
-    std::vector<Cue> cues = {
-        {"button", 0.3},          {"tick", 0.3},   {"alert", 1.0},    {"fail", 2.5},
-        {"unlock", 2.0},          {"reward", 2.0}, {"complete", 1.5}, {"level_complete_1", 3.0},
-        {"level_complete_2", 3.0}};
+// Every sound the game ships, by the kind whose level it shares. A cue from another kind
+// may be louder or softer, but two cues of one kind should sit together.
+enum class Kind { Ui, Tool, Outcome, Music };
+
+struct Sound {
+    std::string name;
+    Kind kind;
+    double maxSeconds;
+};
+
+std::vector<Sound> AllSounds() {
+    std::vector<Sound> all = {{"button", Kind::Ui, 0.3},
+                              {"tick", Kind::Ui, 0.3},
+                              {"alert", Kind::Ui, 1.0},
+                              {"click", Kind::Ui, 0.3},
+                              {"fail", Kind::Outcome, 2.5},
+                              {"unlock", Kind::Outcome, 2.0},
+                              {"reward", Kind::Outcome, 2.0},
+                              {"complete", Kind::Outcome, 1.5},
+                              {"chime", Kind::Outcome, 1.5},
+                              {"level_complete_1", Kind::Outcome, 3.0},
+                              {"level_complete_2", Kind::Outcome, 3.0},
+                              {"drill", Kind::Tool, 1.5},
+                              {"music_menu", Kind::Music, 70.0},
+                              {"music_gameplay", Kind::Music, 70.0}};
     // the gameplay service reaches step clip 7 and tool clips 3 and 6 by fixed index
-    for (int i = 1; i <= 8; ++i) cues.push_back({"step_complete_" + std::to_string(i), 1.5});
+    for (int i = 1; i <= 8; ++i)
+        all.push_back({"step_complete_" + std::to_string(i), Kind::Outcome, 1.5});
     for (const char* t : {"tool_click", "tool_whoosh", "tool_scrub", "tool_pop", "tool_spray",
                           "tool_snip", "tool_drop", "tool_water", "tool_squeeze", "tool_inject"})
-        cues.push_back({t, 1.5});
-    for (const Cue& c : cues) {
+        all.push_back({t, Kind::Tool, 1.5});
+    return all;
+}
+
+// RMS of the loudest 100 ms (10 ms hops) in dB below full scale, as the generator levels.
+double LoudnessDb(const Wav& w) {
+    const size_t win = w.rate / 10, hop = w.rate / 100;
+    std::vector<double> acc(w.samples.size() + 1, 0.0);
+    for (size_t i = 0; i < w.samples.size(); ++i) {
+        double v = w.samples[i] / 32767.0;
+        acc[i + 1] = acc[i] + v * v;
+    }
+    double best = 0;
+    for (size_t s = 0; s == 0 || s + win <= w.samples.size(); s += hop)
+        best = std::max(best, acc[std::min(w.samples.size(), s + win)] - acc[s]);
+    return 10 * std::log10(std::max(1e-12, best / double(win)));
+}
+
+TEST(ShippedSounds, AreAllPlainSixteenBitMonoAtOneRate) {
+    std::vector<std::string> known;
+    for (const Sound& s : AllSounds()) known.push_back(s.name + ".wav");
+    std::vector<fs::path> wavs = Files(kAssets / "Sounds", ".wav");
+    EXPECT_EQ(wavs.size(), known.size());
+    for (const fs::path& p : wavs) {
+        // a file nobody writes or plays drifts out of level with the rest
+        EXPECT_NE(std::find(known.begin(), known.end(), p.filename().string()), known.end())
+            << p << " is not one of the game's sounds";
+        Wav w = ReadWav(p);
+        ASSERT_TRUE(w.ok) << p;
+        EXPECT_EQ(w.format, 1) << p << " is not plain PCM";
+        EXPECT_EQ(w.channels, 1) << p;
+        EXPECT_EQ(w.bits, 16) << p;
+        EXPECT_EQ(w.rate, 44100u) << p;
+    }
+}
+
+TEST(ShippedSounds, CuesAreShortAudibleAndUnclipped) {
+    for (const Sound& c : AllSounds()) {
+        if (c.kind == Kind::Music) continue;
         Wav w = ReadWav(kAssets / "Sounds" / (c.name + ".wav"));
         ASSERT_TRUE(w.ok) << c.name;
-        EXPECT_EQ(w.format, 1) << c.name << " is not plain PCM";
-        EXPECT_EQ(w.channels, 1) << c.name;
-        EXPECT_EQ(w.rate, 44100u) << c.name;
         double seconds = double(w.samples.size()) / w.rate;
         EXPECT_GT(seconds, 0.02) << c.name;
         EXPECT_LE(seconds, c.maxSeconds) << c.name;
@@ -231,15 +285,36 @@ TEST(ShippedSounds, CuesAreShortAudibleAndUnclipped) {
     }
 }
 
-TEST(ShippedSounds, MusicLoopsAreAboutTwentySecondsWithoutSilence) {
+TEST(ShippedSounds, CuesOfOneKindSitWithinAFewDecibels) {
+    const std::map<Kind, const char*> names = {{Kind::Ui, "interface"},
+                                               {Kind::Tool, "tool"},
+                                               {Kind::Outcome, "outcome"},
+                                               {Kind::Music, "music"}};
+    std::map<Kind, std::vector<std::pair<double, std::string>>> levels;
+    for (const Sound& c : AllSounds()) {
+        Wav w = ReadWav(kAssets / "Sounds" / (c.name + ".wav"));
+        ASSERT_TRUE(w.ok) << c.name;
+        levels[c.kind].push_back({LoudnessDb(w), c.name});
+    }
+    for (auto& [kind, list] : levels) {
+        std::sort(list.begin(), list.end());
+        EXPECT_LE(list.back().first - list.front().first, 4.0)
+            << names.at(kind) << " sounds: " << list.front().second << " at " << list.front().first
+            << " dB, " << list.back().second << " at " << list.back().first << " dB";
+    }
+    // music plays under the cues, never over them
+    auto loudest = [&](Kind k) { return levels[k].back().first; };
+    EXPECT_LT(loudest(Kind::Music), loudest(Kind::Outcome));
+}
+
+TEST(ShippedSounds, MusicLoopsLastAMinuteAndJoinWithoutAClick) {
     for (const char* name : {"music_menu", "music_gameplay"}) {
         Wav w = ReadWav(kAssets / "Sounds" / (std::string(name) + ".wav"));
         ASSERT_TRUE(w.ok) << name;
-        EXPECT_EQ(w.rate, 44100u);
-        EXPECT_EQ(w.channels, 1);
+        ASSERT_GT(w.samples.size(), 2u);
         double seconds = double(w.samples.size()) / w.rate;
-        EXPECT_GE(seconds, 15.0) << name;
-        EXPECT_LE(seconds, 25.0) << name;
+        EXPECT_GE(seconds, 60.0) << name;
+        EXPECT_LE(seconds, 70.0) << name;
         // every second of a loop carries sound, the last one included (no dead air at the seam)
         for (size_t s = 0; s + w.rate <= w.samples.size(); s += w.rate) {
             int peak = 0;
@@ -247,13 +322,28 @@ TEST(ShippedSounds, MusicLoopsAreAboutTwentySecondsWithoutSilence) {
                 peak = std::max(peak, std::abs(int(w.samples[i])));
             EXPECT_GT(peak, 32767 / 20) << name << " is silent around second " << s / w.rate;
         }
+        // the step from the last sample back to the first is no bigger than the steps the
+        // music itself takes: a note cut off at the end, or a held offset, would stand out
+        std::vector<int> steps;
+        double sum = 0;
+        for (size_t i = 0; i + 1 < w.samples.size(); ++i) {
+            steps.push_back(std::abs(int(w.samples[i + 1]) - int(w.samples[i])));
+            sum += w.samples[i];
+        }
+        std::sort(steps.begin(), steps.end());
+        int usual = steps[steps.size() * 999 / 1000];
+        int seam = std::abs(int(w.samples.front()) - int(w.samples.back()));
+        EXPECT_LE(seam, usual) << name << " jumps " << seam << " at the seam";
+        EXPECT_LT(std::abs(sum / double(w.samples.size())), 32767 * 0.01)
+            << name << " has a DC offset";
     }
 }
 
 TEST(ShippedSounds, StayUnderTheDownloadBudget) {
+    // two music loops of at most 70 s are 12.3 MB at this format; the cues share the rest
     uintmax_t total = 0;
     for (const fs::path& p : Files(kAssets / "Sounds", ".wav")) total += fs::file_size(p);
-    EXPECT_LT(total, 6u * 1024 * 1024);
+    EXPECT_LT(total, 14u * 1024 * 1024);
 }
 
 }  // namespace
