@@ -316,30 +316,157 @@ def face_art():
     return Art(FACE, FACE, 6)
 
 
-def patient_head():
+# skin tones of the patients; the lids of `face_angry` and `face_eyes_closed` are painted in
+# the skin colour, so each tone other than the first has its own pair of those overlays
+SKINS = {
+    "light": PAL["skin"],
+    "tan": ("#ecbb92", "#d9a070", "#b57d50"),
+    "deep": ("#a87350", "#8a5a3a", "#6a4128"),
+}
+HAIRS = {
+    "brown": PAL["hair"],
+    "black": ("#5a5064", "#3a3242", "#262030"),
+    "blonde": ("#fbe6a6", "#f0cc6e", "#cfa44a"),
+    "ginger": ("#f4a868", "#dd7c3c", "#b45c26"),
+    "grey": ("#f4f4f6", "#d6d8dd", "#a9aeb7"),
+    "auburn": ("#b8664a", "#944632", "#6e3022"),
+}
+GOWNS = {
+    "blue": PAL["gown"],
+    "pink": ("#ffd0e0", "#f6a9c4", "#db84a4"),
+    "mint": ("#c9f0e2", "#98dcc4", "#6cbca0"),
+    "yellow": ("#fff0b0", "#fbdc7a", "#dcb64c"),
+    "lilac": ("#ddd0f6", "#bba8ea", "#9782c8"),
+    "teal": ("#aee6e0", "#6fcdc2", "#46a89c"),
+}
+
+# (skin, hair colour, hair style, gown, extras); the first is `patient_head`
+LOOKS = [
+    ("light", "brown", "short", "blue", ()),
+    ("light", "black", "spiky", "blue", ()),
+    ("light", "blonde", "ponytail", "pink", ()),
+    ("tan", "black", "curly", "mint", ("glasses",)),
+    ("deep", "black", "crop", "yellow", ("beard",)),
+    ("tan", "grey", "bald", "lilac", ("glasses", "moustache")),
+    ("deep", "auburn", "bun", "teal", ()),
+]
+
+
+def hair_back(a, style, hair):
+    """Hair that hangs behind the head (drawn before it)."""
+    if style == "ponytail":
+        a.blob_smooth([(420, 150), (488, 170), (536, 250), (548, 350), (520, 440), (494, 420), (500, 330),
+                       (478, 240), (440, 200)], hair, shade=14, hi_w=8)
+        a.blob_ellipse(452, 172, 22, 16, "pink", deg=30, hi=False)
+    elif style == "bun":
+        a.blob_circle(300, 92, 62, hair, shade=12, hi_w=8)
+        a.line_pts(arc_pts(300, 92, 38, 34, 200, 320, 10), stroke=hair[D], sw=5)
+
+
+def hair_front(a, style, hair):
+    """The hair cap over the head; it keeps clear of the brows (y > 200 between the eyes)."""
+    if style == "short":
+        pts = [(132, 300), (128, 210), (170, 130), (240, 94), (320, 88), (400, 108), (458, 168), (474, 250),
+               (468, 304), (446, 236), (404, 190), (340, 196), (300, 160), (262, 196), (196, 202), (156, 246)]
+        a.blob_smooth(pts, hair, shade=16, hi_w=9)
+        a.line_pts(smooth([(250, 120), (300, 104), (360, 116)], closed=False, per=6), stroke=hair[L], sw=7)
+    elif style == "spiky":
+        pts = [(134, 290), (126, 200), (150, 150), (140, 96), (196, 112), (214, 58), (262, 94), (300, 40),
+               (336, 92), (390, 60), (404, 116), (462, 104), (452, 160), (476, 214), (468, 296), (444, 226),
+               (400, 196), (352, 206), (330, 176), (300, 200), (262, 178), (230, 208), (180, 206), (154, 240)]
+        a.shaded(pts, hair, shade=14, hi_w=8)
+    elif style == "ponytail":
+        pts = [(134, 300), (130, 214), (168, 136), (240, 96), (320, 90), (400, 110), (456, 166), (472, 246),
+               (466, 300), (440, 220), (380, 176), (300, 170), (240, 188), (190, 214), (158, 250)]
+        a.blob_smooth(pts, hair, shade=16, hi_w=9)
+        a.line_pts(smooth([(196, 190), (270, 150), (360, 150), (430, 190)], closed=False, per=6),
+                   stroke=hair[D], sw=5)
+    elif style == "curly":
+        a.blob_smooth([(136, 292), (130, 200), (176, 124), (250, 90), (350, 90), (424, 124), (470, 200),
+                       (464, 292), (430, 220), (300, 186), (170, 220)], hair, shade=10, hi=False)
+        for k in range(13):
+            t = math.radians(200 + k * 140 / 12)
+            x, y = 300 + 176 * math.cos(t), 270 + 176 * math.sin(t)
+            a.blob_circle(x, y, 38 if k % 2 else 34, hair, shade=8, hi_w=6)
+        for x, y in ((208, 208), (258, 196), (300, 192), (342, 196), (392, 208)):
+            a.blob_circle(x, y, 24, hair, shade=6, hi=False)
+    elif style == "crop":
+        pts = [(136, 270), (134, 206), (170, 140), (240, 104), (300, 98), (360, 104), (430, 140), (466, 206),
+               (464, 270), (444, 226), (400, 204), (300, 196), (200, 204), (156, 226)]
+        a.shaded(pts, hair, shade=8, hi=False)
+        if a.detail:
+            for x, y in ((210, 150), (260, 128), (320, 124), (380, 140), (420, 172), (180, 186), (300, 160),
+                         (240, 170), (360, 168)):
+                a.circle(x, y, 3, fill=hair[L], stroke=None)
+    elif style == "bald":
+        for s in (-1, 1):
+            x = 300 + s * 150
+            a.blob_smooth([(x - s * 4, 330), (x - s * 16, 250), (x + s * 6, 200), (x + s * 26, 236),
+                           (x + s * 20, 300)], hair, shade=6, hi=False)
+        a.line_pts(arc_pts(250, 170, 60, 46, 200, 260, 8), stroke=SKINS["tan"][L], sw=10)
+    elif style == "bun":
+        pts = [(134, 296), (130, 210), (172, 132), (240, 98), (300, 92), (360, 98), (428, 132), (470, 210),
+               (466, 296), (444, 232), (404, 196), (300, 184), (196, 196), (156, 232)]
+        a.blob_smooth(pts, hair, shade=14, hi_w=8)
+        for x in (240, 300, 360):
+            a.line_pts(smooth([(x, 190), (x + (x - 300) * 0.3, 140), (300 + (x - 300) * 0.5, 100)], closed=False,
+                              per=6), stroke=hair[D], sw=4)
+
+
+def glasses(a):
+    # round rims clear of the eyes and lids the expression overlays draw; clear lenses, so
+    # the closed-eye lids match the skin round them
+    for x, y in EYES:
+        a.ellipse(x, y, 56, 50, fill=None, stroke=OUTLINE, sw=7)
+        a.line_pts(arc_pts(x, y, 44, 38, 200, 240, 6), stroke="#ffffff", sw=5)
+    a.line_pts(arc_pts(300, 284, 16, 10, 200, 340, 6), sw=7)
+    for s in (-1, 1):
+        a.line(300 + s * 120, 276, 300 + s * 156, 268, sw=7)
+
+
+def beard(a, hair):
+    # a horseshoe round the jaw that leaves the mouth and cheeks clear
+    outer = arc_pts(300, 290, 170, 190, 8, 172, 30)
+    inner = arc_pts(300, 352, 96, 84, 172, 8, 24)
+    a.shaded(outer + inner, hair, shade=8, hi=False)
+
+
+def moustache(a, hair):
+    for s in (-1, 1):
+        a.shaded([(300, 352), (300 + s * 22, 348), (300 + s * 46, 356), (300 + s * 52, 366), (300 + s * 30, 362),
+                  (300, 362)], hair, shade=3, hi=False, sw=4)
+
+
+def patient_head(look=LOOKS[0]):
+    skin_name, hair_name, style, gown_name, extras = look
+    skin, hair, gown = SKINS[skin_name], HAIRS[hair_name], GOWNS[gown_name]
     a = face_art()
+    hair_back(a, style, hair)
     # shoulders in a hospital gown, with a v-neck
-    a.blob_smooth([(40, 640), (70, 520), (150, 470), (300, 455), (450, 470), (530, 520), (560, 640)], "gown",
+    a.blob_smooth([(40, 640), (70, 520), (150, 470), (300, 455), (450, 470), (530, 520), (560, 640)], gown,
                   shade=26)
-    a.poly([(246, 462), (354, 462), (300, 540)], fill=c("skin", D), stroke=OUTLINE)
-    a.rect(256, 392, 88, 90, 30, fill=c("skin", D), stroke=OUTLINE)
-    a.poly([(246, 462), (300, 540), (354, 462), (346, 460), (300, 524), (254, 460)], fill=c("gown", L), stroke=None)
+    a.poly([(246, 462), (354, 462), (300, 540)], fill=skin[D], stroke=OUTLINE)
+    a.rect(256, 392, 88, 90, 30, fill=skin[D], stroke=OUTLINE)
+    a.poly([(246, 462), (300, 540), (354, 462), (346, 460), (300, 524), (254, 460)], fill=gown[L], stroke=None)
     a.line_pts([(244, 462), (300, 542), (356, 462)], sw=6)
     for x in (150, 450):
-        a.line(x, 520, x + (20 if x < 300 else -20), 600, stroke=c("gown", D), sw=5)
+        a.line(x, 520, x + (20 if x < 300 else -20), 600, stroke=gown[D], sw=5)
     # ears, head, hair
     for x, s in ((140, -1), (460, 1)):
-        a.blob_ellipse(x, 300, 30, 40, "skin", hi=False)
-        a.line_pts(arc_pts(x, 300, 14, 20, 120 if s < 0 else -60, 250 if s < 0 else 70, 8), stroke=c("skin", D),
+        a.blob_ellipse(x, 300, 30, 40, skin, hi=False)
+        a.line_pts(arc_pts(x, 300, 14, 20, 120 if s < 0 else -60, 250 if s < 0 else 70, 8), stroke=skin[D],
                    sw=5)
-    a.blob_ellipse(300, 280, 164, 172, "skin", shade=22, hi=False)
-    hair = [(132, 300), (128, 210), (170, 130), (240, 94), (320, 88), (400, 108), (458, 168), (474, 250),
-            (468, 304), (446, 236), (404, 190), (340, 196), (300, 160), (262, 196), (196, 202), (156, 246)]
-    a.blob_smooth(hair, "hair", shade=16, hi_w=9)
-    a.line_pts(smooth([(250, 120), (300, 104), (360, 116)], closed=False, per=6), stroke=c("hair", L), sw=7)
+    a.blob_ellipse(300, 280, 164, 172, skin, shade=22, hi=False)
+    if "beard" in extras:
+        beard(a, hair)
+    hair_front(a, style, hair)
     # nose
     a.line_pts(arc_pts(300, 336, 18, 14, 20, 160, 10), sw=5)
-    a.ellipse(292, 336, 6, 4, fill=c("skin", L), stroke=None)
+    a.ellipse(292, 336, 6, 4, fill=skin[L], stroke=None)
+    if "moustache" in extras:
+        moustache(a, hair)
+    if "glasses" in extras:
+        glasses(a)
     return a
 
 
@@ -380,7 +507,7 @@ def face_smile():
     return a
 
 
-def face_angry():
+def face_angry(skin=SKINS["light"]):
     a = face_art()
     for i, (x, y) in enumerate(EYES):
         s = -1 if i == 0 else 1
@@ -391,7 +518,7 @@ def face_angry():
             lid += [(x + EYE_RX + 4, y - 4), (x - EYE_RX - 4, y - 24)]
         else:
             lid += [(x + EYE_RX + 4, y - 24), (x - EYE_RX - 4, y - 4)]
-        a.poly(lid, fill=c("skin"), stroke=None)
+        a.poly(lid, fill=skin[B], stroke=None)
         a.line(lid[3][0] + 4, lid[3][1] - s * 0.5, lid[2][0] - 4, lid[2][1] + s * 0.5, sw=6)
         a.line(x + s * 36, y - 80, x - s * 30, y - 50, sw=11)
     a.ellipse(200, 352, 30, 16, fill=c("red"), stroke=None, opacity=0.35)
@@ -420,10 +547,10 @@ def face_confuse():
     return a
 
 
-def face_eyes_closed():
+def face_eyes_closed(skin=SKINS["light"]):
     a = face_art()
     for (x, y) in EYES:
-        a.ellipse(x, y, EYE_RX + 14, EYE_RY + 7, fill=c("skin"), stroke=None)
+        a.ellipse(x, y, EYE_RX + 14, EYE_RY + 7, fill=skin[B], stroke=None)
         a.line_pts(arc_pts(x, y - 2, EYE_RX + 2, 14, 15, 165, 12), sw=6)
         for dx in (-16, 0, 16):
             a.line(x + dx, y + 13 - abs(dx) * 0.2, x + dx * 1.3, y + 22 - abs(dx) * 0.2, sw=4)
@@ -456,6 +583,11 @@ def build(out_dir):
         pics[f"foot_{name}"] = foot_dirt(name)
     for i in range(len(BLOOD)):
         pics[f"foot_blood_{i + 1}"] = foot_blood(i)
+    for i, look in enumerate(LOOKS[1:]):
+        pics[f"patient_head_{i + 1}"] = patient_head(look)
+    for tone in list(SKINS)[1:]:
+        pics[f"face_angry_{tone}"] = face_angry(SKINS[tone])
+        pics[f"face_eyes_closed_{tone}"] = face_eyes_closed(SKINS[tone])
     for name, art in pics.items():
         art.save(f"{out_dir}/{name}.svg", BY)
     return SPOTS
