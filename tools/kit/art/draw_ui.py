@@ -7,6 +7,7 @@ title and a pale inner area for their text.
 
 import math
 import os
+import random
 
 from .svgkit import OUTLINE, PAL, Art, arc_pts, ellipse_pts, rrect_pts, smooth, smooth_corners, star_pts
 
@@ -405,14 +406,98 @@ def particle_bubble():
 
 
 def particle_drop():
+    """A clear water drop: pale body, blue rim, a bright glint; reads on skin and on mud."""
     a = Art(64, 64, 3)
     pts = []
     for i in range(40):
         t = 2 * math.pi * i / 40
         s = math.sin(t / 2)
-        pts.append((32 + 19 * math.sin(t) * s ** 1.1, 36 - 22 * math.cos(t)))
-    a.shaded(pts, "blue", shade=4, hi=False)
-    a.circle(25, 38, 4.5, fill=c("blue", L), stroke=None)
+        pts.append((32 + 20 * math.sin(t) * s ** 1.1, 35 - 25 * math.cos(t)))
+    a.shaded(pts, ("#ffffff", c("sky", L), c("blue")), shade=5, hi=False)
+    a.line_pts(arc_pts(32, 40, 12, 13, 150, 215, 8), stroke="#ffffff", sw=4)
+    a.circle(38, 46, 2.5, fill="#ffffff", stroke=None)
+    return a
+
+
+def teardrop(a, x, y, r, deg, pal):
+    """A drop of radius r at (x, y), its point turned `deg` from straight up."""
+    pts = []
+    for i in range(24):
+        t = 2 * math.pi * i / 24
+        s = math.sin(t / 2)
+        pts.append((r * math.sin(t) * s, -r * 1.3 * math.cos(t) + r * 0.2))
+    with a.frame(x, y, deg):
+        a.poly(pts, fill=pal[0], stroke=pal[1], sw=a.sw)
+
+
+def particle_splash():
+    """Water landing: a crown thrown up from a flat puddle and drops flying out of it."""
+    a = Art(64, 64, 2.5)
+    blue = (c("sky", L), c("blue"))
+    a.ellipse(32, 52, 26, 7, fill=c("sky", L), stroke=c("blue"), sw=2.5)
+    crown = [(14, 52), (12, 38), (19, 45), (22, 32), (28, 43), (32, 30), (36, 43), (42, 32), (45, 45), (52, 38),
+             (50, 52)]
+    a.poly(crown, fill=c("sky", L), stroke=c("blue"), sw=2.5)
+    a.line(20, 50, 44, 50, stroke="#ffffff", sw=3)
+    for x, y, r, deg in ((7, 26, 4, -50), (21, 14, 3.6, -20), (43, 14, 3.6, 20), (57, 26, 4, 50)):
+        teardrop(a, x, y, r, deg, blue)
+    return a
+
+
+def particle_mist():
+    """A soft puff of fine spray: overlapping pale dots, no outline, thinner at the edge."""
+    a = Art(64, 64, 2)
+    rnd = random.Random(7)
+    a.circle(32, 32, 27, fill=c("sky"), stroke=None, opacity=0.25)
+    a.circle(32, 32, 18, fill=c("sky", L), stroke=None, opacity=0.45)
+    for _ in range(34):
+        ang = rnd.uniform(0, 2 * math.pi)
+        d = 26 * math.sqrt(rnd.uniform(0, 1))
+        r = rnd.uniform(1.6, 3.6) * (1.2 - d / 40)
+        col = c("sky", D) if rnd.random() < 0.5 else "#ffffff"
+        a.circle(32 + d * math.cos(ang), 32 + d * math.sin(ang), r, fill=col, stroke=None,
+                 opacity=round(0.9 - d / 40, 2))
+    return a
+
+
+def arrow_stroke():
+    """Which way to rub: a double-headed arrow, upright (the game turns it to the stroke)."""
+    a = Art(256, 256, 6)
+    shaft = [(-18, -60), (18, -60), (18, 60), (-18, 60)]
+    head = [(0, -120), (56, -52), (-56, -52)]
+    with a.frame(128, 128):
+        a.poly([(x, y) for x, y in shaft], fill=c("yellow"), stroke=None)
+        for sy in (-1, 1):
+            pts = [(x, y * sy) for x, y in head]
+            a.shaded(pts, "yellow", shade=6, hi=False)
+        a.rect(-18, -56, 36, 112, 0, fill=c("yellow"), stroke=None)
+        a.rect(6, -56, 12, 112, 0, fill=c("yellow", D), stroke=None)
+        a.line(-18, -52, -18, 52, sw=6)
+        a.line(18, -52, 18, 52, sw=6)
+        a.line(-8, -48, -8, 40, stroke=c("yellow", L), sw=6)
+    return a
+
+
+def face_frame():
+    """The patient's portrait card (700 x 820): a framed window the head picture sits in,
+    drawn behind it (window at 50,50, 600 x 600, the head's own canvas), and a name plate."""
+    a = Art(700, 820, 6)
+    a.rect(8, 18, 684, 794, 48, fill=c("blue", D), stroke=OUTLINE)
+    a.rect(8, 8, 684, 794, 48, fill=c("blue"), stroke=OUTLINE)
+    a.line(70, 22, 420, 22, stroke=c("blue", L), sw=10)
+    # the window: a clinic-wall backdrop with a soft light behind the head
+    a.rect(44, 44, 612, 612, 18, fill=c("blue", D), stroke=OUTLINE)
+    a.rect(50, 50, 600, 600, 12, fill=c("sky", L), stroke=None)
+    for x in range(90, 650, 80):
+        a.rect(x, 50, 40, 600, 0, fill=c("sky"), stroke=None, opacity=0.45)
+    a.circle(350, 330, 230, fill="#ffffff", stroke=None, opacity=0.35)
+    a.rect(50, 50, 600, 600, 12, fill=None, stroke=OUTLINE, sw=6)
+    # name plate
+    a.rect(96, 684, 508, 100, 26, fill=c("blue", D), stroke=OUTLINE)
+    a.rect(96, 678, 508, 98, 26, fill=c("mint", L), stroke=OUTLINE)
+    a.line(130, 694, 300, 694, stroke="#ffffff", sw=6)
+    for x in (64, 636):
+        a.circle(x, 730, 12, fill=c("steel"), stroke=OUTLINE, sw=4)
     return a
 
 
@@ -514,6 +599,10 @@ def build(out_dir):
         "particle_sparkle": particle_sparkle(),
         "particle_bubble": particle_bubble(),
         "particle_drop": particle_drop(),
+        "particle_splash": particle_splash(),
+        "particle_mist": particle_mist(),
+        "arrow_stroke": arrow_stroke(),
+        "face_frame": face_frame(),
         "bg_clinic": bg_clinic(),
     }
     icons = {
