@@ -74,56 +74,74 @@ def tweezers(a):
 
 
 def forceps(a):
+    """Locking forceps: long straight jaws closed to a fine nose, a square box lock, two
+    nearly parallel shanks with a toothed ratchet between them, and small steel rings."""
     with a.frame(122, 122, -45, 0.92):
+        # the closed jaws, serrated inside
+        a.shaded([(-2, -128), (2, -128), (10, -40), (11, -26), (-11, -26), (-10, -40)], "steel", shade=3, hi=False)
+        a.line(0, -122, 0, -30, stroke=c("steel", D), sw=a.sw * 0.7)
+        if a.detail:
+            for y in range(-112, -36, 10):
+                a.line(-5, y, 5, y + 2, stroke=c("steel", D), sw=a.sw * 0.5)
         for s in (-1, 1):
-            # crossing shanks, hinged at the box joint
-            shank = [(s * 4, -28), (s * 14, -12), (-s * 18, 70), (-s * 32, 62)]
-            a.shaded(shank, "steel", shade=3, hi=False)
-            jaw = [(s * 3, -128), (s * 9, -124), (s * 12, -20), (s * 2, -16)]
-            a.shaded(jaw, "steel", shade=3, hi=False)
-            if a.detail:
-                for y in range(-116, -36, 12):
-                    a.line(s * 4, y, s * 9, y + 3, stroke=c("steel", D), sw=a.sw * 0.6)
-            a.shaded(ellipse_pts(-s * 36, 92, 25, 29), "steel", shade=4, hi=False)
-            a.shaded(ellipse_pts(-s * 36, 92, 13, 16), "mint", shade=0, hi=False)
-        a.blob_circle(0, -18, 12, "gray", hi=False)
-        a.circle(0, -18, 3, fill=OUTLINE, stroke=None)
-        # ratchet that locks the handles
-        a.blob_rect(-22, 50, 44, 10, 3, "gray", hi=False, shade=2)
-        for x in (-12, -4, 4, 12):
-            a.line(x, 50, x, 60, stroke=c("gray", D), sw=a.sw * 0.6)
+            shank = [(s * 2, -16), (s * 13, -16), (s * 28, 76), (s * 14, 78)]
+            a.shaded(shank if s < 0 else shank[::-1], "steel", shade=3, hi=False)
+            # ratchet teeth on the inner side of each shank
+            teeth = [(s * (13 + 1.2 * k), 52 + 6 * k) for k in range(4)]
+            pts = [teeth[0]]
+            for k, (x, y) in enumerate(teeth):
+                pts += [(x - s * 7, y + 3), (x, y + 6)]
+            a.poly(pts, fill=c("gray"), stroke=OUTLINE, sw=a.sw * 0.6)
+            a.shaded(ellipse_pts(s * 24, 98, 17, 20), "steel", shade=4, hi=False)
+            a.shaded(ellipse_pts(s * 24, 98, 8, 11), "mint", shade=0, hi=False)
+        # the box lock where the halves cross
+        a.blob_rect(-13, -30, 26, 22, 3, "gray", hi=False, shade=2)
+        a.line(-13, -19, 13, -19, stroke=c("gray", D), sw=a.sw * 0.7)
         a.mark("tip", 0, -128)
 
 
 def scissors(a):
+    """Scissors: two broad blades opened into a V, crossing at a slotted pivot screw, and
+    big blue finger rings of unequal size."""
     with a.frame(126, 130, -45):
         for s in (-1, 1):
-            blade = [(s * 2, -122), (s * 14, -100), (s * 16, -10), (-s * 2, 8), (-s * 4, -10)]
-            a.shaded(blade if s < 0 else blade[::-1], "steel", shade=5, hi=False)
-            a.line(s * 6, -100, s * 7, -22, stroke=c("steel", L), sw=a.sw)
+            with a.frame(0, -4, s * 7):
+                blade = [(s * 1, -118), (s * 7, -108), (s * 15, -60), (s * 15, -8), (-s * 4, 10), (-s * 6, -6)]
+                a.shaded(blade if s < 0 else blade[::-1], "steel", shade=5, hi=False)
+                a.line(s * 8, -96, s * 12, -24, stroke=c("steel", L), sw=a.sw)
         for s in (-1, 1):
             shank = [(-s * 4, 6), (s * 6, 4), (s * 30, 50), (s * 18, 58)]
             a.shaded(shank, "steel", shade=3, hi=False)
-            a.shaded(ellipse_pts(s * 36, 84, 27, 33, s * 18), "blue", shade=7)
-            a.shaded(ellipse_pts(s * 36, 86, 14, 19, s * 18), "mint", shade=0, hi=False)
-        a.blob_circle(0, -4, 10, "gray", hi=False)
-        a.circle(0, -4, 3, fill=OUTLINE, stroke=None)
+            rx, ry = (27, 33) if s < 0 else (31, 40)
+            a.shaded(ellipse_pts(s * 38, 86, rx, ry, s * 18), "blue", shade=7)
+            a.shaded(ellipse_pts(s * 38, 88, rx - 13, ry - 14, s * 18), "mint", shade=0, hi=False)
+        a.blob_circle(0, -4, 11, "gray", hi=False)
+        a.line(-6, -10, 6, 2, sw=a.sw * 1.1)
         a.mark("tip", 0, -120)
 
 
 def nail_clipper(a):
+    """A lever nail clipper from the side: two spring arms joined at the back and opening
+    toward a rounded head with a curved cutting jaw, and the lever lying on its pin."""
     with a.frame(128, 136, -30):
-        # lower and upper plates meeting at the jaw on the left
-        a.shaded([(-104, 6), (-86, -6), (96, 6), (106, 20), (96, 32), (-92, 24)], "steel", shade=5, hi=False)
-        a.shaded([(-104, 2), (-94, -18), (96, -6), (104, 4), (96, 12), (-88, 6)], "steel", shade=5, hi=False)
-        a.blob_rect(-112, -18, 16, 30, 5, "gray", hi=False)
-        a.line(-100, -3, -112, -3, stroke=OUTLINE, sw=a.sw * 0.8)
-        # lever with its pin and the grip dimple
-        a.shaded([(-70, -26), (-56, -40), (108, -62), (116, -50), (104, -40), (-60, -20)], "teal", shade=5)
-        a.blob_circle(-64, -22, 9, "gray", hi=False)
-        a.line(-64, -13, -64, -6, sw=a.sw * 1.2)
-        a.ellipse(70, -48, 16, 5, fill=c("teal", D), stroke=None, deg=-8)
-        a.circle(76, 18, 6, fill=c("steel", D), stroke=OUTLINE, sw=a.sw * 0.7)
+        # the spring arms, joined at the rounded back end with a key ring hole
+        a.shaded(smooth([(-92, 4), (-20, 12), (70, 10), (104, 8), (112, 0), (104, -6), (70, -4), (-20, -2),
+                         (-92, -6)], per=6), "steel", shade=4, hi=False)
+        a.shaded(smooth([(-92, -10), (-20, -10), (70, -6), (104, -6), (110, -12), (100, -16), (70, -16),
+                         (-20, -22), (-92, -24)], per=6), "steel", shade=4, hi=False)
+        a.circle(98, -4, 5, fill=c("mint"), stroke=OUTLINE, sw=a.sw * 0.8)
+        # the head: a rounded front whose jaw edges curve in to meet at the tip
+        a.shaded(smooth([(-96, -30), (-116, -24), (-124, -3), (-116, 18), (-96, 22), (-84, 12), (-84, -20)],
+                        per=6), "steel", shade=5, hi=False)
+        a.line_pts(arc_pts(-96, -3, 12, 19, 110, 250, 12), stroke=OUTLINE, sw=a.sw * 1.1)
+        a.line_pts(arc_pts(-98, -3, 6, 13, 130, 230, 8), stroke=c("steel", L), sw=a.sw * 0.8)
+        # pin through both arms, and the lever on it, its grip end lifted a little
+        a.blob_rect(-62, -40, 10, 50, 3, "gray", hi=False, shade=1.5)
+        lever = smooth([(-74, -40), (-60, -50), (40, -52), (92, -56), (104, -50), (94, -42), (40, -38),
+                        (-58, -32)], per=6)
+        a.shaded(lever, "teal", shade=5)
+        a.blob_circle(-60, -41, 9, "gray", hi=False)
+        a.ellipse(56, -47, 16, 4, fill=c("teal", D), stroke=None, deg=-2)
         a.mark("tip", -110, -3)
 
 
