@@ -67,8 +67,17 @@ TEST(ShippedPictures, UseOnlyWhatTheSvgReaderDraws) {
     ASSERT_FALSE(svgs.empty());
     for (const fs::path& p : svgs) {
         std::string text = ReadAll(p);
+        const std::string folder = p.parent_path().filename().string();
+        const bool drawnByTheKit =
+            folder == "Patient" || folder == "Tools" || folder == "Icons" || folder == "UI";
         for (const std::string& d : dropped)
             EXPECT_EQ(text.find(d), std::string::npos) << p << " uses " << d;
+        // whoever edits a picture by hand learns where it really comes from (the engine
+        // demo's Interface/ pictures are drawn by hand)
+        if (drawnByTheKit) {
+            EXPECT_NE(text.find("<!-- written by tools/kit/art ("), std::string::npos)
+                << p << " does not name the script that writes it";
+        }
         SvgSize s = RootSize(text);
         EXPECT_GT(s.width, 0) << p << " has no width";
         EXPECT_GT(s.height, 0) << p << " has no height";
@@ -83,7 +92,8 @@ TEST(ShippedPictures, OverlaysShareTheirBaseCanvas) {
         const char* prefix;
     };
     const Group groups[] = {{"Sprites/Patient/foot_clean.svg", "foot_"},
-                            {"Sprites/Patient/patient_head.svg", "face_"}};
+                            {"Sprites/Patient/patient_head.svg", "face_"},
+                            {"Sprites/Patient/patient_head.svg", "patient_head_"}};
     for (const Group& g : groups) {
         SvgSize base = RootSize(ReadAll(kAssets / g.base));
         ASSERT_GT(base.width, 0) << g.base;
@@ -95,7 +105,7 @@ TEST(ShippedPictures, OverlaysShareTheirBaseCanvas) {
             EXPECT_EQ(s.height, base.height) << p;
             ++overlays;
         }
-        EXPECT_GE(overlays, 5) << g.prefix;
+        EXPECT_GE(overlays, 6) << g.prefix;
     }
 }
 
@@ -127,6 +137,17 @@ TEST(ShippedPictures, ThePatientAndScreensHaveTheirPictures) {
                               "Patient/face_angry",
                               "Patient/face_confuse",
                               "Patient/face_eyes_closed",
+                              "Patient/patient_head_1",
+                              "Patient/patient_head_2",
+                              "Patient/patient_head_3",
+                              "Patient/patient_head_4",
+                              "Patient/patient_head_5",
+                              "Patient/patient_head_6",
+                              "UI/face_frame",
+                              "UI/arrow_stroke",
+                              "UI/particle_mist",
+                              "UI/particle_splash",
+                              "UI/sparkle",
                               "UI/tray",
                               "UI/hint_hand",
                               "UI/btn_start",

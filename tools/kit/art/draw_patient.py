@@ -306,6 +306,27 @@ def foot_bandage_toe():
     return a
 
 
+# three glass bits in and round the cut: (outline, lit face, glint line)
+GLASS = [
+    ([(278.1, 533.5), (294.6, 543.8), (291.5, 564.0), (273.4, 566.9), (267.5, 551.0)],
+     [(277.4, 535.7), (290.5, 543.9), (288.1, 560.1), (273.6, 562.5), (268.9, 549.7)], (277, 544, 284, 543)),
+    ([(300.1, 562.1), (314.4, 556.0), (326.2, 567.3), (319.8, 580.5), (306.7, 577.0)],
+     [(301.4, 561.8), (312.8, 556.9), (322.3, 565.9), (317.2, 576.5), (306.6, 573.7)], (310, 561.6, 315.6, 560.8)),
+    ([(340.2, 534.3), (344.4, 547.3), (333.7, 556.7), (322.6, 550.1), (326.7, 538.9)],
+     [(337.5, 535.2), (340.8, 545.5), (332.3, 553.0), (323.4, 547.8), (326.6, 538.8)], (330.5, 540.4, 335.4, 539.7)),
+]
+
+
+def foot_glass():
+    a = foot_art()
+    for outline, face, glint in GLASS:
+        a.poly(outline, fill=c("sky", D), stroke=None)
+        a.poly(face, fill=c("sky"), stroke=None)
+        a.poly(outline, fill=None, sw=4)
+        a.line(*glint, stroke=c("sky", L), sw=3, cap="round")
+    return a
+
+
 # --- the face -------------------------------------------------------------------------
 FACE = 600
 EYES = [(236, 282), (364, 282)]
@@ -572,6 +593,7 @@ def build(out_dir):
         "foot_ointment_toe": foot_ointment_toe(),
         "foot_bandage": foot_bandage(),
         "foot_bandage_toe": foot_bandage_toe(),
+        "foot_glass": foot_glass(),
         "patient_head": patient_head(),
         "face_normal": face_normal(),
         "face_smile": face_smile(),

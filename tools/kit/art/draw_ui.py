@@ -405,6 +405,17 @@ def particle_bubble():
     return a
 
 
+def target_ring():
+    """A drop-here ring (200): twelve dashes round a dot, for drag targets."""
+    a = Art(200, 200, 5)
+    for k in range(12):
+        arc = arc_pts(100, 100, 78, 78, k * 30, k * 30 + 18, 6)
+        a.line_pts(arc, stroke=OUTLINE, sw=16)
+        a.line_pts(arc, stroke=c("teal", L), sw=9)
+    a.circle(100, 100, 12, fill=c("teal"), stroke=OUTLINE, sw=5)
+    return a
+
+
 def particle_drop():
     """A clear water drop: pale body, blue rim, a bright glint; reads on skin and on mud."""
     a = Art(64, 64, 3)
@@ -598,6 +609,7 @@ def build(out_dir):
         "sparkle": sparkle(),
         "particle_sparkle": particle_sparkle(),
         "particle_bubble": particle_bubble(),
+        "target_ring": target_ring(),
         "particle_drop": particle_drop(),
         "particle_splash": particle_splash(),
         "particle_mist": particle_mist(),
