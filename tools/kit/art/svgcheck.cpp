@@ -1,17 +1,21 @@
 // Rasterizes pictures through SDL2_image, exactly as the game loads them, so we look at
 // what the game will draw rather than at what a browser would.
 //
-// Build by hand (not part of the game build):
-//   g++ -std=c++20 -O2 tools/art/svgcheck.cpp -o /tmp/svgcheck $(pkg-config --cflags --libs sdl2
-//   SDL2_image)
+// Build by hand (not part of the game build), from the repository root:
+//   g++ -std=c++20 -O2 tools/kit/art/svgcheck.cpp -o /tmp/svgcheck \
+//       $(pkg-config --cflags --libs sdl2 SDL2_image)
 //
 // Use:
-//   svgcheck info FILE...                 size and drawn area of each picture; exit 1 if any is
-//   empty svgcheck png OUT_DIR FILE...          each picture over the clinic wall colour, as
-//   OUT_DIR/<name>.png svgcheck stack OUT.png FILE...        layers drawn over each other from the
-//   top-left corner svgcheck sheet OUT.png CELL FILE...   contact sheet: every picture fitted into
-//   a CELL x CELL box svgcheck scene OUT.png W H {FILE X Y SCALE}...   mock-up: each picture at its
-//   top-left X, Y
+//   svgcheck info FILE...
+//       size and drawn area of each picture; exit 1 if any is empty
+//   svgcheck png OUT_DIR FILE...
+//       each picture over the clinic wall colour, as OUT_DIR/<name>.png
+//   svgcheck stack OUT.png FILE...
+//       layers drawn over each other from the top-left corner
+//   svgcheck sheet OUT.png CELL FILE...
+//       contact sheet: every picture fitted into a CELL x CELL box
+//   svgcheck scene OUT.png W H {FILE X Y SCALE}...
+//       mock-up: each picture at its top-left X, Y
 #include <SDL.h>
 #include <SDL_image.h>
 
