@@ -21,7 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "Sounds"))
 
 # loudest-100-ms RMS per category, dB below full scale; music is quieter, under the cues
-LEVEL_DB = {"ui": -18.0, "tool": -20.0, "outcome": -16.0, "music": -21.0}
+LEVEL_DB = {"ui": -16.0, "tool": -18.0, "outcome": -14.0, "music": -19.0}
 PEAK = 0.95  # a very short click reaches this before its level; it stays unclipped
 
 STEP_PAIRS = [("C6", "E6"), ("D6", "G6"), ("E6", "A6"), ("G5", "C6"), ("C6", "G6"), ("F5", "A5"), ("A5", "D6"),

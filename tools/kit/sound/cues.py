@@ -193,10 +193,12 @@ def alert():
 
 # --- engine and demo clips ---------------------------------------------------------------
 def click():
-    # a button click: a 2.4 kHz tick over a burst of noise, gone in 30 ms
-    tick_ = tone(2400, 0.03, attack=0.0008, decay=0.004, release=0.0)
-    burst = envelope(noise(0.03, 16), [(0, 0), (0.0008, 1), (0.006, 0.2), (0.03, 0)])
-    return fade_edges(mix(0.03, [(0, tick_, 0.6), (0, burst, 0.4)]), 0.0005, 0.004)
+    # a button click: a 2.4 kHz tick over a burst of noise, with a short woody body under it
+    # so that so brief a sound still reaches the interface level without clipping
+    tick_ = tone(2400, 0.05, attack=0.0008, decay=0.006, release=0.0)
+    body = tone(1200, 0.05, ((1, 1.0), (2.4, 0.3)), attack=0.001, decay=0.014, release=0.01)
+    burst = envelope(noise(0.05, 16), [(0, 0), (0.0008, 1), (0.006, 0.2), (0.03, 0)])
+    return fade_edges(mix(0.05, [(0, tick_, 0.5), (0, body, 0.5), (0, burst, 0.3)]), 0.0005, 0.006)
 
 
 def chime():
