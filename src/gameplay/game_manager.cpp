@@ -115,6 +115,22 @@ void GameManager::Start() {
 void GameManager::LoadLevel() {
     IsGamePlayHalted = false;
     if (current_Level) TotalTime = current_Level->timeToComplete;
+    if (handHeld_ && Hand && !isFail) Hand->object()->setActive(true);
+    handHeld_ = false;
+}
+
+bool GameManager::DescriptionUp() const {
+    return ui_manager && ui_manager->description_Canvas &&
+           ui_manager->description_Canvas->activeSelf();
+}
+
+void GameManager::LateUpdate() {
+    // The level's first step shows its hint hand as soon as the level exists, while the
+    // description screen still covers it: the hand waits for play. After a fail it stays
+    // hidden, so nothing moves once the clock has stopped.
+    if (!Hand || !Hand->object()->activeSelf() || (!DescriptionUp() && !isFail)) return;
+    handHeld_ = !isFail;
+    Hand->object()->setActive(false);
 }
 
 void GameManager::Update() {
@@ -131,9 +147,13 @@ void GameManager::TimerTick() {
     if (ui_manager) ui_manager->SetTimerText(std::floor(shown / 60.0f), std::fmod(shown, 60.0f));
     if (TotalTime >= 0) return;
     if (PowerUpsButtons) PowerUpsButtons->setActive(false);
-    if (ui_manager) ui_manager->GameFail();
     IsGamePlayHalted = true;
     isFail = true;
+    // Everything stops with the clock: the hint hand, a looping tool sound, the vibrator.
+    DisableHelpinhHand();
+    if (sound_manager) sound_manager->StopToolSfx();
+    if (general_manager) general_manager->CancelHaptics();
+    if (ui_manager) ui_manager->GameFail();
 }
 
 void GameManager::ActiveHelpingHand(Vec2 From, Vec2 To, bool isScaleChange) {
@@ -141,6 +161,11 @@ void GameManager::ActiveHelpingHand(Vec2 From, Vec2 To, bool isScaleChange) {
     Hand->isScaleChange = isScaleChange;
     Hand->FromPos = From;
     Hand->ToPos = To;
+    if (isFail) return;
+    if (DescriptionUp()) {
+        handHeld_ = true;
+        return;
+    }
     Hand->object()->setActive(true);
 }
 
@@ -151,6 +176,7 @@ void GameManager::ActiveHelpinhHand(Vec2 From, Vec2 To, bool isScaleChange, floa
 }
 
 void GameManager::DisableHelpinhHand() {
+    handHeld_ = false;
     if (Hand) Hand->object()->setActive(false);
 }
 

@@ -85,9 +85,13 @@ class GameManager : public Behaviour {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
+    // While the description screen is up a hint hand asked for is held back until play.
+    bool DescriptionUp() const;
+    bool handHeld_ = false;
     bool InstantiateLevel(const std::string& path);
     void TimerTick();
 };

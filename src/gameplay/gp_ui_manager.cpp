@@ -9,6 +9,7 @@
 #include "gameplay/sounds_gp.h"
 #include "menu/achivement_stats.h"
 #include "platform/core/fields.h"
+#include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/data/resources.h"
@@ -21,6 +22,7 @@
 #include "services/mediation_ads_controller.h"
 #include "startup/rate_us.h"
 #include "state/general_manager.h"
+#include "state/level_result.h"
 
 namespace sw {
 
@@ -32,6 +34,10 @@ constexpr const char* kMenuScene = "Menu";
 constexpr const char* kGameplayScene = "Gameplay";
 constexpr int kGameplayIndex = 2;
 constexpr const char* kRatePanel = "UI/Canvas_RateusInGame";
+// How long the screen fade takes to reach its peak; it is part of the hold before it clears.
+constexpr float kFadeIn = 0.15f;
+// Ticks on the complete page, in step with the tick sounds.
+constexpr float kTickEvery = 0.25f;
 
 General_Manager* G() {
     return General_Manager::Instance;
@@ -105,6 +111,7 @@ void GP_UI_Manager::Describe(ClassBuilder<GP_UI_Manager>& c) {
     c.field<&GP_UI_Manager::ToolImage>("ToolImage");
     c.field<&GP_UI_Manager::filler>("filler");
     c.field<&GP_UI_Manager::UI_fadeDelay>("UI_fadeDelay");
+    c.field<&GP_UI_Manager::FadePeakAlpha>("FadePeakAlpha");
     c.field<&GP_UI_Manager::FadeTime>("FadeTime");
     c.field<&GP_UI_Manager::PauseAdLimited>("PauseAdLimited");
     c.field<&GP_UI_Manager::GamePauseRestartBtn>("GamePauseRestartBtn");
@@ -126,6 +133,8 @@ void GP_UI_Manager::Describe(ClassBuilder<GP_UI_Manager>& c) {
     c.field<&GP_UI_Manager::task2_txt>("task2_txt");
     c.field<&GP_UI_Manager::task3_txt>("task3_txt");
     c.field<&GP_UI_Manager::task4_txt>("task4_txt");
+    c.field<&GP_UI_Manager::extraTask_txts>("extraTask_txts");
+    c.field<&GP_UI_Manager::taskTicks>("taskTicks");
     c.field<&GP_UI_Manager::rewardCoin_txt>("rewardCoin_txt");
     c.field<&GP_UI_Manager::LevelRewardTxt>("LevelRewardTxt");
     c.field<&GP_UI_Manager::PerformanceRewardTxt>("PerformanceRewardTxt");
@@ -282,7 +291,7 @@ void GP_UI_Manager::CountDownTick() {
         counter = 0;
         CancelInvoke("CountDownTick");
     }
-    SetText(dt, TwoDigits(static_cast<float>(counter)));
+    SetText(dt, "Starting in " + std::to_string(counter));
 }
 
 void GP_UI_Manager::AutomaticStart() {
@@ -334,8 +343,14 @@ Routine GP_UI_Manager::ScreenFlow() {
 // ---- the gameplay screen ----
 
 void GP_UI_Manager::SetTimerText(float min, float sec) {
-    SetText(mins_txt, std::to_string(static_cast<long>(min)));
-    SetText(sec_txt, std::to_string(static_cast<long>(sec)));
+    // Two digits each, so the pair reads as a clock: "01:09", never "1:9".
+    auto clock = [](float v) {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "%02ld", static_cast<long>(v));
+        return std::string(buf);
+    };
+    SetText(mins_txt, clock(min));
+    SetText(sec_txt, clock(sec));
 }
 
 void GP_UI_Manager::ShowNotice(const std::string& Note) {
@@ -367,9 +382,20 @@ void GP_UI_Manager::ShowFadeImg(float delay) {
     Image* img = Fade_Img.get();
     Tweens::Kill(static_cast<Component*>(img));
     img->object()->setActive(true);
-    img->setAlpha(1);
-    Ref<Object> o(img->object());
-    Tweens::Fade(img, 0, 1).setDelay(delay).setUnscaled().onComplete([o] { SetActive(o, false); });
+    // A soft veil, not a flash: it eases in to a partial cover, holds, and eases out.
+    const float peak = std::clamp(FadePeakAlpha, 0.0f, 1.0f);
+    const float in = std::min(kFadeIn, delay);
+    img->setAlpha(0);
+    Ref<Image> ref(img);
+    Tweens::Fade(img, peak, in).setEase(Ease::OutQuad).setUnscaled().onComplete([ref, in, delay] {
+        if (!ref) return;
+        Ref<Object> o(ref->object());
+        Tweens::Fade(ref.get(), 0, 1)
+            .setDelay(delay - in)
+            .setEase(Ease::InOutQuad)
+            .setUnscaled()
+            .onComplete([o] { SetActive(o, false); });
+    });
 }
 
 void GP_UI_Manager::ShowFadeForCameraZoom() {
@@ -405,18 +431,36 @@ void GP_UI_Manager::StartButton_Pressed() {
 // ---- pause ----
 
 void GP_UI_Manager::Paused() {
+    PauseLevel(true);
+}
+
+bool GP_UI_Manager::IsPlaying() const {
+    if (!gameManager || gameManager->isFail || gameManager->isComplete) return false;
+    if (gameManager->IsGamePlayHalted) return false;
+    if (description_Canvas && description_Canvas->activeSelf()) return false;
+    return !(pasue_Canvas && pasue_Canvas->activeSelf());
+}
+
+void GP_UI_Manager::PauseLevel(bool byPlayer) {
     if (isTest()) return;
     // Once the level is over there is nothing to pause, and a resume would restart the tools.
     if (gameManager && (gameManager->isFail || gameManager->isComplete)) return;
+    if (pasue_Canvas && pasue_Canvas->activeSelf()) return;
     SetActive(GamePauseRestartBtn, true);
     if (Analytics()) Analytics()->LogEventNoParam("ON_PAUSED");
     if (Ads_Manager::instance) Ads_Manager::instance->bannerAdshowing = false;
     HideAds(true);
-    ButtonClick();
+    if (byPlayer) ButtonClick();
     ShowFadeImg(UI_fadeDelay);
     SetActive(pasue_Canvas, true);
     SetActive(gamePlay_Canvas, false);
     if (gameManager) gameManager->IsGamePlayHalted = true;
+    // A pause the player did not ask for (the app lost focus) neither counts towards the
+    // pause interstitial nor starts one while the player is away.
+    if (!byPlayer) {
+        SetActive(ad_onPause, false);
+        return;
+    }
     PauseAdLimited += 1;
     if (PauseAdLimited % 2 != 0) {
         SetActive(ad_onPause, Internet() && InterstitialReady());
@@ -424,6 +468,35 @@ void GP_UI_Manager::Paused() {
     }
     SetActive(ad_onPause, false);
     RunInterstitialBreak(4);
+}
+
+void GP_UI_Manager::Update() {
+    if (!Input::BackPressed() || leaving_) return;
+    // The phone's back key: pauses a running level and resumes a paused one. Elsewhere
+    // (description, complete, fail, a power-up panel) it leaves the screen as it is.
+    if (pasue_Canvas && pasue_Canvas->activeSelf()) {
+        Resume();
+    } else if (IsPlaying()) {
+        PauseLevel(true);
+    }
+}
+
+void GP_UI_Manager::OnApplicationFocus(bool focused) {
+    if (!focused && IsPlaying()) PauseLevel(false);
+}
+
+void GP_UI_Manager::OnApplicationPause(bool paused) {
+    // In the background the game's clock stands still, as on a phone where nothing runs.
+    if (paused) {
+        if (IsPlaying()) PauseLevel(false);
+        if (inBackground_) return;
+        inBackground_ = true;
+        scaleBeforeBackground_ = Time::timeScale();
+        Time::setTimeScale(0);
+    } else if (inBackground_) {
+        inBackground_ = false;
+        Time::setTimeScale(scaleBeforeBackground_);
+    }
 }
 
 void GP_UI_Manager::Resume() {
@@ -531,6 +604,8 @@ void GP_UI_Manager::Close_MC() {
 
 void GP_UI_Manager::GameFail() {
     if (gameManager && gameManager->isComplete) return;
+    // Nothing to pause while the fail screen is on its way.
+    SetActive(PauseButton, false);
     RunInterstitialBreak(-1);
     StartRoutine(FailRoutine());
 }
@@ -631,92 +706,58 @@ void GP_UI_Manager::GameComplete() {
         gm->isComplete = true;
     }
     General_Manager* g = G();
-    const int d = g ? static_cast<int>(g->selectedMode) : 0;
-    const int n = g ? g->currentLevelNo : 0;
-    const bool last = g && n == g->totalLevels - 1;
-    GameModeData* D = Department(d);
     const Level_Manager* level = gm ? gm->current_Level.get() : nullptr;
+    const bool test = gm && gm->isTestMode;
+    LevelCompletion in;
+    in.timeLeft = gm ? gm->TotalTime : 0;
+    in.department = g ? static_cast<int>(g->selectedMode) : 0;
+    in.level = g ? g->currentLevelNo : 0;
+    in.totalLevels = g ? g->totalLevels : 0;
+    in.levelCoins = level ? level->coinsReward : 0;
+    in.levelPerformance = level ? level->performanceReward : 0;
+    in.bonusLevel = g && g->IsPlayedBonusLevel;
+    in.deepPockets = Is_DeepPocket_Used;
+    in.testMode = test;
+    const LevelResult r = RateLevelCompletion(in, g ? g->SaveData : SaveData{});
+    if (gm) {
+        gm->IsGamePlayHalted = true;
+        gm->DisableHelpinhHand();
+    }
 
-    if (g) {
-        g->SaveData.CurrentSliderValue += 1;
-        g->SaveData.CurrentSliderFrame = static_cast<int>(g->SaveData.CurrentSliderValue) / 10;
-        if (g->selectedMode == GameModes::FOOT && last) g->SaveData.IsFirstBadgeUnlocked = true;
-        if (last && g->SaveData.ModePlayedForBadges < d) g->SaveData.ModePlayedForBadges = d;
-    }
-    bonusReward = 0;
-    if (_2XBonusBtn) _2XBonusBtn->object()->setActive(false);
-    const float t = gm ? gm->TotalTime : 0;
-    if (gm) gm->IsGamePlayHalted = true;
-    CalculatedTime = t < 10 ? 1 : t < 25 ? 2 : 3;
-    if (CalculatedTime == 3) {
-        bonusReward = D ? D->bonusReward : 0;
-        if (_2XBonusBtn) _2XBonusBtn->object()->setActive(true);
-        SetText(_2XBonusTxt, "X" + std::to_string(2 * bonusReward));
-    }
-    if (D && n >= 0) {
-        if (static_cast<int>(D->stars.size()) <= n) D->stars.resize(static_cast<size_t>(n) + 1, 0);
-        int& best = D->stars[static_cast<size_t>(n)];
-        if (best < CalculatedTime) best = CalculatedTime;
-    }
+    CalculatedTime = r.stars;
+    bonusReward = r.bonusReward;
+    performanceReward = r.performanceReward;
+    Is_DeepPocket_Used = false;
+    if (_2XBonusBtn) _2XBonusBtn->object()->setActive(r.stars == 3);
+    if (r.stars == 3) SetText(_2XBonusTxt, "X" + std::to_string(2 * bonusReward));
     ShowFadeImg(UI_fadeDelay);
 
     if (!patientsName.empty())
         SetText(patientName_txt, patientsName[static_cast<size_t>(
                                      Random::Range(0, static_cast<int>(patientsName.size())))]);
-    const Ref<Text> tasks[] = {task1_txt, task2_txt, task3_txt, task4_txt};
-    for (size_t k = 0; k < 4; ++k) {
-        const bool has = level && k < level->CompleteTaskList.size();
-        SetText(tasks[k], has ? level->CompleteTaskList[k] : std::string());
-    }
+    ShowCompletedTasks(level);
     if (g) SetText(deptName_txt, GameModesName(g->selectedMode));
     SetText(completeMsg_txt, ShowRandomCompletemsg());
     StartRoutine(CompleteRoutine());
 
     if (!g) return;
-    const bool test = gm && gm->isTestMode;
+    const std::string dept = GameModesName(g->selectedMode);
     if (!test) {
         AnalyicsManager* a = Analytics();
-        const Mode* first = OnceEvent(0, 0);
-        if (a && first && !first->Complt) a->LogEventNoParam("claim_first_reward");
-        if (Mode* once = OnceEvent(d, n); once && !once->Complt) {
-            if (a) a->LogCheckPoint();
-            once->Complt = true;
-        }
-        const std::string dept = GameModesName(g->selectedMode);
+        if (a && r.firstLevelNeverCompleted) a->LogEventNoParam("claim_first_reward");
+        if (a && r.firstCompletionOfLevel) a->LogCheckPoint();
         if (a) {
-            const float played = (level ? level->timeToComplete : 0) - t;
-            a->LogCustomEvent("level_complete", "Mode", dept, "level", std::to_string(n),
+            const float played = (level ? level->timeToComplete : 0) - in.timeLeft;
+            a->LogCustomEvent("level_complete", "Mode", dept, "level", std::to_string(in.level),
                               "timeplayed", FloatText(played));
-            a->LogEventNoParam(dept + "_C_" + std::to_string(n));
+            a->LogEventNoParam(dept + "_C_" + std::to_string(in.level));
         }
         g->FailCout = 1;
     }
-    if (D && D->levelsUnlocked == n + 1 && n < g->totalLevels - 1 && !g->IsPlayedBonusLevel) {
-        D->levelsUnlocked += 1;
-        g->SaveData.CalculateLevelsForPowerupsUnlock += 1;
-    }
-    switch (g->selectedMode) {
-        case GameModes::BRAIN:
-            g->SaveData.totalSur_BD += 1;
-            break;
-        case GameModes::DERMOTOLOGY:
-            g->SaveData.totalSur_DD += 1;
-            break;
-        case GameModes::FOOT:
-            g->SaveData.totalSur_FD += 1;
-            break;
-        default:
-            break;
-    }
-    const int levelCoins = level ? level->coinsReward : 0;
-    performanceReward = CalculatedTime * ((level ? level->performanceReward : 0) / 3);
-    if (g->IsPlayedBonusLevel) GiveCoinsReward(levelCoins, performanceReward, 500);
-    if (Is_DeepPocket_Used) {
-        GiveCoinsReward(levelCoins, performanceReward, 2 * bonusReward);
-        Is_DeepPocket_Used = false;
-    } else {
-        GiveCoinsReward(levelCoins, performanceReward, bonusReward);
-    }
+    ApplyLevelResult(r, g->SaveData);
+    // Stars, the opened level and the coins survive a crash on the complete screen.
+    g->SaveDataToJson();
+    for (const CoinCredit& c : r.credits) ShowCoinsReward(c);
     if (Achivement_Stats* ach = Achivement_Stats::Instance) {
         auto unlocked = [](int dept) {
             const GameModeData* x = Department(dept);
@@ -785,7 +826,35 @@ void GP_UI_Manager::ShowCompleteScreen(float interstitialDelay) {
     if (Sounds_GP* s = Sounds_GP::instance) s->PlayRandomLevelCompleteSound();
     SetActive(complete_Canvas, true);
     if (Sounds_GP* s = Sounds_GP::instance) s->PlayTickMarkSounOnComplete();
+    StartRoutine(TickTasks());
     Invoke("OkayButtonPressed", 4);
+}
+
+void GP_UI_Manager::ShowCompletedTasks(const Level_Manager* level) {
+    std::vector<Ref<Text>> rows = {task1_txt, task2_txt, task3_txt, task4_txt};
+    rows.insert(rows.end(), extraTask_txts.begin(), extraTask_txts.end());
+    const size_t tasks = level ? level->CompleteTaskList.size() : 0;
+    if (tasks > rows.size())
+        log::Warn("GP_UI_Manager: the complete page has " + std::to_string(rows.size()) +
+                  " task rows for " + std::to_string(tasks) + " tasks");
+    tasksShown_ = 0;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const bool has = k < tasks;
+        SetText(rows[k], has ? level->CompleteTaskList[k] : std::string());
+        // The first four rows are always there; the extra ones only with a task in them.
+        if (k >= 4 && rows[k]) rows[k]->object()->setActive(has);
+        if (has) ++tasksShown_;
+    }
+    // Nothing is ticked before the page is on screen.
+    for (const Ref<Object>& t : taskTicks) SetActive(t, false);
+}
+
+Routine GP_UI_Manager::TickTasks() {
+    const size_t n = std::min(taskTicks.size(), static_cast<size_t>(tasksShown_));
+    for (size_t k = 0; k < n; ++k) {
+        co_await Wait{kTickEvery};
+        SetActive(taskTicks[k], true);
+    }
 }
 
 void GP_UI_Manager::CompletionInterstitial() {
@@ -827,18 +896,12 @@ void GP_UI_Manager::StarReveal() {
     }
 }
 
-void GP_UI_Manager::GiveCoinsReward(int levelReward, int performance, int bonus) {
-    bonus = std::min(bonus, 100);
-    const int amount = levelReward + performance + bonus;
-    if (General_Manager* g = G()) {
-        g->SaveData.totalCoins += amount;
-        g->SaveData.TotalEarningInGame += amount;
-    }
-    if (Analytics()) Analytics()->LogEarnVirtualCurrency("Coins", amount, "Lvl");
-    CountLabel(LevelRewardTxt, levelReward, 1);
-    CountLabel(PerformanceRewardTxt, performance, 2);
-    CountLabel(BonusRewardTxt, bonus, 3);
-    CountLabel(rewardCoin_txt, amount, 4);
+void GP_UI_Manager::ShowCoinsReward(const CoinCredit& c) {
+    if (Analytics()) Analytics()->LogEarnVirtualCurrency("Coins", c.amount, "Lvl");
+    CountLabel(LevelRewardTxt, c.level, 1);
+    CountLabel(PerformanceRewardTxt, c.performance, 2);
+    CountLabel(BonusRewardTxt, c.bonus, 3);
+    CountLabel(rewardCoin_txt, c.amount, 4);
 }
 
 void GP_UI_Manager::CountLabel(const Ref<Text>& label, int value, float delay) {

@@ -19,10 +19,12 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_text.h"
+#include "state/level_result.h"
 
 namespace sw {
 
 class GameManager;
+class Level_Manager;
 class RateUS;
 
 class GP_UI_Manager : public Behaviour {
@@ -47,6 +49,8 @@ class GP_UI_Manager : public Behaviour {
     Ref<Object> StepProgressObj;
     Ref<Image> ToolImage, filler;
     float UI_fadeDelay = 0.5f;
+    // How far the screen fade covers the screen at its height (1: hidden).
+    float FadePeakAlpha = 0.35f;
     float FadeTime = 1.5f;
     int PauseAdLimited = 0;
     Ref<Object> GamePauseRestartBtn;
@@ -65,6 +69,11 @@ class GP_UI_Manager : public Behaviour {
     Ref<Object> taskListPanel, completePanel;
     Ref<Text> completeMsg_txt, patientName_txt, deptName_txt;
     Ref<Text> task1_txt, task2_txt, task3_txt, task4_txt;
+    // Rows after the fourth, for levels with more tasks.
+    std::vector<Ref<Text>> extraTask_txts;
+    // One tick per task row, in row order: hidden until the page shows, then ticked one by
+    // one with the tick sounds.
+    std::vector<Ref<Object>> taskTicks;
     Ref<Text> rewardCoin_txt, LevelRewardTxt, PerformanceRewardTxt, BonusRewardTxt, _2XBonusTxt;
     Ref<Button> _2XBonusBtn;
     std::vector<std::string> patientsName, CompleteMsgs;
@@ -119,7 +128,8 @@ class GP_UI_Manager : public Behaviour {
     void Goto_RateUs();
     void CloseMessage();
 
-    void GiveCoinsReward(int levelReward, int performanceReward, int bonusReward);
+    // Counts one credit of coins up on the reward page (the record already holds it).
+    void ShowCoinsReward(const CoinCredit& credit);
     std::string ShowRandomCompletemsg();
     void SetStarsOnLevelCompletePanel(int starsCount);
     void StartActive(int activeStars);
@@ -130,12 +140,20 @@ class GP_UI_Manager : public Behaviour {
     // The player has completed, failed or left: the screens then ignore the other ways out.
     bool leaving() const { return leaving_; }
 
+    // Whether a level is being played right now: started, not paused, not over.
+    bool IsPlaying() const;
+
     void OnEnable() override;
     void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
   private:
     void CountDownTick();
+    void PauseLevel(bool byPlayer);
+    void ShowCompletedTasks(const Level_Manager* level);
     void AutomaticStart();
     void StarReveal();
     void SetSkipButtons();
@@ -158,9 +176,14 @@ class GP_UI_Manager : public Behaviour {
     Routine FailRoutine();
     Routine CompleteRoutine();
     Routine NextRoutine();
+    Routine TickTasks();
     bool leaving_ = false;
     bool nextPressed_ = false;
     bool starRevealStarted_ = false;
+    int tasksShown_ = 0;
+    // The time scale from before the app went to the background.
+    float scaleBeforeBackground_ = 1;
+    bool inBackground_ = false;
 };
 
 }  // namespace sw

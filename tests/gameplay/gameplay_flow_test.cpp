@@ -113,7 +113,7 @@ TEST_F(GameplayFlowTest, StartButtonStartsTheLevelTimer) {
     EXPECT_EQ(gm_->current_Level->object()->name, "Level_00");
     engine_.step();
     EXPECT_TRUE(ui_->description_Canvas->activeSelf());
-    EXPECT_EQ(ui_->dt->text, "09");
+    EXPECT_EQ(ui_->dt->text, "Starting in 9");
     EXPECT_EQ(ui_->description_txt->text, gm_->current_Level->tasksDescription);
     EXPECT_EQ(gm_->descriptiontexts[0]->text, Level().CompleteTaskList[0]);
     EXPECT_EQ(ui_->DepartmentNameInstructionText->text, "FOOT");
@@ -140,14 +140,14 @@ TEST_F(GameplayFlowTest, UntouchedDescriptionStartsPlayAfterTenSeconds) {
     Open(0, 0);
     Run(2.5);
     EXPECT_EQ(Events("tutorial_end").size(), 1u);
-    EXPECT_TRUE(Until([&] { return ui_->dt->text == "00"; }, 10));
+    EXPECT_TRUE(Until([&] { return ui_->dt->text == "Starting in 0"; }, 10));
     EXPECT_NEAR(Time::timeD() - opened_, 9, 2 * kFrame);
     EXPECT_TRUE(ui_->description_Canvas->activeSelf());
     EXPECT_TRUE(Until([&] { return !ui_->description_Canvas->activeSelf(); }, 2));
     EXPECT_NEAR(Time::timeD() - opened_, 10, 2 * kFrame);
     EXPECT_NEAR(gm_->TotalTime, Level().timeToComplete, 2 * kFrame);
     Run(3);
-    EXPECT_EQ(ui_->dt->text, "00");
+    EXPECT_EQ(ui_->dt->text, "Starting in 0");
     EXPECT_EQ(Events("On_GamePlay").size(), 1u);
 }
 
@@ -162,7 +162,7 @@ TEST_F(GameplayFlowTest, TimerShowsWholeSecondsOncePerSecond) {
     }
     EXPECT_EQ(changes, 3);
     const float t = gm_->TotalTime;
-    EXPECT_EQ(ui_->mins_txt->text, "1");
+    EXPECT_EQ(ui_->mins_txt->text, "01");
     // The label shows the time left at the last tick, within the second since.
     const int sec = std::stoi(ui_->sec_txt->text);
     EXPECT_GE(sec, static_cast<int>(std::fmod(t, 60.0f)));
@@ -186,8 +186,8 @@ TEST_F(GameplayFlowTest, FailsAtTheFirstTickBelowZero) {
     EXPECT_GT(Time::timeD() - zero, 0.4);
     EXPECT_TRUE(gm_->IsGamePlayHalted);
     EXPECT_FALSE(ui_->fail_Canvas->activeSelf());
-    EXPECT_EQ(ui_->mins_txt->text, "0");
-    EXPECT_EQ(ui_->sec_txt->text, "0");
+    EXPECT_EQ(ui_->mins_txt->text, "00");
+    EXPECT_EQ(ui_->sec_txt->text, "00");
     ASSERT_TRUE(Until([&] { return ui_->fail_Canvas->activeSelf(); }, 5));
     EXPECT_FALSE(ui_->gamePlay_Canvas->activeSelf());
     EXPECT_EQ(Events("FOOT_F_0").size(), 1u);
