@@ -115,22 +115,30 @@ void GameManager::Start() {
 void GameManager::LoadLevel() {
     IsGamePlayHalted = false;
     if (current_Level) TotalTime = current_Level->timeToComplete;
-    if (handHeld_ && Hand && !isFail) Hand->object()->setActive(true);
-    handHeld_ = false;
 }
 
-bool GameManager::DescriptionUp() const {
-    return ui_manager && ui_manager->description_Canvas &&
-           ui_manager->description_Canvas->activeSelf();
+bool GameManager::HandHeldBack() const {
+    if (isFail) return true;
+    if (!ui_manager) return false;
+    const GP_UI_Manager& ui = *ui_manager;
+    return (ui.description_Canvas && ui.description_Canvas->activeSelf()) ||
+           (ui.pasue_Canvas && ui.pasue_Canvas->activeSelf());
 }
 
 void GameManager::LateUpdate() {
     // The level's first step shows its hint hand as soon as the level exists, while the
-    // description screen still covers it: the hand waits for play. After a fail it stays
-    // hidden, so nothing moves once the clock has stopped.
-    if (!Hand || !Hand->object()->activeSelf() || (!DescriptionUp() && !isFail)) return;
-    handHeld_ = !isFail;
-    Hand->object()->setActive(false);
+    // description screen still covers it: the hand waits for play, and waits out a pause.
+    // After a fail it stays hidden, so nothing moves once the clock has stopped.
+    if (!Hand) return;
+    Object* hand = Hand->object();
+    if (HandHeldBack()) {
+        if (!hand->activeSelf()) return;
+        handHeld_ = !isFail;
+        hand->setActive(false);
+    } else if (handHeld_) {
+        handHeld_ = false;
+        hand->setActive(true);
+    }
 }
 
 void GameManager::Update() {
@@ -162,7 +170,7 @@ void GameManager::ActiveHelpingHand(Vec2 From, Vec2 To, bool isScaleChange) {
     Hand->FromPos = From;
     Hand->ToPos = To;
     if (isFail) return;
-    if (DescriptionUp()) {
+    if (HandHeldBack()) {
         handHeld_ = true;
         return;
     }

@@ -89,8 +89,9 @@ class GameManager : public Behaviour {
     void OnDestroy() override;
 
   private:
-    // While the description screen is up a hint hand asked for is held back until play.
-    bool DescriptionUp() const;
+    // While the description or the pause screen is up a hint hand asked for is held back
+    // until play goes on; after a fail for good.
+    bool HandHeldBack() const;
     bool handHeld_ = false;
     bool InstantiateLevel(const std::string& path);
     void TimerTick();

@@ -169,7 +169,7 @@ TEST_F(LevelScreensTest, BackgroundStopsGameTimeUntilTheAppReturns) {
     EXPECT_LT(gm_->TotalTime, t);
 }
 
-TEST_F(LevelScreensTest, HintHandWaitsForPlayUnderTheDescription) {
+TEST_F(LevelScreensTest, HintHandWaitsForPlayUnderTheDescriptionAndThePause) {
     Open(0, 0);
     bool shown = false;
     for (int f = 0; f < 120; ++f) {
@@ -179,6 +179,13 @@ TEST_F(LevelScreensTest, HintHandWaitsForPlayUnderTheDescription) {
     EXPECT_FALSE(shown);
     Tap(Find("DescriptionCanvas/Panel/StartButton"));
     EXPECT_TRUE(Until([&] { return Hand()->activeSelf(); }, 3)) << "the first step's hand";
+    // A pause covers the level: the hand waits it out and comes back with play.
+    Back();
+    EXPECT_FALSE(Hand()->activeSelf());
+    Run(1);
+    EXPECT_FALSE(Hand()->activeSelf());
+    Back();
+    EXPECT_TRUE(Until([&] { return Hand()->activeSelf(); }, 0.1));
 }
 
 TEST_F(LevelScreensTest, EverythingStopsWhenTheClockDoes) {
