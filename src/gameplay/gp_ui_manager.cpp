@@ -34,6 +34,7 @@ constexpr const char* kMenuScene = "Menu";
 constexpr const char* kGameplayScene = "Gameplay";
 constexpr int kGameplayIndex = 2;
 constexpr const char* kRatePanel = "UI/Canvas_RateusInGame";
+constexpr const char* kTimesUp = "Time's up!";
 // How long the screen fade takes to reach its peak; it is part of the hold before it clears.
 constexpr float kFadeIn = 0.15f;
 // Ticks on the complete page, in step with the tick sounds.
@@ -604,8 +605,10 @@ void GP_UI_Manager::Close_MC() {
 
 void GP_UI_Manager::GameFail() {
     if (gameManager && gameManager->isComplete) return;
-    // Nothing to pause while the fail screen is on its way.
+    // Nothing to pause while the fail screen is on its way, and the notice says why
+    // everything stopped.
     SetActive(PauseButton, false);
+    ShowNotice(kTimesUp);
     RunInterstitialBreak(-1);
     StartRoutine(FailRoutine());
 }

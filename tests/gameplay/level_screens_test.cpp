@@ -196,6 +196,7 @@ TEST_F(LevelScreensTest, EverythingStopsWhenTheClockDoes) {
     ASSERT_TRUE(Until([&] { return gm_->isFail; }, 3));
     EXPECT_FALSE(Hand()->activeSelf());
     EXPECT_FALSE(ui_->PauseButton->activeSelf());
+    EXPECT_EQ(ui_->Notice_Txt->text, "Time's up!");
     const Vec3 at = Hand()->localPosition;
     // Until the fail screen: the hand stays hidden and still, even if a step asks for it.
     gm_->ActiveHelpingHand({0, 0}, {1, 1}, false);
