@@ -3,6 +3,10 @@
 // freezes the timer and the tools, the hint hand, the task-complete and glow effects, and the
 // two bonus-level entry points.
 //
+// The hint hand is held back while the description or the pause screen covers the level, and
+// hidden for good when the time runs out, together with the tools, the tool sound and the
+// vibrator, so nothing moves on screen once the clock has stopped.
+//
 // A level that has failed stays failed and one that has completed stays completed: the timer
 // never fails a completed level, and a completion after a fail is ignored (GP_UI_Manager).
 #pragma once

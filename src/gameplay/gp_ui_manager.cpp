@@ -35,6 +35,7 @@ constexpr const char* kGameplayScene = "Gameplay";
 constexpr int kGameplayIndex = 2;
 constexpr const char* kRatePanel = "UI/Canvas_RateusInGame";
 constexpr const char* kTimesUp = "Time's up!";
+constexpr const char* kStartingIn = "Starting in ";
 // How long the screen fade takes to reach its peak; it is part of the hold before it clears.
 constexpr float kFadeIn = 0.15f;
 // Ticks on the complete page, in step with the tick sounds.
@@ -292,7 +293,7 @@ void GP_UI_Manager::CountDownTick() {
         counter = 0;
         CancelInvoke("CountDownTick");
     }
-    SetText(dt, "Starting in " + std::to_string(counter));
+    SetText(dt, kStartingIn + std::to_string(counter));
 }
 
 void GP_UI_Manager::AutomaticStart() {
@@ -459,7 +460,7 @@ void GP_UI_Manager::PauseLevel(bool byPlayer) {
     // A pause the player did not ask for (the app lost focus) neither counts towards the
     // pause interstitial nor starts one while the player is away.
     if (!byPlayer) {
-        SetActive(ad_onPause, false);
+        SetActive(ad_onPause, PauseAdLimited % 2 != 0 && Internet() && InterstitialReady());
         return;
     }
     PauseAdLimited += 1;
@@ -948,10 +949,7 @@ void GP_UI_Manager::DoubleRewardGiven() {
         SetText(LevelRewardTxt, std::to_string(level->coinsReward));
         SetText(PerformanceRewardTxt, std::to_string(level->performanceReward));
     }
-    if (General_Manager* g = G()) {
-        g->SaveData.totalCoins += bonusReward;
-        g->SaveData.TotalEarningInGame += bonusReward;
-    }
+    if (General_Manager* g = G()) ApplyBonusVideo(bonusReward, g->SaveData);
     if (Analytics()) Analytics()->LogEarnVirtualCurrency("Coins", bonusReward, "Lvl_Duble");
     CountLabel(BonusRewardTxt, 2 * bonusReward, 0.5f);
     if (rewardCoin_txt) {

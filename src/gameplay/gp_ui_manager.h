@@ -3,6 +3,11 @@
 // the level-complete screen with its reward page, the loading overlay and the ways out of
 // the scene (restart, home, next, skip).
 //
+// The phone's back key pauses a running level and resumes a paused one; it does nothing on
+// the other screens. Losing focus pauses a running level (a pause that neither counts towards
+// nor shows the pause interstitial), and while the app is in the background game time stands
+// still. The rewards themselves are decided in state/level_result.h; this class shows them.
+//
 // Leaving for the menu needs a scene named "Menu" in the build; without one the player is
 // told ("Oops!" / "Try Again Later") and stays on the screen they were on. A level asset
 // that does not load shows the same message over the fail screen, so restart and home

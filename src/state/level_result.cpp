@@ -111,4 +111,9 @@ void ApplyLevelResult(const LevelResult& r, SaveData& record) {
     record.TotalEarningInGame += r.coins;
 }
 
+void ApplyBonusVideo(int bonusReward, SaveData& record) {
+    record.totalCoins += bonusReward;
+    record.TotalEarningInGame += bonusReward;
+}
+
 }  // namespace sw

@@ -3,7 +3,8 @@
 // cap, Deep Pockets, bonus levels), surgery counts, profile frames and badges.
 //
 // RateLevelCompletion only reads; ApplyLevelResult is the one place the completion writes the
-// record. The screen rates, shows what came back and applies it; nothing else decides rewards.
+// record, ApplyBonusVideo the one place its bonus video does. The screen rates, shows what came
+// back and applies it; nothing else decides rewards.
 #pragma once
 
 #include <vector>
@@ -60,5 +61,7 @@ struct LevelResult {
 
 LevelResult RateLevelCompletion(const LevelCompletion& in, const SaveData& record);
 void ApplyLevelResult(const LevelResult& result, SaveData& record);
+// The bonus video on the reward page: the department's bonus once more, without the cap.
+void ApplyBonusVideo(int bonusReward, SaveData& record);
 
 }  // namespace sw

@@ -178,6 +178,12 @@ TEST_P(LevelResultTest, RatesAndRecordsTheCompletion) {
     EXPECT_EQ(record.CurrentSliderValue, before.CurrentSliderValue + 1);
     EXPECT_EQ(record.IsFirstBadgeUnlocked, c.department == 0 && r.lastLevel);
     EXPECT_EQ(record.ModePlayedForBadges, r.lastLevel ? c.department : 0);
+
+    // The bonus video pays the department's bonus once more, past the cap.
+    ApplyBonusVideo(r.bonusReward, record);
+    const int video = c.stars == 3 ? c.departmentBonus : 0;
+    EXPECT_EQ(record.totalCoins, before.totalCoins + sum + video);
+    EXPECT_EQ(record.TotalEarningInGame, before.TotalEarningInGame + sum + video);
 }
 
 INSTANTIATE_TEST_SUITE_P(Completions, LevelResultTest, ::testing::ValuesIn(kCases),
