@@ -1008,6 +1008,8 @@ Routine GP_UI_Manager::NextRoutine() {
 
 void GP_UI_Manager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    // The clock this scene stopped must not stay stopped for the next one.
+    if (inBackground_) Time::setTimeScale(scaleBeforeBackground_);
 }
 
 SW_REGISTER(GP_UI_Manager)

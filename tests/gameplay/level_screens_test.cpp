@@ -169,6 +169,17 @@ TEST_F(LevelScreensTest, BackgroundStopsGameTimeUntilTheAppReturns) {
     EXPECT_LT(gm_->TotalTime, t);
 }
 
+TEST_F(LevelScreensTest, LeavingTheSceneInTheBackgroundRestartsTheClock) {
+    Open(0, 0);
+    StartPlay();
+    engine_.sendPause(true);
+    ASSERT_EQ(Time::timeScale(), 0.0f);
+    ASSERT_TRUE(engine_.scenes().loadNow(SceneManager::IndexOf("Gameplay")));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    engine_.sendPause(false);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
 TEST_F(LevelScreensTest, HintHandWaitsForPlayUnderTheDescriptionAndThePause) {
     Open(0, 0);
     bool shown = false;
