@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gameplay/vibration_generic.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/data/eventlog.h"
@@ -14,6 +13,7 @@
 #include "platform/time/time.h"
 #include "state/game_data.h"
 #include "state/pref_keys.h"
+#include "state/vibration_generic.h"
 
 namespace sw {
 
