@@ -231,6 +231,32 @@ TEST_F(GeneralManagerTest, FirstLaunchStampsTheFirstSave) {
     EXPECT_EQ(s->avatars_functionality.size(), Data().avatars.size());
 }
 
+// The stamp is the local time with its offset, also where the offset is zero (a phone in
+// London in winter): "+00:00", never the "Z" of a UTC time.
+TEST_F(GeneralManagerTest, FirstSaveStampsLocalTimeWithItsOffset) {
+    struct Case {
+        int offset;
+        const char* stamp;
+    };
+    for (const Case& c : {Case{0, "2026-01-06T07:08:09.0000000+00:00"},
+                          Case{-300, "2026-01-06T07:08:09.0000000-05:00"},
+                          Case{330, "2026-01-06T07:08:09.0000000+05:30"}}) {
+        SCOPED_TRACE(c.stamp);
+        files::Remove(path());
+        files::Remove(path() + ".bak");
+        Prefs::Reset();
+        DateTime::SetNowOverride(DateTime::FromParts(2026, 1, 6, 7, 8, 9, c.offset));
+        Launch launch;
+        DateTime::SetNowOverride(std::nullopt);
+        std::optional<SaveData> s = ReadRecord(path());
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->DR_LastClaimTime, c.stamp);
+        DateTime read;
+        ASSERT_TRUE(DateTime::TryParseRoundTrip(s->DR_LastClaimTime, read));
+        EXPECT_EQ(read.ToRoundTrip(), c.stamp) << "the stamp reads back as written";
+    }
+}
+
 TEST_F(GeneralManagerTest, OlderFileKeepsFreshValuesOfMissingKeysAndShortListsArePadded) {
     Prefs::SetInt(pref_keys::AppVersion, Data().AppBundleIDForSaveData);
     ASSERT_TRUE(files::WriteAtomic(
