@@ -1,15 +1,15 @@
 # Fails when a file of one game folder includes a folder its layer may not use.
 # Run by the build before the folder compiles (see sw_game_layer in CMakeLists.txt):
 #   cmake -DRULES=build/layers/state.rules.cmake -DSTAMP=build/layers/state.ok -P this
-# RULES sets SOURCE_DIR, LAYER, ALLOWED (folders it may include), BACKENDS (may it include sdl/ and
-# headless/) and FILES (every .cpp and .h of the folder); CMakeLists.txt writes it.
+# RULES sets SOURCE_DIR, LAYER, ALLOWED (folders it may include), BACKENDS (may it include
+# sdl/ and headless/) and FILES (every .cpp and .h of the folder); CMakeLists.txt writes it.
 # Quoted includes name their folder first ("state/save_data.h"); angle includes may not
 # reach SDL or a backend, and "../" is refused because it walks around the rule.
 include("${RULES}")
 set(bad "")
-foreach(path IN LISTS FILES)
-  file(RELATIVE_PATH file "${SOURCE_DIR}" "${path}")
-  file(STRINGS "${path}" lines REGEX "^[ \t]*#[ \t]*include")
+foreach(source IN LISTS FILES)
+  file(RELATIVE_PATH file "${SOURCE_DIR}" "${source}")
+  file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS lines)
     if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]*)\"")
       set(path "${CMAKE_MATCH_1}")
