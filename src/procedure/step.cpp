@@ -114,9 +114,9 @@ void Step::Start() {
 
 void Step::ActivateHand() {
     if (Placeholder) Placeholder->setActive(true);
-    if (IsHelpHand && LevelHost::Current())
-        LevelHost::Current()->ActiveHelpinhHand({FromPos.x, FromPos.y}, {ToPos.x, ToPos.y},
-                                                changeScale, HandSpeed);
+    LevelHost* host = IsHelpHand ? LevelHost::Current() : nullptr;
+    if (host)
+        host->ActiveHelpinhHand({FromPos.x, FromPos.y}, {ToPos.x, ToPos.y}, changeScale, HandSpeed);
 }
 
 void Step::Update() {
