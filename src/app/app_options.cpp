@@ -14,7 +14,7 @@ const char* UsageText() {
            "  --data-dir DIR       where the save file and preferences live\n"
            "  --assets DIR         the assets folder\n"
            "  --seed N             seed of the game's random numbers\n"
-           "  --scene N|NAME       first scene, by build index or name (default 0)\n"
+           "  --scene N|NAME       first scene, by build index or name (default: FOOT level 0)\n"
            "  --input FILE         scripted pointer and app events (see README)\n"
            "  --monkey N           headless: N frames of seeded random input, checking the\n"
            "                       game's invariants every frame\n"

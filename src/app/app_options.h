@@ -14,7 +14,7 @@ struct AppOptions {
     std::string assetsDir;
     uint64_t seed = 0;
     bool seedGiven = false;
-    std::string scene = "0";  // build index or name
+    std::string scene;  // build index or name; none: the game's first screen
     std::string inputFile;
     std::string captureDir;    // headless: write PNG frames here
     int64_t captureEvery = 0;  // every N frames (0: only the last)

@@ -33,8 +33,9 @@ int SceneIndex(const std::string& scene) {
 }
 
 bool StartScene(Engine& engine, const AppOptions& o) {
-    // Until the menu hands levels over, --mode/--level start the gameplay scene directly.
-    if (o.mode >= 0 || o.level >= 0)
+    // Until the menu hands levels over, --mode/--level start the gameplay scene directly, and
+    // so does a run that names no scene: the game opens on the first FOOT level.
+    if (o.mode >= 0 || o.level >= 0 || o.scene.empty())
         return StartGameplay(engine, o.mode < 0 ? 0 : o.mode, o.level < 0 ? 0 : o.level);
     if (engine.scenes().loadNow(SceneIndex(o.scene))) return true;
     log::Error("cannot start: no scene '" + o.scene + "'");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameplay/gameplay_level_host.h"
 #include "gameplay/gp_ui_manager.h"
 #include "gameplay/sounds_gp.h"
 #include "platform/core/fields.h"
@@ -54,6 +55,7 @@ std::string GameManager::LevelPath(int mode, int levelNo) {
 
 void GameManager::Awake() {
     Instance = this;
+    LevelHost::Install(&GameplayLevelHost::Shared());
     general_manager = General_Manager::Instance;
     if (isTestMode) {
         current_Level = testLevel;
@@ -95,7 +97,9 @@ bool GameManager::InstantiateLevel(const std::string& path) {
 }
 
 void GameManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    LevelHost::Install(nullptr);
 }
 
 void GameManager::Start() {

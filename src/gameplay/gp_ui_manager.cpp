@@ -818,6 +818,11 @@ void GP_UI_Manager::Goto_RateUs() {
         RateApi = rate;
     }
     IsUserRateUs = true;
+    RateApi->onClosed = [self = Ref<GP_UI_Manager>(this)] {
+        if (!self) return;
+        self->IsUserRateUs = false;
+        self->BackToCOmpleteFromPopUp();
+    };
     RateApi->RatePanel();
 }
 

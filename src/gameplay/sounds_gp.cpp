@@ -3,11 +3,11 @@
 #include <string>
 
 #include "gameplay/sound_switches.h"
-#include "gameplay/vibration_generic.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "state/pref_keys.h"
+#include "state/vibration_generic.h"
 
 namespace sw {
 

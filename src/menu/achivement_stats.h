@@ -1,6 +1,8 @@
 // Achievement progress: the authored goals, their progress and claims, kept in
 // "Achivement.json" in the data directory. Gameplay and the menu screens report progress by
 // type; a goal that reaches its target is marked ready (once) and reported to attribution.
+// "Achivement" (class, file, Save_Achive) is spelled as the data binds it (README: Names bound by
+// their spelling).
 #pragma once
 
 #include <string>

@@ -1,10 +1,10 @@
 #include "procedure/drag_input.h"
 
-#include "gameplay/game_manager.h"
 #include "platform/core/input.h"
 #include "platform/draw/render.h"
 #include "platform/time/tween.h"
 #include "procedure/input_thro_col.h"
+#include "procedure/level_host.h"
 #include "procedure/multiple_objects_action.h"
 #include "procedure/step.h"
 #include "procedure/sub_step.h"
@@ -47,11 +47,13 @@ void CancelHaptics() {
 }
 
 bool Halted() {
-    return GameManager::Instance && GameManager::Instance->IsGamePlayHalted;
+    const LevelHost* host = LevelHost::Current();
+    return host && host->IsGamePlayHalted();
 }
 
 Step* CurrentStep() {
-    return GameManager::Instance ? GameManager::Instance->currentStep.get() : nullptr;
+    const LevelHost* host = LevelHost::Current();
+    return host ? host->CurrentStep() : nullptr;
 }
 
 // The counter that relay targets count for: the one named by the step's first sub-step.

@@ -1,12 +1,11 @@
 #include "procedure/level_manager.h"
 
-#include "gameplay/game_manager.h"
-#include "gameplay/gp_ui_manager.h"
 #include "platform/core/fields.h"
 #include "platform/time/tween.h"
 #include "platform/ui/ui_text.h"
 #include "procedure/character_manager.h"
 #include "procedure/drag_input.h"
+#include "procedure/level_host.h"
 #include "procedure/step.h"
 #include "services/ads_manager.h"
 #include "services/analyics_manager.h"
@@ -45,16 +44,14 @@ Object* Level_Manager::stepObject(int index) const {
 }
 
 void Level_Manager::Start() {
-    gameManager = GameManager::Instance;
-    if (gameManager && gameManager->ui_manager && gameManager->ui_manager->description_txt)
-        gameManager->ui_manager->description_txt->text = tasksDescription;
+    if (LevelHost* host = LevelHost::Current()) host->ShowTasksDescription(tasksDescription);
     totalTask = static_cast<int>(steps_info.size());
     EnableNextStep();
     if (TRAY) TRAY->setActive(true);
 }
 
 void Level_Manager::EnableNextStep() {
-    if (gameManager) gameManager->DisableHelpinhHand();
+    if (LevelHost* host = LevelHost::Current()) host->DisableHelpinhHand();
     if (Object* s = stepObject(TaskCompleted)) s->setActive(true);
 }
 
@@ -72,7 +69,7 @@ void Level_Manager::StepCompleted() {
         EnableNextStep();
     } else {
         if (characterManager) characterManager->ChangeFaceExpression(FaceStatus::smile);
-        if (gameManager && gameManager->ui_manager) gameManager->ui_manager->GameComplete();
+        if (LevelHost* host = LevelHost::Current()) host->GameComplete();
     }
     const int n = AnalyicsManager::Instance ? AnalyicsManager::Instance->showAdAfterSteps
                                             : AnalyicsManager::kDefaultShowAdAfterSteps;
@@ -81,7 +78,7 @@ void Level_Manager::StepCompleted() {
 }
 
 void Level_Manager::StepsEvents(int currentTask) {
-    if (gameManager && gameManager->isTestMode) return;
+    if (const LevelHost* host = LevelHost::Current(); host && host->IsTestMode()) return;
     const General_Manager* g = General_Manager::Instance;
     if (!g || !AnalyicsManager::Instance) return;
     const bool funnel =

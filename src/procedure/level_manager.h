@@ -14,7 +14,6 @@ namespace sw {
 
 class Character_Manager;
 class DragInput;
-class GameManager;
 
 class Level_Manager : public Behaviour {
     SW_COMPONENT(Level_Manager)
@@ -35,7 +34,6 @@ class Level_Manager : public Behaviour {
     Ref<SpriteRenderer> DragToolHolder;
     int totalTask = 0;
     int TaskCompleted = 0;
-    Ref<GameManager> gameManager;
 
     void EnableNextStep();
     void StepCompleted();

@@ -1,12 +1,10 @@
 #include "procedure/multiple_objects_action.h"
 
-#include "gameplay/game_manager.h"
-#include "gameplay/gp_ui_manager.h"
-#include "gameplay/sounds_gp.h"
 #include "platform/core/log.h"
 #include "platform/time/tween.h"
 #include "procedure/drag_input.h"
 #include "procedure/input_thro_col.h"
+#include "procedure/level_host.h"
 #include "procedure/step.h"
 #include "state/general_manager.h"
 
@@ -33,7 +31,7 @@ SW_REGISTER(MultipleObjectsAction)
 void MultipleObjectsAction::OnEnable() {
     completeCount = static_cast<int>(operation_Objects.size());
     if (isNoticetask)
-        if (GP_UI_Manager* ui = Screens()) ui->ShowNotice(TaskNotice);
+        if (LevelHost* ui = Screens()) ui->ShowNotice(TaskNotice);
 }
 
 void MultipleObjectsAction::Start() {
@@ -72,8 +70,7 @@ void MultipleObjectsAction::CheckCompletion(int id) {
         Invoke("HideVfx", 1);
     }
     if (playSFX)
-        if (GameManager* gm = GameManager::Instance)
-            if (gm->sound_manager) gm->sound_manager->PlayToolSfx(clipIndex, duration, loopSFX);
+        if (LevelHost* host = LevelHost::Current()) host->PlayToolSfx(clipIndex, duration, loopSFX);
 }
 
 void MultipleObjectsAction::Task_Count() {
@@ -90,7 +87,7 @@ void MultipleObjectsAction::SubStepCompleted() {
         if (tool) tool->MoveToolToStartPos();
     }
     if (isNoticetask)
-        if (GP_UI_Manager* ui = Screens()) ui->DisableNotice();
+        if (LevelHost* ui = Screens()) ui->DisableNotice();
 }
 
 }  // namespace sw

@@ -1,8 +1,5 @@
 #include "procedure/sprite_fade.h"
 
-#include "gameplay/game_manager.h"
-#include "gameplay/gp_ui_manager.h"
-#include "gameplay/sounds_gp.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/time/time.h"
@@ -10,6 +7,7 @@
 #include "procedure/drag_input.h"
 #include "procedure/helping_hand.h"
 #include "procedure/input_thro_col.h"
+#include "procedure/level_host.h"
 #include "procedure/level_manager.h"
 #include "procedure/step.h"
 #include "state/general_manager.h"
@@ -44,11 +42,11 @@ DragInput* SpriteFade::tool() const {
 }
 
 void SpriteFade::OnEnable() {
-    GP_UI_Manager* ui = Screens();
+    LevelHost* ui = Screens();
     if (showProgressBar && ui) {
         ShowStepToolIcon(ui);
         ui->ResetProgressBar();
-        if (ui->StepProgressObj) ui->StepProgressObj->setActive(true);
+        ui->ShowStepProgress(true);
     }
     if (isNoticetask && ui) ui->ShowNotice(TaskNotice);
 }
@@ -126,7 +124,7 @@ void SpriteFade::Update() {
 
 void SpriteFade::PerformCoreOperation() {
     if (playSFX) PlaySfx();
-    GP_UI_Manager* ui = showProgressBar ? Screens() : nullptr;
+    LevelHost* ui = showProgressBar ? Screens() : nullptr;
     float& a = Alpha.a;
     const float step = Time::deltaTime() * fadeSpeed / 10;
     switch (fade) {
@@ -156,20 +154,17 @@ void SpriteFade::PerformCoreOperation() {
 }
 
 void SpriteFade::PlaySfx() {
-    GameManager* gm = GameManager::Instance;
-    if (gm && gm->sound_manager) gm->sound_manager->PlayToolSfx(clipIndex, duration, loopSFX);
+    if (LevelHost* host = LevelHost::Current()) host->PlayToolSfx(clipIndex, duration, loopSFX);
 }
 
 void SpriteFade::SubStepCompleted() {
-    GameManager* gm = GameManager::Instance;
-    if (loopSFX && gm && gm->sound_manager) gm->sound_manager->StopToolSfx();
+    LevelHost* ui = Screens();
+    if (loopSFX && ui) ui->StopToolSfx();
     isCompleted = true;
     SubStep::SubStepCompleted();
     Step* step = _parent.get();
     const bool final = IsFinalReport();
-    GP_UI_Manager* ui = Screens();
-    if (showProgressBar && ui && ui->StepProgressObj && (!LastTask || final))
-        ui->StepProgressObj->setActive(false);
+    if (showProgressBar && ui && (!LastTask || final)) ui->ShowStepProgress(false);
     if (isCount) {
         if (inputType == InputType::Drag && (!LastTask || final))
             if (DragInput* t = tool()) t->MoveToolToStartPos();

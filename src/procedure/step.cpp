@@ -1,12 +1,10 @@
 #include "procedure/step.h"
 
-#include "gameplay/game_manager.h"
-#include "gameplay/gp_ui_manager.h"
-#include "gameplay/sounds_gp.h"
 #include "platform/core/fields.h"
 #include "platform/core/input.h"
 #include "procedure/character_manager.h"
 #include "procedure/drag_input.h"
+#include "procedure/level_host.h"
 #include "procedure/level_manager.h"
 #include "procedure/sub_step.h"
 
@@ -63,16 +61,16 @@ void Step::Describe(ClassBuilder<Step>& c) {
 }
 
 Level_Manager* Step::level() const {
-    GameManager* gm = GameManager::Instance;
-    return gm ? gm->current_Level.get() : nullptr;
+    const LevelHost* host = LevelHost::Current();
+    return host ? host->CurrentLevel() : nullptr;
 }
 
 void Step::OnEnable() {
-    GameManager* gm = GameManager::Instance;
+    LevelHost* host = LevelHost::Current();
     Level_Manager* lvl = level();
     if (lvl && lvl->DragTool) lvl->DragTool->object()->setActive(false);
-    if (gm) gm->currentStep = this;
-    if (isNoticetask && gm && gm->ui_manager) gm->ui_manager->ShowNotice(TaskNotice);
+    if (host) host->SetCurrentStep(this);
+    if (isNoticetask && host) host->ShowNotice(TaskNotice);
     if (MovesIn(TrayMove)) {
         if (lvl) {
             if (ChangeToolTransform)
@@ -116,9 +114,9 @@ void Step::Start() {
 
 void Step::ActivateHand() {
     if (Placeholder) Placeholder->setActive(true);
-    if (IsHelpHand && GameManager::Instance)
-        GameManager::Instance->ActiveHelpinhHand({FromPos.x, FromPos.y}, {ToPos.x, ToPos.y},
-                                                 changeScale, HandSpeed);
+    LevelHost* host = IsHelpHand ? LevelHost::Current() : nullptr;
+    if (host)
+        host->ActiveHelpinhHand({FromPos.x, FromPos.y}, {ToPos.x, ToPos.y}, changeScale, HandSpeed);
 }
 
 void Step::Update() {
@@ -139,7 +137,7 @@ void Step::RevertCharacterExpression() {
 
 void Step::ProceedToSubSteps() {
     if (completing_) return;
-    if (GameManager::Instance) GameManager::Instance->DisableHelpinhHand();
+    if (LevelHost* host = LevelHost::Current()) host->DisableHelpinhHand();
     if (_subSteps.empty()) {
         StepCompleted();
         return;
@@ -151,7 +149,7 @@ void Step::ProceedToSubSteps() {
 
 void Step::SingleSubSteps(int Indx) {
     if (completing_) return;
-    if (GameManager::Instance) GameManager::Instance->DisableHelpinhHand();
+    if (LevelHost* host = LevelHost::Current()) host->DisableHelpinhHand();
     if (TrayObjectPlaceHolder) TrayObjectPlaceHolder->setActive(false);
     if (Indx >= 0 && Indx < static_cast<int>(_subSteps.size())) StartSubStep(Indx);
     ShowExpression();
@@ -203,13 +201,11 @@ Routine Step::CountReport() {
             if (lvl && lvl->DragTool) lvl->DragTool->particles = nullptr;
         }
         StepCompleted();
-        GameManager* gm = GameManager::Instance;
-        if (showCompleteParticles && gm) gm->ShowParticlesOnTaskCompletion(true);
-        if (gm && gm->sound_manager) gm->sound_manager->PlayRandomStepCompleteSound();
+        LevelHost* host = LevelHost::Current();
+        if (showCompleteParticles && host) host->ShowParticlesOnTaskCompletion(true);
+        if (host) host->PlayRandomStepCompleteSound();
         co_await Wait{0.2f};
-        gm = GameManager::Instance;
-        if (gm && gm->ui_manager && gm->ui_manager->StepProgressObj)
-            gm->ui_manager->StepProgressObj->setActive(false);
+        if ((host = LevelHost::Current())) host->ShowStepProgress(false);
     }
     if (substepcompleted == threshold)
         for (const Ref<Object>& o : ObjToChangeStatus)
@@ -221,8 +217,8 @@ void Step::StepCompleted() {
     completing_ = true;
     handOverStarted_ = true;
     StartRoutine(HandOver());
-    GameManager* gm = GameManager::Instance;
-    if (isNoticetask && gm && gm->ui_manager) gm->ui_manager->DisableNotice();
+    LevelHost* host = LevelHost::Current();
+    if (isNoticetask && host) host->DisableNotice();
 }
 
 Routine Step::HandOver() {
@@ -233,7 +229,7 @@ Routine Step::HandOver() {
     // everything below still runs.
     if (!LastSubTask) object()->setActive(false);
     if (Level_Manager* lvl = level()) lvl->StepCompleted();
-    if (GameManager::Instance) GameManager::Instance->ShowParticlesOnTaskCompletion(false);
+    if (LevelHost* host = LevelHost::Current()) host->ShowParticlesOnTaskCompletion(false);
 }
 
 SW_REGISTER(Step)

@@ -1,11 +1,10 @@
 #include "procedure/sub_step.h"
 
-#include "gameplay/game_manager.h"
-#include "gameplay/gp_ui_manager.h"
 #include "platform/core/fields.h"
 #include "procedure/drag_input.h"
 #include "procedure/helping_hand.h"
 #include "procedure/input_thro_col.h"
+#include "procedure/level_host.h"
 #include "procedure/level_manager.h"
 #include "procedure/multiple_objects_action.h"
 #include "procedure/step.h"
@@ -72,9 +71,7 @@ void SubStep::SubStepCompleted() {
 }
 
 void SubStep::DisableEventSystem() {
-    GameManager* gm = GameManager::Instance;
-    if (gm && gm->ui_manager && gm->ui_manager->eventSystem)
-        gm->ui_manager->eventSystem->setActive(false);
+    if (LevelHost* host = LevelHost::Current()) host->DisableEventSystem();
 }
 
 void SubStep::ShowParticleEff(Object* target) {
@@ -91,20 +88,17 @@ void SubStep::HideVfx() {
 
 SW_REGISTER(SubStep)
 
-GP_UI_Manager* SubStep::Screens() {
-    GameManager* gm = GameManager::Instance;
-    return gm ? gm->ui_manager.get() : nullptr;
+LevelHost* SubStep::Screens() {
+    return LevelHost::Current();
 }
 
 void SubStep::SetHintHandShown(bool shown) {
-    GameManager* gm = GameManager::Instance;
-    if (gm && gm->Hand) gm->Hand->object()->setActive(shown);
+    if (LevelHost* host = LevelHost::Current()) host->SetHintHandShown(shown);
 }
 
-void SubStep::ShowStepToolIcon(GP_UI_Manager* ui) {
-    GameManager* gm = GameManager::Instance;
-    if (ui && ui->ToolImage && gm && gm->current_Level)
-        ui->ToolImage->sprite = gm->current_Level->GetCurrentTaskIcon();
+void SubStep::ShowStepToolIcon(LevelHost* ui) {
+    Level_Manager* lvl = ui ? ui->CurrentLevel() : nullptr;
+    if (lvl) ui->ShowStepToolIcon(lvl->GetCurrentTaskIcon());
 }
 
 bool SubStep::IsFinalReport() const {
@@ -115,8 +109,8 @@ bool SubStep::IsFinalReport() const {
 void SubStep::ShowHintHandAfterDelay() {
     isDelayComplete = true;
     if (!IsHelpHand) return;
-    if (GameManager* gm = GameManager::Instance)
-        gm->ActiveHelpingHand({FromPos.x, FromPos.y}, {ToPos.x, ToPos.y}, changeScale);
+    if (LevelHost* host = LevelHost::Current())
+        host->ActiveHelpingHand({FromPos.x, FromPos.y}, {ToPos.x, ToPos.y}, changeScale);
     InvokeRepeating("CheckHH_Status", 4, 4);
 }
 

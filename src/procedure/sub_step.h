@@ -15,7 +15,7 @@ class Step;
 class DragInput;
 class InputThroCol;
 class MultipleObjectsAction;
-class GP_UI_Manager;
+class LevelHost;
 
 class SubStep : public Behaviour {
     SW_COMPONENT(SubStep)
@@ -70,10 +70,10 @@ class SubStep : public Behaviour {
 
   protected:
     // What the interactive kinds share.
-    static GP_UI_Manager* Screens();
+    static LevelHost* Screens();
     static void SetHintHandShown(bool shown);
     // The current step's tool picture in the step progress bar.
-    static void ShowStepToolIcon(GP_UI_Manager* ui);
+    static void ShowStepToolIcon(LevelHost* ui);
     // This report is the one that makes the parent step's count equal its sub-step count.
     bool IsFinalReport() const;
     // Once the start delay has passed: the hint hand, re-checked every 4 s through the kind's

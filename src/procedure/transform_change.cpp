@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gameplay/game_manager.h"
-#include "gameplay/gp_ui_manager.h"
-#include "gameplay/sounds_gp.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/time/time.h"
 #include "procedure/drag_input.h"
 #include "procedure/helping_hand.h"
 #include "procedure/input_thro_col.h"
+#include "procedure/level_host.h"
 #include "procedure/level_manager.h"
 #include "procedure/step.h"
 #include "state/general_manager.h"
@@ -52,11 +50,11 @@ float Distance(Vec2 a, Vec2 b) {
 }  // namespace
 
 void TransformChange::OnEnable() {
-    GP_UI_Manager* ui = Screens();
+    LevelHost* ui = Screens();
     if (showProgressBar && ui) {
         posDiff = rotDiff = scaleDiff = startMaxVal = 0;
         ui->ResetProgressBar();
-        if (ui->StepProgressObj) ui->StepProgressObj->setActive(true);
+        ui->ShowStepProgress(true);
         ShowStepToolIcon(ui);
     }
     if (isNoticetask && ui) ui->ShowNotice(TaskNotice);
@@ -220,9 +218,9 @@ void TransformChange::NextTarget() {
 }
 
 void TransformChange::UpdateProgressBar() {
-    GP_UI_Manager* ui = Screens();
+    LevelHost* ui = Screens();
     if (!ui) return;
-    if (ui->StepProgressObj) ui->StepProgressObj->setActive(true);
+    ui->ShowStepProgress(true);
     ShowStepToolIcon(ui);
     total = std::max({posDiff, rotDiff, scaleDiff});
     if (startMaxVal == 0) startMaxVal = total;
@@ -231,8 +229,7 @@ void TransformChange::UpdateProgressBar() {
 }
 
 void TransformChange::PlaySfx() {
-    GameManager* gm = GameManager::Instance;
-    Sounds_GP* sounds = gm ? gm->sound_manager.get() : nullptr;
+    LevelHost* sounds = LevelHost::Current();
     if (!sounds) return;
     if (loopSFX) {
         sounds->PlayToolSfx(clipIndex, duration, true);
@@ -243,13 +240,11 @@ void TransformChange::PlaySfx() {
 }
 
 void TransformChange::SubStepCompleted() {
-    GameManager* gm = GameManager::Instance;
-    if (loopSFX && gm && gm->sound_manager) gm->sound_manager->StopToolSfx();
+    LevelHost* ui = Screens();
+    if (loopSFX && ui) ui->StopToolSfx();
     SubStep::SubStepCompleted();
     Step* step = _parent.get();
-    GP_UI_Manager* ui = Screens();
-    if (showProgressBar && ui && ui->StepProgressObj && (!LastTask || IsFinalReport()))
-        ui->StepProgressObj->setActive(false);
+    if (showProgressBar && ui && (!LastTask || IsFinalReport())) ui->ShowStepProgress(false);
     if (isCount && step) step->SubStepsCompleted();
     isCompleted = true;
     SetHintHandShown(false);

@@ -8,6 +8,7 @@
 
 namespace sw {
 
+// The class name is spelled as the data binds it (README: Names bound by their spelling).
 class AnalyicsManager : public Behaviour {
     SW_COMPONENT(AnalyicsManager)
 

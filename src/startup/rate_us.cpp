@@ -1,6 +1,5 @@
 #include "startup/rate_us.h"
 
-#include "gameplay/gp_ui_manager.h"
 #include "platform/core/fields.h"
 
 namespace sw {
@@ -50,10 +49,7 @@ void RateUS::CloseRateUs() {
 
 void RateUS::BackToGame() {
     object()->setActive(false);
-    if (GP_UI_Manager* ui = GP_UI_Manager::instance) {
-        ui->IsUserRateUs = false;
-        ui->BackToCOmpleteFromPopUp();
-    }
+    if (onClosed) onClosed();
 }
 
 SW_REGISTER(RateUS)

@@ -1,7 +1,9 @@
 // The rate-us pop-up: five stars, a thank-you note, a close button. On the level-complete
-// flow it is shown instead of the complete screen, which follows once the pop-up closes.
+// flow it is shown instead of the complete screen, which follows once the pop-up closes:
+// whoever opens it sets onClosed, so the pop-up never reaches up into the gameplay screens.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -16,6 +18,8 @@ class RateUS : public Behaviour {
 
     std::vector<Ref<Object>> FillStar;
     Ref<Object> ThankYou;
+    // Called each time the pop-up hands back (after the thank-you or on close).
+    std::function<void()> onClosed;
 
     void RatePanel();
     // A star button: Click is the star's number, 1 to 5.

@@ -5,6 +5,7 @@
 
 namespace sw {
 
+// DERMOTOLOGY is spelled as the data binds it (README: Names bound by their spelling).
 enum class GameModes { FOOT = 0, DERMOTOLOGY = 1, BRAIN = 2, KNEE = 3, CANCER = 4, Emergency = 5 };
 
 inline constexpr int kGameModesCount = 6;

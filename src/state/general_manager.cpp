@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gameplay/vibration_generic.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/data/eventlog.h"
@@ -14,6 +13,7 @@
 #include "platform/time/time.h"
 #include "state/game_data.h"
 #include "state/pref_keys.h"
+#include "state/vibration_generic.h"
 
 namespace sw {
 
@@ -125,9 +125,12 @@ bool General_Manager::Load_OD_FromJson() {
         return false;
     }
     size_t n = std::min(temp.gameMode_Data.size(), SaveData.gameMode_Data.size());
+    // Copying stops at the first department this build lacks, which is the reported failure;
+    // the fields after the departments are still carried over so coins and names survive.
     if (temp.gameMode_Data.size() > n)
-        log::Warn("migration: the old save has " + std::to_string(temp.gameMode_Data.size()) +
-                  " departments, this build " + std::to_string(n) + "; the rest are dropped");
+        log::Error("ODL_Error: the old save has " + std::to_string(temp.gameMode_Data.size()) +
+                   " departments, this build " + std::to_string(n) +
+                   "; the rest are dropped, everything else is carried over");
     for (size_t i = 0; i < n; ++i) {
         const GameModeData& from = temp.gameMode_Data[i];
         GameModeData& to = SaveData.gameMode_Data[i];

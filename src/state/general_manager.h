@@ -39,7 +39,7 @@ class General_Manager : public Behaviour {
     bool IsPlayedBonusLevel = false;
     int AppBundleIDForSaveData = 0;
     bool IsshowDailyReward = false;
-    int FailCout = 1;
+    int FailCout = 1;  // spelled as the data binds it (README: Names bound by their spelling)
     sw::SaveData temp;
     bool isVibrating = false;
 

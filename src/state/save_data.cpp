@@ -2,6 +2,8 @@
 
 namespace sw {
 
+// The save file's keys, each spelled as the data binds it (README: Names bound by their spelling)
+// (TodayRewardCollectd, StepsCountPowerupsTuitorials and the rest): old saves hold them so.
 void SaveData::Describe(RecordBuilder<SaveData>& r) {
     r.field<&SaveData::gameMode_Data>("gameMode_Data");
     r.field<&SaveData::avatars_functionality>("avatars_functionality");

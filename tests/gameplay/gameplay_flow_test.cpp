@@ -282,7 +282,8 @@ TEST_F(GameplayFlowTest, NextSavesTheRecordAndOpensTheNextLevel) {
     EXPECT_GT(onDisk.totalCoins, 0);
     ASSERT_TRUE(Until([&] { return engine_.scenes().history().size() == 2; }, 3));
     engine_.step();
-    EXPECT_EQ(engine_.scenes().history(), (std::vector<int>{2, 2}));
+    const int gameplay = SceneManager::IndexOf("Gameplay");
+    EXPECT_EQ(engine_.scenes().history(), (std::vector<int>{gameplay, gameplay}));
     ASSERT_TRUE(GameManager::Instance->current_Level);
     EXPECT_EQ(GameManager::Instance->current_Level->object()->name, "Level_01");
 }
@@ -329,7 +330,8 @@ TEST_F(GameplayFlowTest, MissingLevelTellsThePlayerAndKeepsTheScreensUsable) {
     // Restart still reloads the scene.
     Tap(Find("FailCanvas/Panel/Restart"));
     ASSERT_TRUE(Until([&] { return engine_.scenes().history().size() == 2; }, 1));
-    EXPECT_EQ(engine_.scenes().history(), (std::vector<int>{2, 2}));
+    const int gameplay = SceneManager::IndexOf("Gameplay");
+    EXPECT_EQ(engine_.scenes().history(), (std::vector<int>{gameplay, gameplay}));
 }
 
 TEST_F(GameplayFlowTest, LeftoverBonusFlagStillPlaysTheChosenLevel) {

@@ -9,7 +9,6 @@
 #include "../state/temp_data_dir.h"
 #include "gameplay/sound_manager.h"
 #include "gameplay/sounds_gp.h"
-#include "gameplay/vibration_generic.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/data/eventlog.h"
@@ -19,6 +18,7 @@
 #include "platform/time/time.h"
 #include "state/general_manager.h"
 #include "state/pref_keys.h"
+#include "state/vibration_generic.h"
 
 namespace sw {
 namespace {

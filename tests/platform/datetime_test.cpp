@@ -76,8 +76,8 @@ TEST(DateTimeTest, ParseAcceptsShortForms) {
         {"2024-03-01T10:00:00.5Z", "2024-03-01T10:00:00.5000000Z"},
         {"2024-03-01T10:00:00.000001-03:00", "2024-03-01T10:00:00.0000010-03:00"},
         {"2024-03-01T10:00:00.12+05:45", "2024-03-01T10:00:00.1200000+05:45"},
-        {"2024-03-01T10:00:00+00:00", "2024-03-01T10:00:00.0000000Z"},
-        {"2024-03-01T10:00:00-00:00", "2024-03-01T10:00:00.0000000Z"},
+        {"2024-03-01T10:00:00+00:00", "2024-03-01T10:00:00.0000000+00:00"},
+        {"2024-03-01T10:00:00-00:00", "2024-03-01T10:00:00.0000000+00:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
@@ -260,6 +260,14 @@ TEST(DateTimeTest, NowUsesMachineOffset) {
     const DateTime utc = DateTime::UtcNow();
     EXPECT_EQ(local.offsetMinutes, 330);
     EXPECT_EQ(utc.offsetMinutes, 0);
+    {
+        // A local clock at zero offset is still local time: "+00:00", not "Z".
+        ScopedTz zero("UTC0");
+        const std::string stamp = DateTime::Now().ToRoundTrip();
+        EXPECT_EQ(stamp.substr(stamp.size() - 6), "+00:00");
+        const std::string utcStamp = DateTime::UtcNow().ToRoundTrip();
+        EXPECT_EQ(utcStamp.back(), 'Z');
+    }
     // Read one after the other, so the instants are close but not equal.
     EXPECT_NEAR(utc.TotalSecondsSince(local), 0, 5);
     const std::time_t t = std::time(nullptr);

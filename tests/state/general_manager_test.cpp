@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,8 @@ struct LaunchCase {
     std::optional<std::string> saveFile, backupFile;
     Expect record;  // what the player gets
     bool corruptKept;
-    bool fileRewritten;  // the save file now holds the record in memory
+    bool fileRewritten;           // the save file now holds the record in memory
+    bool migrationError = false;  // "ODL_Error" in the log
 };
 
 std::vector<LaunchCase> Cases() {
@@ -94,8 +96,9 @@ std::vector<LaunchCase> Cases() {
         {"EqualMarker", id, old, std::nullopt, Expect::Whole, false, false},
         {"OtherMarker", id + 1, old, std::nullopt, Expect::Migrated, false, true},
         {"AbsentMarker", std::nullopt, old, std::nullopt, Expect::Migrated, false, true},
+        // The departments this build lacks are dropped and reported; the rest still carries over.
         {"MoreDepartmentsThanGameData", id + 1, OldText(kGameModesCount + 2), std::nullopt,
-         Expect::Migrated, false, true},
+         Expect::Migrated, false, true, true},
         {"TruncatedWithBackup", id, truncated, old, Expect::Whole, true, true},
         {"TruncatedNoBackup", id, truncated, std::nullopt, Expect::Fresh, true, true},
         {"GarbageWithBackup", id, std::string("\x01\xff{{not json"), old, Expect::Whole, true,
@@ -106,6 +109,11 @@ std::vector<LaunchCase> Cases() {
          true, true},
         {"OnlyBackupLeft", id, std::nullopt, old, Expect::Whole, false, true},
     };
+}
+
+// Failures name the case, not its bytes.
+void PrintTo(const LaunchCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class LaunchTable : public ::testing::TestWithParam<LaunchCase> {
@@ -126,7 +134,12 @@ TEST_P(LaunchTable, RecordAndFilesAfterStartUp) {
     Prefs::Save();
     Prefs::Reset();
 
+    std::vector<std::string> errors;
+    log::SetSink([&errors](log::Level level, std::string_view msg) {
+        if (level == log::Level::Error) errors.emplace_back(msg);
+    });
     Launch launch;
+    log::SetSink(nullptr);
     const SaveData& r = launch.gm->SaveData;
     const SaveData fresh = Data().FreshRecord();
     const SaveData old = OldRecord();
@@ -188,6 +201,9 @@ TEST_P(LaunchTable, RecordAndFilesAfterStartUp) {
     }
     Prefs::Reset();  // what a new launch reads
     EXPECT_EQ(Prefs::GetInt(pref_keys::AppVersion, -1), Data().AppBundleIDForSaveData);
+    int migrationErrors = 0;
+    for (const std::string& e : errors) migrationErrors += e.find("ODL_Error") != std::string::npos;
+    EXPECT_EQ(migrationErrors, c.migrationError ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Launches, LaunchTable, ::testing::ValuesIn(Cases()),
@@ -213,6 +229,32 @@ TEST_F(GeneralManagerTest, FirstLaunchStampsTheFirstSave) {
     EXPECT_EQ(s->CrntEvnt, 1);
     EXPECT_TRUE(s->isshowRateUs);
     EXPECT_EQ(s->avatars_functionality.size(), Data().avatars.size());
+}
+
+// The stamp is the local time with its offset, also where the offset is zero (a phone in
+// London in winter): "+00:00", never the "Z" of a UTC time.
+TEST_F(GeneralManagerTest, FirstSaveStampsLocalTimeWithItsOffset) {
+    struct Case {
+        int offset;
+        const char* stamp;
+    };
+    for (const Case& c : {Case{0, "2026-01-06T07:08:09.0000000+00:00"},
+                          Case{-300, "2026-01-06T07:08:09.0000000-05:00"},
+                          Case{330, "2026-01-06T07:08:09.0000000+05:30"}}) {
+        SCOPED_TRACE(c.stamp);
+        files::Remove(path());
+        files::Remove(path() + ".bak");
+        Prefs::Reset();
+        DateTime::SetNowOverride(DateTime::FromParts(2026, 1, 6, 7, 8, 9, c.offset));
+        Launch launch;
+        DateTime::SetNowOverride(std::nullopt);
+        std::optional<SaveData> s = ReadRecord(path());
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->DR_LastClaimTime, c.stamp);
+        DateTime read;
+        ASSERT_TRUE(DateTime::TryParseRoundTrip(s->DR_LastClaimTime, read));
+        EXPECT_EQ(read.ToRoundTrip(), c.stamp) << "the stamp reads back as written";
+    }
 }
 
 TEST_F(GeneralManagerTest, OlderFileKeepsFreshValuesOfMissingKeysAndShortListsArePadded) {

@@ -135,7 +135,7 @@ std::string DateTime::ToRoundTrip() const {
                           c.day, Hour(), Minute(), Second(),
                           static_cast<long long>(ticks % kTicksPerSecond));
     std::string out(buf, static_cast<size_t>(n));
-    if (offsetMinutes == 0) {
+    if (utc && offsetMinutes == 0) {
         out += 'Z';
     } else {
         const int abs = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
@@ -171,8 +171,10 @@ bool DateTime::TryParseRoundTrip(std::string_view s, DateTime& out) {
     }
 
     std::optional<int> offset;
+    bool utc = false;
     if (pos < s.size() && s[pos] == 'Z') {
         offset = 0;
+        utc = true;
         ++pos;
     } else if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) {
         int oh, om;
@@ -186,12 +188,13 @@ bool DateTime::TryParseRoundTrip(std::string_view s, DateTime& out) {
 
     DateTime dt = FromParts(year, month, day, hour, minute, second, 0, fraction);
     dt.offsetMinutes = offset ? *offset : LocalOffsetMinutesAtLocal(dt.ticks);
+    dt.utc = utc;
     out = dt;
     return true;
 }
 
 DateTime DateTime::AddTicks(std::int64_t delta) const {
-    return {Clamp(SaturatingAdd(ticks, delta)), offsetMinutes};
+    return {Clamp(SaturatingAdd(ticks, delta)), offsetMinutes, utc};
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {

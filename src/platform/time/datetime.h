@@ -19,7 +19,9 @@ struct DateTime {
     static constexpr std::int64_t kUnixEpochTicks = 719'162 * kTicksPerDay;
 
     std::int64_t ticks = 0;  // clock reading at offsetMinutes
-    int offsetMinutes = 0;   // local minus UTC; 0 is UTC
+    int offsetMinutes = 0;   // local minus UTC
+    // A UTC reading (offset 0), written "Z"; a local reading at offset 0 is written "+00:00".
+    bool utc = false;
 
     // The machine's local time and offset, or the override when one is set.
     static DateTime Now();
@@ -31,10 +33,12 @@ struct DateTime {
     static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0,
                               int second = 0, int offsetMinutes = 0, int fraction = 0);
 
-    // "yyyy-MM-ddTHH:mm:ss.fffffffK" where K is "Z" at offset 0, else "+hh:mm" or "-hh:mm".
+    // "yyyy-MM-ddTHH:mm:ss.fffffffK" where K is "Z" for a UTC reading, else "+hh:mm" or
+    // "-hh:mm" (a local time at offset 0 is "+00:00").
     std::string ToRoundTrip() const;
     // Takes the form above, also with 0 to 7 fraction digits and without K, which means the
-    // machine's local offset at that time. `out` is only changed on success.
+    // machine's local offset at that time; only "Z" reads as UTC. `out` is only changed on
+    // success.
     static bool TryParseRoundTrip(std::string_view text, DateTime& out);
 
     // Results are clamped to 0001-01-01 .. 9999-12-31; the offset stays.
@@ -45,13 +49,13 @@ struct DateTime {
     double TotalSecondsSince(const DateTime& earlier) const;
 
     std::int64_t UtcTicks() const { return ticks - offsetMinutes * kTicksPerMinute; }
-    DateTime ToUtc() const { return {UtcTicks(), 0}; }
+    DateTime ToUtc() const { return {UtcTicks(), 0, true}; }
     DateTime ToOffset(int minutes) const {
         return {UtcTicks() + minutes * kTicksPerMinute, minutes};
     }
 
     // Midnight starting the same local day, at the same offset.
-    DateTime Date() const { return {ticks - ticks % kTicksPerDay, offsetMinutes}; }
+    DateTime Date() const { return {ticks - ticks % kTicksPerDay, offsetMinutes, utc}; }
     int Year() const;
     int Month() const;
     int Day() const;
@@ -61,8 +65,11 @@ struct DateTime {
     int DayOfYear() const;  // 1 to 366
     int DayOfWeek() const;  // 0 is Sunday
 
-    // Same clock reading and same offset; compare UtcTicks() for the same instant.
-    friend bool operator==(const DateTime&, const DateTime&) = default;
+    // Same clock reading and same offset (UTC or local at +00:00 alike); compare UtcTicks()
+    // for the same instant.
+    friend bool operator==(const DateTime& a, const DateTime& b) {
+        return a.ticks == b.ticks && a.offsetMinutes == b.offsetMinutes;
+    }
 };
 
 }  // namespace sw

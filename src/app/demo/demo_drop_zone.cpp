@@ -1,4 +1,4 @@
-#include "ui/demo_drop_zone.h"
+#include "app/demo/demo_drop_zone.h"
 
 #include "platform/core/fields.h"
 #include "platform/physics/physics2d.h"

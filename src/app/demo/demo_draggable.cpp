@@ -1,4 +1,4 @@
-#include "ui/demo_draggable.h"
+#include "app/demo/demo_draggable.h"
 
 #include "platform/core/fields.h"
 #include "platform/core/input.h"

@@ -2,12 +2,12 @@
 // player would: drag the sponge into the glowing zone.
 #include <gtest/gtest.h>
 
+#include "app/demo/demo_drop_zone.h"
 #include "platform/audio/audio.h"
 #include "platform/core/input.h"
 #include "platform/core/scene.h"
 #include "platform/draw/particles.h"
 #include "platform/time/animation.h"
-#include "ui/demo_drop_zone.h"
 
 namespace sw {
 namespace {

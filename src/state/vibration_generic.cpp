@@ -1,4 +1,4 @@
-#include "gameplay/vibration_generic.h"
+#include "state/vibration_generic.h"
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

@@ -1,4 +1,4 @@
-#include "ui/click_counter_label.h"
+#include "app/demo/click_counter_label.h"
 
 namespace sw {
 

@@ -1,0 +1,41 @@
+# Fails when a file of one game folder includes a folder its layer may not use.
+# Run by the build before the folder compiles (see sw_game_layer in CMakeLists.txt):
+#   cmake -DRULES=build/layers/state.rules.cmake -DSTAMP=build/layers/state.ok -P this
+# RULES sets SOURCE_DIR, LAYER, ALLOWED (folders it may include), BACKENDS (may it include
+# sdl/ and headless/) and FILES (every .cpp and .h of the folder); CMakeLists.txt writes it.
+# Quoted includes name their folder first ("state/save_data.h"); angle includes may not
+# reach SDL or a backend, and "../" is refused because it walks around the rule.
+include("${RULES}")
+set(bad "")
+foreach(source IN LISTS FILES)
+  file(RELATIVE_PATH file "${SOURCE_DIR}" "${source}")
+  file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]*)\"")
+      set(path "${CMAKE_MATCH_1}")
+      if(path MATCHES "\\.\\./")
+        string(APPEND bad "${file}: ${LAYER} may not include \"${path}\" (no ../ paths)\n")
+        continue()
+      endif()
+      if(NOT path MATCHES "^([^/]+)/")
+        string(APPEND bad "${file}: ${LAYER} may not include \"${path}\" (name its folder)\n")
+        continue()
+      endif()
+      set(folder "${CMAKE_MATCH_1}")
+      list(FIND ALLOWED "${folder}" at)
+      if(at LESS 0)
+        string(APPEND bad "${file}: ${LAYER} may not include \"${path}\" (allowed: ${ALLOWED})\n")
+      elseif(folder STREQUAL "platform" AND path MATCHES "^platform/(sdl|headless)/" AND NOT BACKENDS)
+        string(APPEND bad "${file}: ${LAYER} may not include the backend header \"${path}\"\n")
+      endif()
+    elseif(line MATCHES "#[ \t]*include[ \t]*<(SDL[^>]*)>" AND NOT BACKENDS)
+      string(APPEND bad "${file}: ${LAYER} may not include <${CMAKE_MATCH_1}>\n")
+    endif()
+  endforeach()
+endforeach()
+if(bad)
+  file(REMOVE "${STAMP}")
+  message("${bad}")
+  message(FATAL_ERROR "src/${LAYER} has includes its layer may not use")
+endif()
+file(WRITE "${STAMP}" "")
