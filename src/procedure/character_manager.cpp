@@ -35,7 +35,9 @@ void Character_Manager::Start() {
 }
 
 void Character_Manager::OnDisable() {
-    // The engine stops the routine with the object.
+    // The engine stops routines with the object, but not when only this behaviour is
+    // switched off; the blinking must stop either way.
+    if (blinkRoutine_) StopRoutine(blinkRoutine_);
     blinking_ = false;
     blinkRoutine_ = {};
 }

@@ -1,5 +1,7 @@
 #include "procedure/drag_input.h"
 
+#include <algorithm>
+
 #include "platform/core/input.h"
 #include "platform/draw/render.h"
 #include "platform/time/tween.h"
@@ -116,7 +118,10 @@ bool DragInput::IsTarget(const Object* o) {
 
 void DragInput::OnDisable() {
     // An inactive tool hears no more contact ends.
-    if (!object()->activeInHierarchy()) touching_ = 0;
+    if (!object()->activeInHierarchy()) {
+        touching_.clear();
+        underTip_.clear();
+    }
     isDragging = false;
     CancelHaptics();
     if (InputCol) InputCol->IsDrag = false;
@@ -186,13 +191,14 @@ void DragInput::OnCollisionExit2D(const Collision2D& c) {
 void DragInput::ContactBegan(const Collision2D& c, Object* relay) {
     Object* other = c.object;
     if (!other) return;
-    if (IsTarget(other)) ++touching_;
+    if (IsTarget(other)) touching_.emplace_back(other);
     Step* step = CurrentStep();
     if (other->tag == "SinglTask" && c.otherCollider &&
         c.otherCollider->object()->tag == "ToolHit") {
         if (!relay) Vibrate();
         InputCol.reset(other->getComponent<InputThroCol>());
         InputThroCol* target = InputCol.get();
+        if (target) underTip_.emplace_back(target);
         if (target && !target->TaskActive) {
             target->TaskActive = true;
             if (target->MultiAction) {
@@ -224,10 +230,14 @@ void DragInput::ContactBegan(const Collision2D& c, Object* relay) {
 void DragInput::ContactEnded(const Collision2D& c, bool fromRelay) {
     Object* other = c.object;
     if (!other || !IsTarget(other)) return;
-    if (touching_ > 0) --touching_;
-    if (touching_ > 0) {
-        // Still on another target: only the relay just left stops mirroring the rubbing.
-        if (InputCol && InputCol->object() == other) InputCol->IsDrag = false;
+    Untouch(other);
+    if (!touching_.empty()) {
+        // Still on another target: the relay just left stops mirroring the rubbing, and the
+        // rubbing goes to the newest relay still under the tip.
+        if (InputCol && InputCol->object() == other) {
+            InputCol->IsDrag = false;
+            if (!underTip_.empty()) InputCol = underTip_.back();
+        }
         return;
     }
     isDragging = false;
@@ -235,6 +245,24 @@ void DragInput::ContactEnded(const Collision2D& c, bool fromRelay) {
     CancelHaptics();
     if (!fromRelay) SetParticlesShown(false);
     if (InputCol) InputCol->IsDrag = false;
+}
+
+void DragInput::Untouch(Object* target) {
+    for (auto it = touching_.begin(); it != touching_.end(); ++it)
+        if (it->get() == target) {
+            touching_.erase(it);
+            break;
+        }
+    // Entries of targets destroyed meanwhile go too.
+    auto gone = [](const Ref<Object>& o) { return !o; };
+    touching_.erase(std::remove_if(touching_.begin(), touching_.end(), gone), touching_.end());
+    auto left = [this](const Ref<InputThroCol>& r) {
+        if (!r) return true;
+        for (const Ref<Object>& o : touching_)
+            if (o.get() == r->object()) return false;
+        return true;
+    };
+    underTip_.erase(std::remove_if(underTip_.begin(), underTip_.end(), left), underTip_.end());
 }
 
 void DragInput::MoveToolToStartPos() {

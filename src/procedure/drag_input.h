@@ -9,6 +9,8 @@
 // ContactBegan/ContactEnded.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/behaviour.h"
 #include "platform/draw/particles.h"
 #include "platform/physics/physics2d.h"
@@ -82,9 +84,13 @@ class DragInput : public Behaviour {
     void PoseTool(Vec3 pos, Vec3 rot, Vec3 scale, float seconds);
     void SetParticlesShown(bool shown);
     static bool IsTarget(const Object* o);
-    // Solid contacts with targets going on now: leaving one target while still on another
-    // must not stop the rubbing on the one still touched.
-    int touching_ = 0;
+    void Untouch(Object* target);
+    // The targets touched now, one entry per contact: leaving one target while still on
+    // another must not stop the rubbing on the one still touched.
+    std::vector<Ref<Object>> touching_;
+    // The relay targets under the tip, newest last: the rubbing goes to the newest one the
+    // tip is still on, never to one it has left.
+    std::vector<Ref<InputThroCol>> underTip_;
 };
 
 }  // namespace sw

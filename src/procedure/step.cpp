@@ -171,15 +171,15 @@ Routine Step::ActivateAfterDelay(int index) {
 }
 
 void Step::SubStepsCompleted() {
-    if (completing_) return;
     StartRoutine(CountReport());
 }
 
 Routine Step::CountReport() {
     co_await NextFrame{};
-    if (completing_) co_return;
-    substepcompleted += 1;
-    if (substepcompleted == static_cast<int>(_subSteps.size())) {
+    // Reports keep counting while the step completes; the threshold test below uses the
+    // count this report made, as later reports may arrive during the waits.
+    const int count = ++substepcompleted;
+    if (count == static_cast<int>(_subSteps.size()) && !completing_) {
         completing_ = true;
         Level_Manager* lvl = level();
         if (MovesOut(TrayMove)) {
@@ -207,7 +207,7 @@ Routine Step::CountReport() {
         co_await Wait{0.2f};
         if ((host = LevelHost::Current())) host->ShowStepProgress(false);
     }
-    if (substepcompleted == threshold)
+    if (count == threshold)
         for (const Ref<Object>& o : ObjToChangeStatus)
             if (o) o->setActive(!o->activeSelf());
 }

@@ -2,8 +2,9 @@
 // hint hand, waits for its trigger, starts its sub-steps, counts their reports and, when all
 // have reported, closes and hands over to the level 1.05 s later.
 //
-// Once a step has begun completing it ignores further triggers, reports and completion calls,
-// so presses during the hand-over cannot run its sub-steps again or skip the next step.
+// Once a step has begun completing it ignores further triggers and completion calls, so
+// presses during the hand-over cannot run its sub-steps again or skip the next step. Reports
+// still count (and may reach `threshold`), but hand over only once.
 #pragma once
 
 #include <string>

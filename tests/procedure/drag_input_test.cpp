@@ -2,6 +2,8 @@
 // target, relay targets and per-target triggers, driven by injected pointer input.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/time/tween.h"
 #include "procedure/drag_collider.h"
 #include "procedure/input_thro_col.h"
@@ -215,6 +217,58 @@ TEST_F(DragInputTest, LeavingOneTargetWhileOnAnotherKeepsTheRubbing) {
     EXPECT_FALSE(tool->isCollide);
     EXPECT_FALSE(relays[1]->IsDrag);
 }
+
+struct OverlapCase {
+    const char* name;
+    float leaveAt;  // where the tip goes after the overlap of the two relays
+    int stillOn;    // the relay it is then on alone (0 = A, 1 = B)
+};
+
+class RelayOverlapTest : public ToolScene, public ::testing::WithParamInterface<OverlapCase> {};
+
+// The tip starts on B, passes the overlap with A and ends on one of them alone: rubbing there
+// must drive that relay and leave the other still.
+TEST_P(RelayOverlapTest, RubbingDrivesTheRelayTheTipIsOn) {
+    step_->_input = InputType::Drag;
+    DragInput* tool = MakeTool({1.2f, -3, 0});
+    InputThroCol* relays[2];
+    for (int i = 0; i < 2; ++i) {
+        auto* sub = AddSubStep<TimedSubStep>(std::string("Sub") + "AB"[i]);
+        sub->autoComplete = false;
+        Object* r = MakeTarget(std::string("Relay") + "AB"[i], "SinglTask", {0.9f * i, 0, 0});
+        relays[i] = r->addComponent<InputThroCol>();
+        relays[i]->Draginput = tool;
+        relays[i]->TaskNumbr = i;
+    }
+    tool->object()->setActive(true);
+    stepObj_->setActive(true);
+    Frames(1);
+    Press({1.2f, -3, 0});
+    MoveTo({1.2f, 0, 0});  // B alone
+    Frames(1);
+    MoveTo({0.45f, 0, 0});  // A and B
+    Frames(1);
+    MoveTo({GetParam().leaveAt, 0, 0});
+    Frames(1);
+    InputThroCol* on = relays[GetParam().stillOn];
+    InputThroCol* off = relays[1 - GetParam().stillOn];
+    EXPECT_TRUE(tool->isCollide);
+    EXPECT_EQ(tool->InputCol.get(), on);
+    for (int i = 0; i < 3; ++i) {
+        MoveBy({0, 2});
+        EXPECT_TRUE(on->IsDrag) << i;
+        EXPECT_FALSE(off->IsDrag) << i;
+        MoveBy({0, -2});
+        EXPECT_FALSE(on->IsDrag) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Relays, RelayOverlapTest,
+                         ::testing::Values(OverlapCase{"BackOntoB", 1.2f, 1},
+                                           OverlapCase{"OnToA", -0.3f, 0}),
+                         [](const ::testing::TestParamInfo<OverlapCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST_F(DragInputTest, ReturnToStartParksTheTool) {
     DragInput* tool = MakeTool({1, 1, 0});

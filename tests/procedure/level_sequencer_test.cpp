@@ -320,7 +320,7 @@ TEST_F(SequencerTest, DragStepTogglesAtThresholdAndCompletesTheLevel) {
     engine_.step();
     EXPECT_TRUE(drag->completing());
     engine_.step();
-    EXPECT_EQ(drag->substepcompleted, 3);
+    EXPECT_EQ(drag->substepcompleted, 4);  // counted, without a second hand-over
     const double done = Time::timeD() - kFrame;
     Until([&] { return gm_->isComplete; });
     EXPECT_NEAR(Time::timeD() - done, 1.05, kSlack);
@@ -334,6 +334,41 @@ TEST_F(SequencerTest, DragStepTogglesAtThresholdAndCompletesTheLevel) {
     // A second level advance after the last step does nothing.
     level_->StepCompleted();
     EXPECT_EQ(level_->TaskCompleted, 4);
+}
+
+// A threshold above the number of sub-steps is reached by reports that come in while the
+// step is already completing; they still count and toggle, but hand over only once.
+TEST_F(SequencerTest, ReportsDuringCompletionStillReachTheThreshold) {
+    FinishFirstStep();
+    Press();
+    Until([&] { return level_->TaskCompleted == 2; });
+    engine_.step();
+    Press();
+    Until([&] { return level_->TaskCompleted == 3; });
+    engine_.step();
+    Step* drag = StepAt(3);
+    drag->threshold = 4;
+    drag->ProceedToSubSteps();
+    engine_.step();
+    const int sounds = StepCompleteSounds();
+    for (const char* sub : {"S3_Drag/Sub0", "S3_Drag/Sub1", "S3_Drag/Sub2"}) {
+        Sub(sub)->Finish();
+        engine_.step();
+    }
+    EXPECT_TRUE(drag->completing());
+    EXPECT_TRUE(Active("ToggleOn"));
+    drag->SubStepsCompleted();
+    engine_.step();
+    EXPECT_EQ(drag->substepcompleted, 4);
+    EXPECT_FALSE(Active("ToggleOn"));
+    EXPECT_TRUE(Active("ToggleOff"));
+    drag->SubStepsCompleted();  // past the threshold: no second toggle
+    Until([&] { return gm_->isComplete; });
+    Run(1);
+    EXPECT_EQ(drag->substepcompleted, 5);
+    EXPECT_FALSE(Active("ToggleOn"));
+    EXPECT_EQ(level_->TaskCompleted, 4);
+    EXPECT_EQ(StepCompleteSounds(), sounds + 1);
 }
 
 TEST_F(SequencerTest, DeactivatedStepNeverActivatesAWaitingSubStep) {
