@@ -83,8 +83,7 @@ void MultipleObjectsAction::SubStepCompleted() {
     if (Step* step = _parent.get()) step->SubStepsCompleted();
     SubStep::SubStepCompleted();
     if (inputType == InputType::Drag) {
-        DragInput* tool = dragColInput ? dragColInput->Draginput.get() : dragInput.get();
-        if (tool) tool->MoveToolToStartPos();
+        if (DragInput* t = tool()) t->MoveToolToStartPos();
     }
     if (isNoticetask)
         if (LevelHost* ui = Screens()) ui->DisableNotice();

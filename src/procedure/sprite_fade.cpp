@@ -24,7 +24,6 @@ void SpriteFade::Describe(ClassBuilder<SpriteFade>& c) {
     c.field<&SpriteFade::showProgressBar>("showProgressBar");
     c.op<&SpriteFade::StartAfterDelay>("StartAfterDelay");
     c.op<&SpriteFade::CheckHH_Status>("CheckHH_Status");
-    c.op<&SpriteFade::ClickPressed>("ClickPressed");
 }
 SW_REGISTER(SpriteFade)
 
@@ -36,10 +35,6 @@ void SetAll(const std::vector<Ref<Object>>& objects, bool active) {
 }
 
 }  // namespace
-
-DragInput* SpriteFade::tool() const {
-    return dragColInput ? dragColInput->Draginput.get() : dragInput.get();
-}
 
 void SpriteFade::OnEnable() {
     LevelHost* ui = Screens();
@@ -73,53 +68,21 @@ void SpriteFade::CheckHH_Status() {
     RecheckHintHand(isCompleted);
 }
 
-void SpriteFade::ClickPressed() {
-    isMClickPressed = false;
-    SetAll(activeObjetOnClick, false);
+void SpriteFade::ShowTapObjects(bool shown) {
+    SetAll(activeObjetOnClick, shown);
 }
 
 void SpriteFade::Update() {
     if (!isDelayComplete || isCompleted) return;
-    General_Manager* general = General_Manager::Instance;
-    switch (inputType) {
-        case InputType::Auto:
-            if (!stepStarted) {
-                stepStarted = true;
-                if (general) general->Vibrate();
-            }
-            PerformCoreOperation();
-            break;
-        case InputType::Click:
-            if (!Input::GetMouseButtonDown()) return;
-            inputType = InputType::Auto;
-            if (IsHelpHand) SetHintHandShown(false);
-            if (isActivevateobjOnClick) SetAll(activeObjetOnClick, true);
-            break;
-        case InputType::Drag: {
-            if (dragInput && dragInput->isDragging && !substepCompleted && general)
-                general->VibrateContinuously();
-            const bool rubbing =
-                dragColInput ? dragColInput->IsDrag : (dragInput && dragInput->isDragging);
-            if (rubbing) PerformCoreOperation();
-            break;
-        }
-        case InputType::MClick:
-            if (Input::GetMouseButtonDown()) {
-                const float now = Time::unscaledTime();
-                if (now - m_LastPressTime < m_PressDelay) return;
-                m_LastPressTime = now;
-                if (general) general->Vibrate();
-                isMClickPressed = true;
-                Invoke("ClickPressed", multipleClickTime);
-                SetAll(activeObjetOnClick, true);
-                if (!isClicked) {
-                    SetHintHandShown(false);
-                    isClicked = true;
-                }
-            }
-            if (isMClickPressed) PerformCoreOperation();
-            break;
-    }
+    RunInputFrame();
+}
+
+// A tap anywhere on the screen starts the fade, which runs as Auto from the next frame.
+void SpriteFade::ClickFrame() {
+    if (!Input::GetMouseButtonDown()) return;
+    inputType = InputType::Auto;
+    if (IsHelpHand) SetHintHandShown(false);
+    if (isActivevateobjOnClick) SetAll(activeObjetOnClick, true);
 }
 
 void SpriteFade::PerformCoreOperation() {

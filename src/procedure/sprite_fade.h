@@ -26,11 +26,8 @@ class SpriteFade : public SubStep {
     bool isActivevateobjOnClick = false;
     std::vector<Ref<Object>> activeObjetOnClick;
     bool showProgressBar = false;
-    bool isMClickPressed = false;
-    float m_LastPressTime = -1e9f;  // unscaled seconds; no tap yet
-    float m_PressDelay = 1;
 
-    void PerformCoreOperation();
+    void PerformCoreOperation() override;
     void SubStepCompleted() override;
     void PlaySfx();
 
@@ -39,11 +36,13 @@ class SpriteFade : public SubStep {
     void Update() override;
     void OnDisable() override;
 
+  protected:
+    void ClickFrame() override;
+    void ShowTapObjects(bool shown) override;
+
   private:
     void StartAfterDelay();
     void CheckHH_Status();
-    void ClickPressed();
-    DragInput* tool() const;
 };
 
 }  // namespace sw

@@ -1,6 +1,8 @@
 #include "procedure/sub_step.h"
 
 #include "platform/core/fields.h"
+#include "platform/core/input.h"
+#include "platform/time/time.h"
 #include "procedure/drag_input.h"
 #include "procedure/helping_hand.h"
 #include "procedure/input_thro_col.h"
@@ -48,6 +50,7 @@ void SubStep::Describe(ClassBuilder<SubStep>& c) {
     c.field<&SubStep::LastStep>("LastStep");
     c.op<&SubStep::DisableEventSystem>("DisableEventSystem");
     c.op<&SubStep::HideVfx>("HideVfx");
+    c.op<&SubStep::ClickPressed>("ClickPressed");
 }
 
 namespace {
@@ -118,6 +121,57 @@ void SubStep::RecheckHintHand(bool completed) {
     if (isClicked && !completed) {
         SetHintHandShown(true);
         isClicked = false;
+    }
+}
+
+DragInput* SubStep::tool() const {
+    return dragColInput ? dragColInput->Draginput.get() : dragInput.get();
+}
+
+bool SubStep::rubbing() const {
+    return dragColInput ? dragColInput->IsDrag : (dragInput && dragInput->isDragging);
+}
+
+void SubStep::ClickPressed() {
+    isMClickPressed = false;
+    ShowTapObjects(false);
+}
+
+void SubStep::RunInputFrame() {
+    General_Manager* general = General_Manager::Instance;
+    switch (inputType) {
+        case InputType::Auto:
+            if (!stepStarted) {
+                stepStarted = true;
+                if (general) general->Vibrate();
+            }
+            AutoFrame();
+            break;
+        case InputType::Click:
+            ClickFrame();
+            break;
+        case InputType::Drag:
+            if (dragInput && dragInput->isDragging && !substepCompleted && general)
+                general->VibrateContinuously();
+            if (rubbing()) RubFrame();
+            break;
+        case InputType::MClick:
+            if (Input::GetMouseButtonDown()) {
+                const float now = Time::unscaledTime();
+                if (now - m_LastPressTime < m_PressDelay) return;
+                m_LastPressTime = now;
+                if (general) general->Vibrate();
+                isMClickPressed = true;
+                Invoke("ClickPressed", multipleClickTime);
+                ShowTapObjects(true);
+                if (!isClicked) {
+                    SetHintHandShown(false);
+                    isClicked = true;
+                }
+                TapAccepted();
+            }
+            if (isMClickPressed) PerformCoreOperation();
+            break;
     }
 }
 

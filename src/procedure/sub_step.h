@@ -59,16 +59,42 @@ class SubStep : public Behaviour {
     std::string TaskNotice;
     bool LastStep = false;
 
+    bool isMClickPressed = false;   // a tap burst is running
+    float m_LastPressTime = -1e9f;  // unscaled seconds; no tap yet
+    float m_PressDelay = 1;         // minimum time between accepted taps
+
     // Start-of-sub-step object lists; each kind calls it from its start or enable handler.
     virtual void ThingsDoneStart();
     // Base completion; it does not report to the step (each kind does).
     virtual void SubStepCompleted();
 
+    // One frame of the kind's own work (a fade, a move); driven by RunInputFrame.
+    virtual void PerformCoreOperation() {}
+
     void DisableEventSystem();
     void ShowParticleEff(Object* target);
     void HideVfx();
+    // Ends a tap burst.
+    void ClickPressed();
 
   protected:
+    // One frame of the input rule every interactive kind shares, by `inputType`: Auto works
+    // every frame, Click waits for its tap and then works as Auto, Drag works on rubbing
+    // frames, MClick works for `multipleClickTime` after each tap at least `m_PressDelay`
+    // apart. The kind calls it once its delay has passed and while it has not completed;
+    // the hooks below are where the kinds differ.
+    void RunInputFrame();
+    virtual void AutoFrame() { PerformCoreOperation(); }
+    // Click input: the default needs no tap.
+    virtual void ClickFrame() { inputType = InputType::Auto; }
+    virtual void RubFrame() { PerformCoreOperation(); }
+    virtual void TapAccepted() {}
+    // The objects shown during a tap burst.
+    virtual void ShowTapObjects(bool /*shown*/) {}
+    // The tool whose rubbing drives the kind: the relay's tool when a relay is set.
+    DragInput* tool() const;
+    bool rubbing() const;
+
     // What the interactive kinds share.
     static LevelHost* Screens();
     static void SetHintHandShown(bool shown);

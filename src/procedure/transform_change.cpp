@@ -36,7 +36,6 @@ void TransformChange::Describe(ClassBuilder<TransformChange>& c) {
     c.field<&TransformChange::indexNo>("indexNo");
     c.op<&TransformChange::StartAfterDelay>("StartAfterDelay");
     c.op<&TransformChange::CheckHH_Status>("CheckHH_Status");
-    c.op<&TransformChange::ClickPressed>("ClickPressed");
     c.op<&TransformChange::NoteEachTransForm>("NoteEachTransForm");
 }
 SW_REGISTER(TransformChange)
@@ -80,63 +79,37 @@ void TransformChange::CheckHH_Status() {
     RecheckHintHand(isCompleted);
 }
 
-void TransformChange::ClickPressed() {
-    isMClickPressed = false;
-    if (activeObjetOnClick) activeObjetOnClick->setActive(false);
+void TransformChange::ShowTapObjects(bool shown) {
+    if (activeObjetOnClick) activeObjetOnClick->setActive(shown);
 }
 
 void TransformChange::Update() {
     if (!isDelayComplete || isCompleted) return;
-    General_Manager* general = General_Manager::Instance;
-    switch (inputType) {
-        case InputType::Auto:
-            timer -= Time::deltaTime();
-            if (!stepStarted) {
-                stepStarted = true;
-                if (general) general->Vibrate();
-            }
-            if (timer <= 0 && !substepCompleted) {
-                SubStepCompleted();
-                return;
-            }
-            PerformCoreOperation();
-            if (playSFX) PlaySfx();
-            break;
-        case InputType::Click:
-            inputType = InputType::Auto;
-            break;
-        case InputType::Drag: {
-            if (dragInput && dragInput->isDragging && !substepCompleted && general)
-                general->VibrateContinuously();
-            const bool rubbing =
-                dragColInput ? dragColInput->IsDrag : (dragInput && dragInput->isDragging);
-            if (!rubbing) return;
-            PerformCoreOperation();
-            if (!isClicked) {
-                SetHintHandShown(false);
-                isClicked = true;
-            }
-            if (playSFX) PlaySfx();
-            break;
-        }
-        case InputType::MClick:
-            if (Input::GetMouseButtonDown()) {
-                const float now = Time::unscaledTime();
-                if (now - m_LastPressTime < m_PressDelay) return;
-                m_LastPressTime = now;
-                if (general) general->Vibrate();
-                isMClickPressed = true;
-                Invoke("ClickPressed", multipleClickTime);
-                if (activeObjetOnClick) activeObjetOnClick->setActive(true);
-                if (!isClicked) {
-                    SetHintHandShown(false);
-                    isClicked = true;
-                }
-                if (playSFX) PlaySfx();
-            }
-            if (isMClickPressed) PerformCoreOperation();
-            break;
+    RunInputFrame();
+}
+
+// Auto runs complete by the timer alone, whether or not the object got there.
+void TransformChange::AutoFrame() {
+    timer -= Time::deltaTime();
+    if (timer <= 0 && !substepCompleted) {
+        SubStepCompleted();
+        return;
     }
+    PerformCoreOperation();
+    if (playSFX) PlaySfx();
+}
+
+void TransformChange::RubFrame() {
+    PerformCoreOperation();
+    if (!isClicked) {
+        SetHintHandShown(false);
+        isClicked = true;
+    }
+    if (playSFX) PlaySfx();
+}
+
+void TransformChange::TapAccepted() {
+    if (playSFX) PlaySfx();
 }
 
 void TransformChange::ChannelReached() {

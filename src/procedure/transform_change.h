@@ -36,10 +36,7 @@ class TransformChange : public SubStep {
     float timer = 0;
     bool isCompleted = false;
     Ref<Object> activeObjetOnClick;
-    bool isMClickPressed = false;
     bool showProgressBar = false;
-    float m_LastPressTime = -1e9f;  // unscaled seconds; no tap yet
-    float m_PressDelay = 1;
     bool oneshot = false;
     bool pos = false, rot = false, scal = false;
     float total = 0;
@@ -47,7 +44,7 @@ class TransformChange : public SubStep {
     float startMaxVal = 0;
     int indexNo = 0;
 
-    void PerformCoreOperation();
+    void PerformCoreOperation() override;
     void SubStepCompleted() override;
     void PlaySfx();
     // Authoring: the object's current pose into Transforms[indexNo].
@@ -58,10 +55,15 @@ class TransformChange : public SubStep {
     void Update() override;
     void OnDisable() override;
 
+  protected:
+    void AutoFrame() override;
+    void RubFrame() override;
+    void TapAccepted() override;
+    void ShowTapObjects(bool shown) override;
+
   private:
     void StartAfterDelay();
     void CheckHH_Status();
-    void ClickPressed();
     void ChannelReached();
     void NextTarget();
     void UpdateProgressBar();
