@@ -5,6 +5,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/ui_graphic.h"
 #include "procedure/drag_input.h"
+#include "procedure/finish_burst.h"
 #include "procedure/helping_hand.h"
 #include "procedure/input_thro_col.h"
 #include "procedure/level_host.h"
@@ -74,7 +75,33 @@ void SpriteFade::ShowTapObjects(bool shown) {
 
 void SpriteFade::Update() {
     if (!isDelayComplete || isCompleted) return;
+    if (finishing_) {
+        FinishFrame();
+        return;
+    }
     RunInputFrame();
+}
+
+float SpriteFade::Progress() const {
+    if (isCompleted) return 1;
+    if (!started()) return 0;
+    return fade == Fade::In ? Alpha.a : 1 - Alpha.a;
+}
+
+// The last stretch of a rubbed fade runs by itself, then the patch sparkles.
+void SpriteFade::FinishFrame() {
+    float& a = Alpha.a;
+    const float step = Time::deltaTime() * finishRate_;
+    const bool in = fade == Fade::In;
+    a = Clamp01(in ? a + step : a - step);
+    if (OperationObject) OperationObject->color = Alpha;
+    GP_UI_Manager* ui = showProgressBar ? Screens() : nullptr;
+    if (ui) ui->FillProgressBar(in ? a : 1 - a);
+    if (in ? a >= 0.99f : a <= 0.001f) {
+        const Object* picture = OperationObject ? OperationObject->object() : object();
+        FinishBurst::Play(WorkPoint(picture->position()));
+        SubStepCompleted();
+    }
 }
 
 // A tap anywhere on the screen starts the fade, which runs as Auto from the next frame.
@@ -112,6 +139,12 @@ void SpriteFade::PerformCoreOperation() {
     }
     a = Clamp01(a);
     if (OperationObject) OperationObject->color = Alpha;
+    const float left = fade == Fade::In ? 1 - a : a;
+    if (inputType == InputType::Drag && !isCompleted && (fade == Fade::In || fade == Fade::Out) &&
+        left <= kNearlyDone) {
+        finishing_ = true;
+        finishRate_ = left / kFinishTime;
+    }
     if (inputType == InputType::Drag)
         if (DragInput* t = tool()) t->PlayToolAnim();
 }

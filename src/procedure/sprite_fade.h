@@ -28,6 +28,13 @@ class SpriteFade : public SubStep {
     bool showProgressBar = false;
 
     void PerformCoreOperation() override;
+    bool ShowsOwnProgress() const override { return showProgressBar; }
+    float Progress() const override;
+    // Opacity left (or still missing) at which a rubbed fade finishes by itself: below it a
+    // patch is nearly invisible and players stop rubbing.
+    static constexpr float kNearlyDone = 0.15f;
+    // Seconds the finishing fade takes.
+    static constexpr float kFinishTime = 0.25f;
     void SubStepCompleted() override;
     void PlaySfx();
 
@@ -43,6 +50,9 @@ class SpriteFade : public SubStep {
   private:
     void StartAfterDelay();
     void CheckHH_Status();
+    void FinishFrame();
+    bool finishing_ = false;
+    float finishRate_ = 0;
 };
 
 }  // namespace sw

@@ -6,6 +6,7 @@
 #include "procedure/drag_input.h"
 #include "procedure/level_host.h"
 #include "procedure/level_manager.h"
+#include "procedure/stroke_guide.h"
 #include "procedure/sub_step.h"
 
 namespace sw {
@@ -85,6 +86,7 @@ void Step::OnEnable() {
 }
 
 void Step::Start() {
+    if (StrokeGuide::Wanted(*this)) object()->addComponent<StrokeGuide>()->step = this;
     Level_Manager* lvl = level();
     if (lvl && lvl->Trigger) {
         lvl->Trigger->setActive(EnableTrigger);

@@ -132,6 +132,10 @@ bool SubStep::rubbing() const {
     return dragColInput ? dragColInput->IsDrag : (dragInput && dragInput->isDragging);
 }
 
+Vec3 SubStep::WorkPoint(Vec3 fallback) const {
+    return dragColInput ? dragColInput->object()->position() : fallback;
+}
+
 void SubStep::ClickPressed() {
     isMClickPressed = false;
     ShowTapObjects(false);

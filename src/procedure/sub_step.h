@@ -70,6 +70,13 @@ class SubStep : public Behaviour {
 
     // One frame of the kind's own work (a fade, a move); driven by RunInputFrame.
     virtual void PerformCoreOperation() {}
+    // How far the work has got, 0 to 1 (for the step's own progress bar).
+    virtual float Progress() const { return substepCompleted ? 1.0f : 0.0f; }
+    // The kind drives the step progress bar itself.
+    virtual bool ShowsOwnProgress() const { return false; }
+    // Where the player works on this sub-step, in world space: its relay target if it has
+    // one, else `fallback`.
+    Vec3 WorkPoint(Vec3 fallback) const;
 
     void DisableEventSystem();
     void ShowParticleEff(Object* target);

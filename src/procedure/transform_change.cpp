@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/time/time.h"
 #include "procedure/drag_input.h"
+#include "procedure/finish_burst.h"
 #include "procedure/helping_hand.h"
 #include "procedure/input_thro_col.h"
 #include "procedure/level_host.h"
@@ -164,7 +165,54 @@ void TransformChange::PerformCoreOperation() {
         pos = rot = scal = false;
         NextTarget();
     }
+    total = WalkLeft();
+    if (startMaxVal == 0) startMaxVal = total;
+    // A range of 0 (already at the first target) reads as done.
+    progress_ = std::max(progress_, startMaxVal > 0 ? Clamp01(1 - total / startMaxVal) : 1.0f);
+    if (inputType == InputType::Drag && _anim == AnimType::Once && !substepCompleted &&
+        progress_ >= kNearlyDone)
+        Finish();
     if (showProgressBar && !substepCompleted) UpdateProgressBar();
+}
+
+float TransformChange::WalkLeft() const {
+    const Object* o = OperationObject.get();
+    const size_t from = static_cast<size_t>(index);
+    const size_t to = _anim == AnimType::Once ? Transforms.size() : from + 1;
+    float posLeft = 0, rotLeft = 0, scaleLeft = 0;
+    Vec2 p{o->localPosition.x, o->localPosition.y};
+    Quat r = o->localRotation();
+    Vec2 sc{o->localScale.x, o->localScale.y};
+    for (size_t i = from; i < to; ++i) {
+        const MyTransform& t = Transforms[i];
+        const Quat tr = Quat::FromEuler(t.rotation);
+        posLeft += Distance(p, t.position);
+        rotLeft += Quat::Angle(r, tr);
+        scaleLeft += Distance(sc, t.scale);
+        p = t.position;
+        r = tr;
+        sc = t.scale;
+    }
+    float left = 0;
+    if (isPositionChange) left = std::max(left, posLeft);
+    if (isRotationChange) left = std::max(left, rotLeft);
+    if (isScaleChange) left = std::max(left, scaleLeft);
+    return left;
+}
+
+// The last stretch of a pull: the object pops to its last pose and the work is done.
+void TransformChange::Finish() {
+    Object* o = OperationObject.get();
+    const MyTransform& t = Transforms.back();
+    if (isPositionChange) o->localPosition = {t.position.x, t.position.y, 0};
+    if (isRotationChange) o->localEulerAngles = t.rotation;
+    if (isScaleChange) o->localScale = {t.scale.x, t.scale.y, 0};
+    index = static_cast<int>(Transforms.size()) - 1;
+    progress_ = 1;
+    if (showProgressBar)
+        if (GP_UI_Manager* ui = Screens()) ui->FillProgressBar(1);
+    FinishBurst::Play(o->position());
+    SubStepCompleted();
 }
 
 void TransformChange::NextTarget() {
@@ -195,10 +243,8 @@ void TransformChange::UpdateProgressBar() {
     if (!ui) return;
     ui->ShowStepProgress(true);
     ShowStepToolIcon(ui);
-    total = std::max({posDiff, rotDiff, scaleDiff});
-    if (startMaxVal == 0) startMaxVal = total;
-    // A range of 0 (already at the first target) reads as done.
-    ui->FillProgressBar(startMaxVal > 0 ? 1 - total / startMaxVal : 1);
+    // The bar measures the whole walk and never goes back.
+    ui->FillProgressBar(progress_);
 }
 
 void TransformChange::PlaySfx() {

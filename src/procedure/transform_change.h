@@ -45,6 +45,11 @@ class TransformChange : public SubStep {
     int indexNo = 0;
 
     void PerformCoreOperation() override;
+    bool ShowsOwnProgress() const override { return showProgressBar; }
+    float Progress() const override { return substepCompleted ? 1.0f : progress_; }
+    // Share of the walk at which a walk the player drives finishes by itself: the approach
+    // slows as it nears the target, so the last stretch would take many more strokes.
+    static constexpr float kNearlyDone = 0.85f;
     void SubStepCompleted() override;
     void PlaySfx();
     // Authoring: the object's current pose into Transforms[indexNo].
@@ -67,7 +72,12 @@ class TransformChange : public SubStep {
     void ChannelReached();
     void NextTarget();
     void UpdateProgressBar();
+    // The difference still to cover: to the current target and, for a walk that ends, on
+    // through the targets after it; the largest over the enabled channels.
+    float WalkLeft() const;
+    void Finish();
     bool warnedEmpty_ = false;
+    float progress_ = 0;  // only ever grows
 };
 
 }  // namespace sw

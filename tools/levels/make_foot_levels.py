@@ -243,9 +243,10 @@ def level_00():
     end = foot(491, 432)
     # Wide along the pull, so a finger drawing right keeps the tip on it.
     _, rid = lv.relay(s, "SplinterEnd", (end[0] + 0.6, end[1] + 0.2, 0), (2.2, 1.2), tid, 0)
-    lv.sub(s, "Pull", "TransformChange", OperationObject=splinter[0].id, Speed=3,
-           Transforms=[{"position": [0.5, 0.32], "rotation": [0, 0, 0], "scale": [1, 1]},
-                       {"position": [1.2, 0.78], "rotation": [0, 0, 0], "scale": [1, 1]}],
+    # One straight slide out along the splinter, quick enough that one natural pull (about
+    # 15 frames of the finger moving right) brings it out.
+    lv.sub(s, "Pull", "TransformChange", OperationObject=splinter[0].id, Speed=8,
+           Transforms=[{"position": [1.2, 0.78], "rotation": [0, 0, 0], "scale": [1, 1]}],
            isPositionChange=True, inputType=DRAG, dragInput=tid, dragColInput=rid,
            showProgressBar=True, CanDisableObjectOnComplete=True,
            ObjectToDisable_onComplete=[splinter[0].id], playSFX=True, clipIndex=POP,

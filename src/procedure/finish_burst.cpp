@@ -1,0 +1,80 @@
+#include "procedure/finish_burst.h"
+
+#include "gameplay/game_manager.h"
+#include "gameplay/sounds_gp.h"
+#include "platform/draw/particles.h"
+#include "platform/draw/render.h"
+#include "platform/time/tween.h"
+
+namespace sw {
+
+namespace {
+
+constexpr const char* kSparkle = "Sprites/UI/sparkle.svg";
+constexpr const char* kGlint = "Sprites/UI/particle_sparkle.svg";
+// The gameplay scene's tool clip for a pop.
+constexpr int kPopClip = 3;
+constexpr float kLife = 1.0f;
+
+}  // namespace
+
+void FinishBurst::Describe(ClassBuilder<FinishBurst>& c) {
+    c.base<Behaviour>();
+    c.op<&FinishBurst::End>("End");
+}
+SW_REGISTER(FinishBurst)
+
+FinishBurst* FinishBurst::Play(Vec3 at, float size) {
+    Object* o = Object::Create("FinishBurst");
+    o->setPosition(Vec3{at.x, at.y, 0});
+
+    Object* star = Object::Create("Sparkle", o);
+    auto* picture = star->addComponent<SpriteRenderer>();
+    picture->sprite = SpriteRef{kSparkle};
+    picture->sortingLayer = "Effects";
+    picture->sortingOrder = 8;
+    // The sparkle picture is 256 px wide at 100 px a unit.
+    const float full = size / 2.56f;
+    star->localScale = Vec3{full * 0.3f, full * 0.3f, 1};
+    Tweens::Scale(star, Vec3{full, full, 1}, 0.22f).setEase(Ease::OutBack);
+    Tweens::Fade(picture, 0, 0.3f).setDelay(0.25f);
+
+    Object* glints = Object::Create("Glints", o);
+    glints->setActive(false);
+    auto* p = glints->addComponent<ParticleSystem>();
+    p->duration = 0.3f;
+    p->looping = false;
+    p->playOnAwake = true;
+    p->startLifetime = Curve::Between(0.35f, 0.6f);
+    p->startSpeed = Curve::Between(2, 4.5f);
+    p->startSize = Curve::Between(0.18f, 0.36f);
+    p->startRotation = Curve::Between(0, 90);
+    p->rotationSpeed = Curve::Between(-220, 220);
+    p->startColor = Color{1, 0.93f, 0.55f, 1};
+    p->shapeAngle = 180;
+    p->shapeRadius = 0.15f;
+    p->bursts = {ParticleBurst{0, 16}};
+    p->sizeOverLifetime.keys = {{0, 1}, {1, 0}};
+    p->sprite = SpriteRef{kGlint};
+    p->sortingLayer = "Effects";
+    p->sortingOrder = 9;
+    p->seed = 7;
+    glints->setActive(true);
+
+    GameManager* gm = GameManager::Instance;
+    if (Sounds_GP* sounds = gm ? gm->sound_manager.get() : nullptr) {
+        // The tool's own sound gives way to the pop.
+        sounds->StopToolSfx();
+        sounds->PlayToolSfx(kPopClip, 0.4f, false);
+    }
+
+    auto* burst = o->addComponent<FinishBurst>();
+    burst->Invoke("End", kLife);
+    return burst;
+}
+
+void FinishBurst::End() {
+    Object::Destroy(object());
+}
+
+}  // namespace sw

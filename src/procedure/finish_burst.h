@@ -1,0 +1,21 @@
+// The mark of a piece of work the player has just finished (a patch wiped clean, a splinter
+// out): a sparkle that pops up and fades, a shower of glints and a pop. It removes itself.
+#pragma once
+
+#include "platform/core/behaviour.h"
+
+namespace sw {
+
+class FinishBurst : public Behaviour {
+    SW_COMPONENT(FinishBurst)
+
+  public:
+    static void Describe(ClassBuilder<FinishBurst>& c);
+
+    // Plays at world point `at`; `size` is the sparkle's width in world units.
+    static FinishBurst* Play(Vec3 at, float size = 1.4f);
+
+    void End();
+};
+
+}  // namespace sw
