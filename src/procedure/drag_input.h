@@ -64,6 +64,7 @@ class DragInput : public Behaviour {
     void MoveToolToStartPos();
     void PlayToolAnim();
     void StopToolAnim();
+    void SetParticlesShown(bool shown);
 
     // The contact rules, for the tool's own colliders and for a DragCollider acting for it
     // (`relay` is that collider's object, null for the tool itself).
@@ -82,7 +83,6 @@ class DragInput : public Behaviour {
     bool acceptsPointer() const;
     Vec3 pointerWorld() const;
     void PoseTool(Vec3 pos, Vec3 rot, Vec3 scale, float seconds);
-    void SetParticlesShown(bool shown);
     static bool IsTarget(const Object* o);
     void Untouch(Object* target);
     // The targets touched now, one entry per contact: leaving one target while still on

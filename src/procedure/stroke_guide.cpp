@@ -104,7 +104,7 @@ void StrokeGuide::ShowArrow(Vec3 at, Vec2 dir) {
         picture->sprite = SpriteRef{kArrow};
         picture->sortingLayer = "Effects";
         picture->sortingOrder = 3;
-        o->localScale = {0.42f, 0.42f, 1};
+        o->localScale = {0.5f, 0.5f, 1};
         arrow_.reset(o);
         arrowPicture_.reset(picture);
     }
@@ -114,7 +114,7 @@ void StrokeGuide::ShowArrow(Vec3 at, Vec2 dir) {
     const float phase = std::fmod(clock_, 1.0f);
     const float along = -0.35f + 0.7f * phase;
     o->setPosition({at.x + dir.x * along, at.y + dir.y * along, 0});
-    if (arrowPicture_) arrowPicture_->color.a = 0.9f * std::sin(phase * 3.14159265f);
+    if (arrowPicture_) arrowPicture_->color.a = 0.8f * std::sin(phase * 3.14159265f);
 }
 
 void StrokeGuide::HideHand() {
@@ -159,9 +159,7 @@ void StrokeGuide::Update() {
     const Vec2 dir = Direction(tool->dragDriection);
     const Vec3 at = Spot(*sub);
 
-    // The arrow stays out of the way while the player strokes the right way.
-    const bool arrowWanted =
-        ready && tool->dragDriection != DragDriection::Both && sinceStroke_ > 0.5f;
+    const bool arrowWanted = ready && tool->dragDriection != DragDriection::Both;
     if (arrowWanted) {
         ShowArrow(at, dir);
         if (arrow_) arrow_->localEulerAngles = {0, 0, ArrowTurn(tool->dragDriection)};

@@ -157,7 +157,12 @@ void SubStep::RunInputFrame() {
         case InputType::Drag:
             if (dragInput && dragInput->isDragging && !substepCompleted && general)
                 general->VibrateContinuously();
-            if (rubbing()) RubFrame();
+            if (rubbing()) {
+                // The tool's effect (spray mist, water) shows while it works, whatever it
+                // touches; the tool hides it on release and when it leaves the target.
+                if (DragInput* t = tool()) t->SetParticlesShown(true);
+                RubFrame();
+            }
             break;
         case InputType::MClick:
             if (Input::GetMouseButtonDown()) {

@@ -40,6 +40,12 @@ TIPS = {
 }
 
 
+def tip_local(name):
+    """A tool picture's tip, local to the picture's object."""
+    tx, ty = TIPS[name]
+    return ((tx - 128) / 100.0, (128 - ty) / 100.0)
+
+
 def foot(px, py):
     return (FOOT[0] + (px - 300) / 100.0, FOOT[1] - (py - 450) / 100.0, 0)
 
@@ -171,6 +177,24 @@ class Level:
         o.add("SpriteRenderer", **sprite(picture, layer, 5))
         return o
 
+    def emitter(self, parent, name, pos, rot, kind, active=True):
+        """A stream of spray mist or water drops leaving `pos` (local to `parent`) towards the
+        parent's up turned by `rot` degrees; it runs while its object is active."""
+        mist = kind == "mist"
+        o = parent.child(name, pos=pos, rot=(0, 0, rot), active=active)
+        o.add("ParticleSystem", duration=1, looping=True, playOnAwake=True,
+              startLifetime=rnd(0.35, 0.55) if mist else rnd(0.4, 0.6),
+              startSpeed=rnd(1.6, 2.6) if mist else rnd(0.8, 1.6),
+              startSize=rnd(0.18, 0.36) if mist else rnd(0.14, 0.24),
+              startRotation=rnd(0, 360) if mist else {"value": 0},
+              gravityModifier=0.05 if mist else 0.5, shapeAngle=18 if mist else 10,
+              shapeRadius=0.05, rateOverTime={"value": 45 if mist else 28},
+              sizeOverLifetime=GROW if mist else {"value": 1},
+              colorOverLifetime=FADE, sprite="Sprites/UI/particle_%s.svg" % (
+                  "mist" if mist else "drop"), sortingLayer="Effects", sortingOrder=2,
+              seed=5 if mist else 9)
+        return o
+
     def finish(self, path):
         for s in self.root.children:
             if hasattr(s, "step_id"):
@@ -181,6 +205,15 @@ class Level:
             if c["id"] == self.manager:
                 c["fields"] = self.fields
         write(path, self.root)
+
+
+def rnd(lo, hi):
+    return {"value": lo, "random": True, "valueMax": hi}
+
+
+GROW = {"keys": [{"time": 0, "value": 0.6}, {"time": 1, "value": 1.6}]}
+FADE = [{"time": 0, "color": [1, 1, 1, 0.9]}, {"time": 0.6, "color": [1, 1, 1, 0.7]},
+        {"time": 1, "color": [1, 1, 1, 0]}]
 
 
 def pointing(p):
@@ -227,6 +260,7 @@ def level_00():
     mark = lv.marker(s, spot)
     spraying = lv.prop(s, "Spraying", "Sprites/Tools/spray_bottle.svg",
                        (spot[0] + 1.1, spot[1] - 1.0), scale=0.9)
+    lv.emitter(spraying, "Mist", tip_local("spray_bottle"), 55, "mist")
     lv.sub(s, "Soothe", "SpriteFade", OperationObject=swelling[1], fadeSpeed=4, fade=FADE_OUT,
            inputType=AUTO, CanActivateObjectOnStart=True, ObjectToActivate_OnStart=[spraying.id],
            CanDisableObjectOnComplete=True, ObjectToDisable_onComplete=[spraying.id],
@@ -417,6 +451,7 @@ def level_02():
     mark = lv.marker(s, cut)
     pouring = lv.prop(s, "Pouring", "Sprites/Tools/water_bottle.svg",
                       (cut[0] + 1.3, cut[1] + 1.2), rot=(0, 0, 30), scale=0.9)
+    lv.emitter(pouring, "Drops", tip_local("water_bottle"), 150, "drops")
     lv.sub(s, "Wash", "SpriteFade", OperationObject=blood[1], fadeSpeed=4, fade=FADE_OUT,
            inputType=AUTO, CanActivateObjectOnStart=True, ObjectToActivate_OnStart=[pouring.id],
            CanDisableObjectOnComplete=True, ObjectToDisable_onComplete=[pouring.id],
@@ -466,6 +501,9 @@ def level_02():
                      isExpressionChange=True, faceExpression=CONFUSE, isNoticetask=True,
                      TaskNotice="Spray upwards along the cut")
     tool, tid = lv.tool(s, "spray_bottle", direction=UP, scale=0.85)
+    # The mist shows while the bottle is rubbed over the cut.
+    mist = lv.emitter(tool, "Mist", tip_local("spray_bottle"), 65, "mist", active=False)
+    tool.components[-1]["fields"]["particles"] = mist.components[0]["id"]
     lv.target(s, "IodineTarget", cut, (1.8, 1.6))
     mark = lv.marker(s, cut)
     lv.sub(s, "Disinfect", "SpriteFade", OperationObject=iodine[1], fadeSpeed=5, fade=FADE_IN,

@@ -232,12 +232,13 @@ NOTICE_HIDDEN_X = -1080
 notice = obj("NoticeBar", [rt((1000, 160), (0, -270), anchor=(0.5, 1)),
                            image("UI/notice_bar.svg", raycast=False)], [notice_txt],
              pos=(NOTICE_HIDDEN_X, 0))
-filler = obj("Fill", [rt((640, 64), (40, 0)), image(
+filler = obj("Fill", [rt((540, 64), (60, 0)), image(
     "UI/progress_fill.svg", raycast=False, type=1, fillMethod=0, fillOrigin=0, fillAmount=0)])
-tool_image = obj("ToolIcon", [rt((120, 120), (-360, 0)), image(None, raycast=False,
+tool_image = obj("ToolIcon", [rt((120, 120), (-290, 0)), image(None, raycast=False,
                                                                 preserveAspect=True)])
-progress = obj("StepProgress", [rt((800, 140), (0, -420), anchor=(0.5, 1))], [
-    obj("Back", [rt((640, 64), (40, 0)), image("UI/progress_bg.svg", raycast=False)]),
+# The step bar sits right of the patient's face, under the notice bar, over the window only.
+progress = obj("StepProgress", [rt((700, 140), (190, -450), anchor=(0.5, 1))], [
+    obj("Back", [rt((540, 64), (60, 0)), image("UI/progress_bg.svg", raycast=False)]),
     filler, tool_image], active=False)
 powerups = obj("PowerUps", [rt((200, 600), (-120, 0), anchor=(1, 0.5))])
 gameplay_canvas = canvas("GamePlayCanvas", 1,
