@@ -160,7 +160,8 @@ void SubStep::RunInputFrame() {
             if (rubbing()) {
                 // The tool's effect (spray mist, water) shows while it works, whatever it
                 // touches; the tool hides it on release and when it leaves the target.
-                if (DragInput* t = tool()) t->SetParticlesShown(true);
+                if (DragInput* t = tool(); t && Input::GetMouseButton(0))
+                    t->SetParticlesShown(true);
                 RubFrame();
             }
             break;

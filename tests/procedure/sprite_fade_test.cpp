@@ -2,7 +2,10 @@
 // type fades and completes.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "gameplay/gp_ui_manager.h"
+#include "platform/draw/particles.h"
 #include "platform/ui/ui_graphic.h"
 #include "procedure/sprite_fade.h"
 #include "tool_scene.h"
@@ -166,6 +169,80 @@ INSTANTIATE_TEST_SUITE_P(Endings, DragFadeTest,
                          ::testing::Values(DragFadeCase{false, true, true},
                                            DragFadeCase{true, true, false},
                                            DragFadeCase{false, false, false}));
+
+// A spray or water tool shows its effect while it works, not only over relay targets.
+TEST_F(SpriteFadeTest, ToolEffectShowsWhileRubbingAndGoesOnRelease) {
+    DragInput* tool = MakeTool({-3, -3, 0}, DragDriection::Up);
+    Object* mist = Object::Create("Mist", tool->object());
+    mist->setActive(false);
+    tool->particles = mist->addComponent<ParticleSystem>();
+    tool->dragOverride = true;
+    tool->object()->setActive(true);
+    fade_->inputType = InputType::Drag;
+    fade_->dragInput = tool;
+    fade_->fadeSpeed = 1;
+    Start(Fade::Out, 1);
+    Frames(1);
+    Press({-3, -3, 0});
+    MoveBy({0, 0});  // measured from where the finger last rubbed: a stroke
+    MoveBy({0, -2});
+    mist->setActive(false);
+    MoveBy({0, -2});  // the wrong way
+    EXPECT_FALSE(mist->activeSelf());
+    MoveBy({0, 2});
+    EXPECT_TRUE(mist->activeSelf());
+    Release();
+    EXPECT_FALSE(mist->activeSelf());
+}
+
+struct FinishCase {
+    const char* name;
+    Fade fade;
+    float from;
+    int rubFrames;  // at 0.05 opacity a frame
+    bool finishes;
+};
+
+class NearlyDoneFadeTest : public SpriteFadeTest,
+                           public ::testing::WithParamInterface<FinishCase> {};
+
+// Players stop rubbing once a patch is nearly invisible: the last stretch then runs by
+// itself and the patch sparkles; a patch still plainly there waits for more rubbing.
+TEST_P(NearlyDoneFadeTest, RubbedFadeFinishesByItselfOnlyWhenNearlyDone) {
+    const FinishCase c = GetParam();
+    DragInput* tool = MakeTool({-3, -3, 0}, DragDriection::Up);
+    tool->dragOverride = true;
+    tool->object()->setActive(true);
+    fade_->inputType = InputType::Drag;
+    fade_->dragInput = tool;
+    fade_->fadeSpeed = 30;
+    Start(c.fade, c.from);
+    Frames(1);
+    Press({-3, -3, 0});
+    MoveBy({0, 0});
+    for (int i = 0; i < c.rubFrames; ++i) MoveBy({0, 2});
+    const float rubbed = A();
+    for (int i = 0; i < 24; ++i) MoveBy({0, 0});  // the finger rests
+    EXPECT_EQ(fade_->isCompleted, c.finishes);
+    EXPECT_EQ(FinishBursts(), c.finishes ? 1 : 0);
+    if (c.finishes) {
+        EXPECT_NEAR(A(), c.fade == Fade::In ? 1.0f : 0.0f, 0.011f);
+    } else {
+        EXPECT_FLOAT_EQ(A(), rubbed);
+    }
+    Release();
+    Seconds(1.2);
+    EXPECT_EQ(FinishBursts(), 0);  // the sparkle clears itself away
+}
+
+INSTANTIATE_TEST_SUITE_P(Fades, NearlyDoneFadeTest,
+                         ::testing::Values(FinishCase{"OutNearlyClear", Fade::Out, 1, 18, true},
+                                           FinishCase{"OutHalfway", Fade::Out, 1, 10, false},
+                                           FinishCase{"InNearlyFull", Fade::In, 0, 18, true},
+                                           FinishCase{"InHalfway", Fade::In, 0, 10, false}),
+                         [](const ::testing::TestParamInfo<FinishCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 }  // namespace
 }  // namespace sw::test

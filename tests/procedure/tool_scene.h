@@ -100,6 +100,13 @@ class ToolScene : public ::testing::Test {
         Release();
     }
     void Frames(int n) { engine_.stepFrames(n); }
+    // The finish sparkles drawn now.
+    int FinishBursts() const {
+        int n = 0;
+        for (const Object* o : engine_.roots())
+            if (o->name == "FinishBurst" && o->activeInHierarchy()) ++n;
+        return n;
+    }
     void Seconds(double s) { engine_.stepFrames(static_cast<int>(s * 60 + 0.5)); }
 
     TempDataDir data_;

@@ -1,6 +1,7 @@
 // The transform-change sub-step: the target walks, and when each input type completes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "gameplay/gp_ui_manager.h"
@@ -107,6 +108,46 @@ TEST_F(TransformChangeTest, DragMovesOnlyWhileRubbingAndCompletesAtTheLastTarget
     }
     EXPECT_TRUE(change_->isCompleted);
     EXPECT_NEAR(X(), 3, 0.011f);
+    Frames(2);
+    EXPECT_EQ(step_->substepcompleted, 1);
+}
+
+// A pull the player drives over several targets: the bar measures the whole walk and never
+// drops when a target is passed, and the last stretch pops by itself.
+TEST_F(TransformChangeTest, DraggedWalkBarOnlyMovesForwardAndTheEndPops) {
+    Object* uiObj = Object::Create("UI");
+    auto* ui = uiObj->addComponent<GP_UI_Manager>();
+    Object* bar = Object::Create("Bar");
+    ui->StepProgressObj = bar;
+    ui->filler = Object::Create("Fill", bar)->addComponent<Image>();
+    gm_->ui_manager = ui;
+    DragInput* tool = MakeTool({-3, -3, 0}, DragDriection::Right);
+    tool->dragOverride = true;
+    tool->object()->setActive(true);
+    change_->inputType = InputType::Drag;
+    change_->dragInput = tool;
+    change_->Speed = 12;
+    change_->showProgressBar = true;
+    Begin();
+    Frames(2);
+    Press({-3, -3, 0});
+    MoveBy({0, 0});
+    float fill = 0, lowest = 1;
+    int frames = 0;
+    while (!change_->isCompleted && frames < 300) {
+        MoveBy({2, 0});
+        ++frames;
+        if (change_->isCompleted) break;
+        lowest = std::min(lowest, ui->filler->fillAmount - fill);
+        fill = ui->filler->fillAmount;
+        ASSERT_LT(fill, TransformChange::kNearlyDone + 0.05f);
+    }
+    EXPECT_GE(lowest, 0.0f);
+    ASSERT_TRUE(change_->isCompleted);
+    EXPECT_GT(fill, 0.6f);
+    EXPECT_FLOAT_EQ(X(), 3);
+    EXPECT_EQ(change_->index, 2);
+    EXPECT_EQ(FinishBursts(), 1);
     Frames(2);
     EXPECT_EQ(step_->substepcompleted, 1);
 }
