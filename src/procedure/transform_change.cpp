@@ -211,7 +211,12 @@ void TransformChange::Finish() {
     progress_ = 1;
     if (showProgressBar)
         if (GP_UI_Manager* ui = Screens()) ui->FillProgressBar(1);
-    FinishBurst::Play(o->position());
+    // The pop shows where the tool holds the work (the tweezers' tip on the splinter).
+    Vec3 at = o->position();
+    if (const DragInput* t = tool())
+        for (const Object* part : t->object()->children())
+            if (part->tag == "ToolHit") at = part->position();
+    FinishBurst::Play(at);
     SubStepCompleted();
 }
 
