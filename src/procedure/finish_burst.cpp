@@ -1,10 +1,9 @@
 #include "procedure/finish_burst.h"
 
-#include "gameplay/game_manager.h"
-#include "gameplay/sounds_gp.h"
 #include "platform/draw/particles.h"
 #include "platform/draw/render.h"
 #include "platform/time/tween.h"
+#include "procedure/level_host.h"
 
 namespace sw {
 
@@ -61,11 +60,10 @@ FinishBurst* FinishBurst::Play(Vec3 at, float size) {
     p->seed = 7;
     glints->setActive(true);
 
-    GameManager* gm = GameManager::Instance;
-    if (Sounds_GP* sounds = gm ? gm->sound_manager.get() : nullptr) {
+    if (LevelHost* host = LevelHost::Current()) {
         // The tool's own sound gives way to the pop.
-        sounds->StopToolSfx();
-        sounds->PlayToolSfx(kPopClip, 0.4f, false);
+        host->StopToolSfx();
+        host->PlayToolSfx(kPopClip, 0.4f, false);
     }
 
     auto* burst = o->addComponent<FinishBurst>();

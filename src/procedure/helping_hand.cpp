@@ -16,7 +16,6 @@ void HelpingHand::Describe(ClassBuilder<HelpingHand>& c) {
     c.field<&HelpingHand::curveFade>("curveFade");
     c.field<&HelpingHand::curveScale>("curveScale");
     c.field<&HelpingHand::OperationObject>("OperationObject");
-    c.field<&HelpingHand::fingerTip>("fingerTip");
     c.op<&HelpingHand::DelayComplete>("DelayComplete");
     c.op<&HelpingHand::SetSprite>("SetSprite");
 }

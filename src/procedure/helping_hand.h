@@ -29,9 +29,6 @@ class HelpingHand : public Behaviour {
     float timer = 0;
     Color Alpha{};
     Ref<SpriteRenderer> OperationObject;
-    // Where the picture's fingertip sits from the hand's position: a hand pointing at p is
-    // placed at p - fingerTip.
-    Vec2 fingerTip{-0.40f, 0.61f};
 
     // Authoring: the picture on the hand's own object, both curves a constant 1.
     void SetSprite();

@@ -95,7 +95,7 @@ void SpriteFade::FinishFrame() {
     const bool in = fade == Fade::In;
     a = Clamp01(in ? a + step : a - step);
     if (OperationObject) OperationObject->color = Alpha;
-    GP_UI_Manager* ui = showProgressBar ? Screens() : nullptr;
+    LevelHost* ui = showProgressBar ? Screens() : nullptr;
     if (ui) ui->FillProgressBar(in ? a : 1 - a);
     if (in ? a >= 0.99f : a <= 0.001f) {
         const Object* picture = OperationObject ? OperationObject->object() : object();

@@ -2,13 +2,10 @@
 
 #include <cmath>
 
-#include "gameplay/game_manager.h"
-#include "gameplay/gp_ui_manager.h"
 #include "platform/time/time.h"
-#include "platform/ui/ui_graphic.h"
 #include "procedure/drag_input.h"
-#include "procedure/helping_hand.h"
 #include "procedure/input_thro_col.h"
+#include "procedure/level_host.h"
 #include "procedure/level_manager.h"
 #include "procedure/step.h"
 #include "procedure/sub_step.h"
@@ -121,7 +118,7 @@ void StrokeGuide::HideHand() {
     if (!handShown_) return;
     handShown_ = false;
     handFor_ = nullptr;
-    if (GameManager::Instance) GameManager::Instance->DisableHelpinhHand();
+    if (LevelHost* host = LevelHost::Current()) host->DisableHelpinhHand();
 }
 
 void StrokeGuide::DriveBar(const std::vector<SubStep*>& guided) {
@@ -134,13 +131,12 @@ void StrokeGuide::DriveBar(const std::vector<SubStep*>& guided) {
         begun = begun || sub->substepCompleted || sub->object()->activeSelf();
         sum += sub->Progress();
     }
-    GameManager* gm = GameManager::Instance;
-    GP_UI_Manager* ui = gm ? gm->ui_manager.get() : nullptr;
-    if (!begun || !ui) return;
-    if (ui->StepProgressObj) ui->StepProgressObj->setActive(true);
-    if (ui->ToolImage && gm->current_Level)
-        ui->ToolImage->sprite = gm->current_Level->GetCurrentTaskIcon();
-    ui->FillProgressBar(sum / static_cast<float>(guided.size()));
+    LevelHost* host = LevelHost::Current();
+    if (!begun || !host) return;
+    host->ShowStepProgress(true);
+    if (const Level_Manager* level = host->CurrentLevel())
+        host->ShowStepToolIcon(level->GetCurrentTaskIcon());
+    host->FillProgressBar(sum / static_cast<float>(guided.size()));
 }
 
 void StrokeGuide::Update() {
@@ -173,14 +169,13 @@ void StrokeGuide::Update() {
     for (const SubStep* g : Guided())
         begun = begun || g->substepCompleted || g->object()->activeSelf();
     if (handShown_ && (sinceStroke_ == 0 || handFor_.get() != sub)) HideHand();
-    GameManager* gm = GameManager::Instance;
-    HelpingHand* hand = gm ? gm->Hand.get() : nullptr;
-    if (!handShown_ && begun && ready && sinceStroke_ >= kIdleBeforeHand && hand) {
-        const Vec2 tip = hand->fingerTip;
+    LevelHost* host = LevelHost::Current();
+    if (!handShown_ && begun && ready && sinceStroke_ >= kIdleBeforeHand && host) {
+        const Vec2 tip = kFingerTip;
         const Vec2 from{at.x - dir.x * 0.7f - tip.x, at.y - dir.y * 0.7f - tip.y};
         const Vec2 to{at.x + dir.x * 0.7f - tip.x, at.y + dir.y * 0.7f - tip.y};
-        gm->DisableHelpinhHand();  // so the stroke starts at its beginning
-        gm->ActiveHelpinhHand(from, to, false, 2.0f);
+        host->DisableHelpinhHand();  // so the stroke starts at its beginning
+        host->ActiveHelpinhHand(from, to, false, 2.0f);
         handShown_ = true;
         handFor_ = sub;
     }

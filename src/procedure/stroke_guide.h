@@ -24,6 +24,9 @@ class StrokeGuide : public Behaviour {
     // Seconds without a stroke before the hint hand shows how.
     static constexpr float kIdleBeforeHand = 3;
     static constexpr const char* kArrow = "Sprites/UI/arrow_stroke.svg";
+    // Where the hint hand picture's fingertip sits from the hand's position: a hand pointing
+    // at p is placed at p - kFingerTip.
+    static constexpr Vec2 kFingerTip{-0.40f, 0.61f};
 
     Ref<Step> step;
 

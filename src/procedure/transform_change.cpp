@@ -210,7 +210,7 @@ void TransformChange::Finish() {
     index = static_cast<int>(Transforms.size()) - 1;
     progress_ = 1;
     if (showProgressBar)
-        if (GP_UI_Manager* ui = Screens()) ui->FillProgressBar(1);
+        if (LevelHost* ui = Screens()) ui->FillProgressBar(1);
     // The pop shows where the tool holds the work (the tweezers' tip on the splinter).
     Vec3 at = o->position();
     if (const DragInput* t = tool())

@@ -101,7 +101,7 @@ TEST_P(StrokeGuideTest, PointsTheWorkingWayAtTheSpotLeftAndStrokesWhenThePlayerS
     EXPECT_FALSE(HandShown());
     for (int i = 0; i < 20; ++i) MoveBy({0, 0});
     ASSERT_TRUE(HandShown());
-    const Vec2 tip = hand_->fingerTip;
+    const Vec2 tip = StrokeGuide::kFingerTip;
     const Vec2 from = hand_->FromPos + tip, to = hand_->ToPos + tip;
     const Vec2 way = to - from;
     const Vec2 want{c.stroke.x == 0 ? 0 : (c.stroke.x > 0 ? 1.f : -1.f),
