@@ -3,15 +3,10 @@
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/time/time.h"
-#include "platform/ui/ui_graphic.h"
 #include "procedure/drag_input.h"
 #include "procedure/finish_burst.h"
-#include "procedure/helping_hand.h"
-#include "procedure/input_thro_col.h"
 #include "procedure/level_host.h"
-#include "procedure/level_manager.h"
 #include "procedure/step.h"
-#include "state/general_manager.h"
 
 namespace sw {
 

@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/time/time.h"
 #include "procedure/drag_input.h"
 #include "procedure/finish_burst.h"
-#include "procedure/helping_hand.h"
-#include "procedure/input_thro_col.h"
 #include "procedure/level_host.h"
-#include "procedure/level_manager.h"
 #include "procedure/step.h"
-#include "state/general_manager.h"
 
 namespace sw {
 
