@@ -68,8 +68,7 @@ int RunHeadless(const AppOptions& o) {
     if (!o.captureDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(o.captureDir, ec);
-        capture =
-            std::make_unique<FrameCapture>(engine, FrameCapture::kWidth, FrameCapture::kHeight);
+        capture = std::make_unique<FrameCapture>(engine);
         if (ec || !capture->ok()) {
             log::Error("cannot capture frames into " + o.captureDir);
             return 1;
@@ -97,13 +96,17 @@ int RunHeadless(const AppOptions& o) {
         int64_t frame = engine.clock().frameCount;
         if (capture && o.captureEvery > 0 && frame % o.captureEvery == 0) {
             capture->draw();
-            ok = capture->savePng(FramePath(o.captureDir, frame)) && ok;
+            ok = capture->savePng(FramePath(o.captureDir, frame), FrameCapture::kWidth,
+                                  FrameCapture::kHeight) &&
+                 ok;
             lastSaved = frame;
         }
     }
     if (capture && lastSaved != engine.clock().frameCount) {
         capture->draw();
-        ok = capture->savePng(FramePath(o.captureDir, engine.clock().frameCount)) && ok;
+        ok = capture->savePng(FramePath(o.captureDir, engine.clock().frameCount),
+                              FrameCapture::kWidth, FrameCapture::kHeight) &&
+             ok;
     }
     engine.sendQuit();
     Prefs::Save();
@@ -128,6 +131,12 @@ int RunWindowed(const AppOptions& o) {
     while (!Application::quitRequested()) {
         if (!window.pump()) break;
         if (LimitReached(engine, o, o.seconds)) break;
+        if (window.minimised()) {
+            // In the background nothing runs and no time passes, as on a phone.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = Clock::now();
+            continue;
+        }
         auto now = Clock::now();
         engine.stepReal(std::chrono::duration<double>(now - last).count());
         last = now;
