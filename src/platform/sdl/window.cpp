@@ -77,14 +77,27 @@ void GameWindow::layout() {
 }
 
 void GameWindow::toggleFullscreen() {
-    // Our own flag, not the window's: without a window manager the flags can lag the change.
+    // Full screen is a borderless window over the whole display, moved and sized by us: the
+    // system's full-screen mode needs a window manager to move and size the window, and
+    // without one the window kept its place and size while the game drew for the display.
     if (!fullscreen_) {
-        SDL_GetWindowSize(window_, &windowedSize_.x, &windowedSize_.y);
-        fullscreen_ = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) {
+            log::Warn(std::string("full screen: ") + SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        SDL_RaiseWindow(window_);
+        fullscreen_ = true;
     } else {
-        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
         fullscreen_ = false;
-        if (windowedSize_.x > 0) SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
     }
     layout();
 }

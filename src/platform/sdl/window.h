@@ -41,8 +41,8 @@ class GameWindow {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Rect area_{};
-    SDL_Point output_{};        // renderer output size the layout was made for
-    SDL_Point windowedSize_{};  // window size before going full screen
+    SDL_Point output_{};   // renderer output size the layout was made for
+    SDL_Rect windowed_{};  // window place and size before going full screen
     bool fullscreen_ = false;
     bool minimised_ = false;
     bool vsync_ = false;
