@@ -12,7 +12,7 @@
 #include "platform/data/resources.h"
 #include "platform/draw/render.h"
 #include "platform/headless/capture.h"
-#include "platform/sdl/pictures.h"
+#include "platform/draw/drawer/pictures.h"
 #include "platform/ui/ui.h"
 
 namespace sw::test {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
-#include "platform/sdl/frame_drawer.h"
+#include "platform/draw/drawer/frame_drawer.h"
 
 namespace sw {
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/input.h"
 #include "platform/core/log.h"
-#include "platform/sdl/frame_drawer.h"
+#include "platform/draw/drawer/frame_drawer.h"
 #include "platform/ui/ui_events.h"
 
 namespace sw::sdl {

@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_drawer.h"
+#include "platform/draw/drawer/frame_drawer.h"
 
 #include "platform/draw/particles.h"
 
