@@ -46,13 +46,14 @@ std::string EventLogOf(const std::string& script, bool capture, int& frames) {
 }
 
 TEST(CaptureRunTest, SavingFramesLeavesTheEventLogAsItIs) {
-    // A whole level played by hand, and a rub made of one-pixel steps.
-    for (const char* script : {"foot_00_slow_player.txt", "foot_00_pixel_rub.txt"}) {
+    // A whole level played by hand, and again with rubbing strokes of 1.5 reference pixels a
+    // frame, which count on the run's screen only if saving frames leaves that screen alone.
+    for (const char* script : {"foot_00_slow_player.txt", "foot_00_small_strokes.txt"}) {
         SCOPED_TRACE(script);
         int none = 0, saved = 0;
         const std::string plain = EventLogOf(script, false, none);
         const std::string drawn = EventLogOf(script, true, saved);
-        EXPECT_FALSE(plain.empty());
+        EXPECT_NE(plain.find("\"level_complete\""), std::string::npos);
         EXPECT_EQ(plain, drawn);
         EXPECT_GT(saved, 0);
     }
