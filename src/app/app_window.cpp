@@ -25,15 +25,14 @@ int RunWindowed(const AppOptions& o) {
     while (!Application::quitRequested()) {
         if (!window.pump()) break;
         if (LimitReached(engine, o, o.seconds)) break;
-        if (window.minimised()) {
-            // In the background nothing runs and no time passes, as on a phone.
+        auto now = Clock::now();
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (!window.step(elapsed)) {
+            // Minimised: nothing to draw; wait for the system to bring the window back.
             SDL_WaitEventTimeout(nullptr, 100);
-            last = Clock::now();
             continue;
         }
-        auto now = Clock::now();
-        engine.stepReal(std::chrono::duration<double>(now - last).count());
-        last = now;
         window.present();
         // Without vsync the loop would spin; the host (not the game) waits for the next frame.
         if (!window.vsync()) {

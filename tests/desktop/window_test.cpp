@@ -1,5 +1,6 @@
 // The window reports what a phone's system would: focus lost and gained as application focus,
-// minimise and restore as application pause; F11 twice brings the picture back as it was.
+// minimise and restore as application pause, and no game time passes while minimised; F11
+// twice brings the picture back as it was.
 // Runs on SDL's dummy video driver, events injected as the system would send them.
 #include <gtest/gtest.h>
 
@@ -67,6 +68,22 @@ TEST_F(WindowTest, FocusAndMinimiseReachTheGameAsFocusAndPause) {
     EXPECT_FALSE(window.minimised());
     Send(SDL_WINDOWEVENT_FOCUS_GAINED);
     EXPECT_EQ(Heard(), (std::vector<std::string>{"focus lost", "pause", "resume", "focus"}));
+}
+
+// Minimised, the game does not run: no frame, no game or unscaled time, however long it lasts.
+TEST_F(WindowTest, MinimisedWindowStopsGameTime) {
+    ASSERT_TRUE(window.step(0.1));
+    const double time = engine.clock().time, unscaled = engine.clock().unscaledTime;
+    const int64_t frames = engine.clock().frameCount;
+    Send(SDL_WINDOWEVENT_MINIMIZED);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(window.step(0.25));
+    EXPECT_EQ(engine.clock().time, time);
+    EXPECT_EQ(engine.clock().unscaledTime, unscaled);
+    EXPECT_EQ(engine.clock().frameCount, frames);
+    Send(SDL_WINDOWEVENT_RESTORED);
+    ASSERT_TRUE(window.step(0.1));
+    EXPECT_NEAR(engine.clock().unscaledTime, unscaled + 0.1, 1e-9);
+    EXPECT_EQ(engine.clock().frameCount, frames + 1);
 }
 
 TEST_F(WindowTest, FullScreenFillsTheDisplayAndTheSecondF11Restores) {

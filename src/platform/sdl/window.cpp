@@ -102,6 +102,12 @@ void GameWindow::toggleFullscreen() {
     layout();
 }
 
+bool GameWindow::step(double elapsedSeconds) {
+    if (!engine_ || minimised_) return false;
+    engine_->stepReal(elapsedSeconds);
+    return true;
+}
+
 void GameWindow::setMinimised(bool minimised) {
     if (minimised == minimised_) return;
     minimised_ = minimised;

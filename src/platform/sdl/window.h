@@ -3,8 +3,8 @@
 // toggles full screen; keyboard text goes to the focused input field. Losing and regaining
 // the window's focus reach the game as application focus (as the input script's "focus
 // lost" / "focus gained"); minimising and restoring it as application pause (as "pause" /
-// "resume"), and while it is minimised the host does not step the engine, so game time
-// stands still as on a phone in the background. Closing the window ends the run.
+// "resume"), and while it is minimised the engine is not stepped, so game time stands still
+// as on a phone in the background. Closing the window ends the run.
 #pragma once
 
 #include <SDL.h>
@@ -29,8 +29,11 @@ class GameWindow {
     bool pump();
     void present();
     bool vsync() const { return vsync_; }
-    // Minimised: the host stops stepping the engine until it is restored.
+    // Minimised: the engine is not stepped until the window is restored.
     bool minimised() const { return minimised_; }
+    // One frame of real elapsed time, unless minimised (false then): time spent in the
+    // background never reaches the game, as on a phone.
+    bool step(double elapsedSeconds);
 
   private:
     void layout();
