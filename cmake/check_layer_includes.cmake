@@ -2,7 +2,7 @@
 # Run by the build before the folder compiles (see sw_game_layer in CMakeLists.txt):
 #   cmake -DRULES=build/layers/state.rules.cmake -DSTAMP=build/layers/state.ok -P this
 # RULES sets SOURCE_DIR, LAYER, ALLOWED (folders it may include), BACKENDS (may it include
-# sdl/ and headless/) and FILES (every .cpp and .h of the folder); CMakeLists.txt writes it.
+# sdl/, headless/ and draw/drawer/) and FILES (every .cpp and .h of the folder); CMakeLists.txt writes it.
 # Quoted includes name their folder first ("state/save_data.h"); angle includes may not
 # reach SDL or a backend, and "../" is refused because it walks around the rule.
 include("${RULES}")
@@ -25,7 +25,7 @@ foreach(source IN LISTS FILES)
       list(FIND ALLOWED "${folder}" at)
       if(at LESS 0)
         string(APPEND bad "${file}: ${LAYER} may not include \"${path}\" (allowed: ${ALLOWED})\n")
-      elseif(folder STREQUAL "platform" AND path MATCHES "^platform/(sdl|headless)/" AND NOT BACKENDS)
+      elseif(folder STREQUAL "platform" AND path MATCHES "^platform/(sdl|headless|draw/drawer)/" AND NOT BACKENDS)
         string(APPEND bad "${file}: ${LAYER} may not include the backend header \"${path}\"\n")
       endif()
     elseif(line MATCHES "#[ \t]*include[ \t]*<(SDL[^>]*)>" AND NOT BACKENDS)

@@ -19,7 +19,6 @@
 #include "platform/headless/capture.h"
 #include "platform/headless/script.h"
 #include "platform/os/os.h"
-#include "platform/sdl/window.h"
 
 namespace sw {
 
@@ -30,21 +29,6 @@ int SceneIndex(const std::string& scene) {
     long v = std::strtol(scene.c_str(), &end, 10);
     if (!scene.empty() && *end == 0) return static_cast<int>(v);
     return SceneManager::IndexOf(scene);
-}
-
-bool StartScene(Engine& engine, const AppOptions& o) {
-    // Until the menu hands levels over, --mode/--level start the gameplay scene directly, and
-    // so does a run that names no scene: the game opens on the first FOOT level.
-    if (o.mode >= 0 || o.level >= 0 || o.scene.empty())
-        return StartGameplay(engine, o.mode < 0 ? 0 : o.mode, o.level < 0 ? 0 : o.level);
-    if (engine.scenes().loadNow(SceneIndex(o.scene))) return true;
-    log::Error("cannot start: no scene '" + o.scene + "'");
-    return false;
-}
-
-bool LimitReached(Engine& engine, const AppOptions& o, double seconds) {
-    if (o.frames >= 0) return engine.clock().frameCount >= o.frames;
-    return seconds >= 0 && engine.clock().time >= seconds - 1e-9;
 }
 
 std::string FramePath(const std::string& dir, int64_t frame) {
@@ -68,8 +52,7 @@ int RunHeadless(const AppOptions& o) {
     if (!o.captureDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(o.captureDir, ec);
-        capture =
-            std::make_unique<FrameCapture>(engine, FrameCapture::kWidth, FrameCapture::kHeight);
+        capture = std::make_unique<FrameCapture>(engine);
         if (ec || !capture->ok()) {
             log::Error("cannot capture frames into " + o.captureDir);
             return 1;
@@ -97,13 +80,17 @@ int RunHeadless(const AppOptions& o) {
         int64_t frame = engine.clock().frameCount;
         if (capture && o.captureEvery > 0 && frame % o.captureEvery == 0) {
             capture->draw();
-            ok = capture->savePng(FramePath(o.captureDir, frame)) && ok;
+            ok = capture->savePng(FramePath(o.captureDir, frame), FrameCapture::kWidth,
+                                  FrameCapture::kHeight) &&
+                 ok;
             lastSaved = frame;
         }
     }
     if (capture && lastSaved != engine.clock().frameCount) {
         capture->draw();
-        ok = capture->savePng(FramePath(o.captureDir, engine.clock().frameCount)) && ok;
+        ok = capture->savePng(FramePath(o.captureDir, engine.clock().frameCount),
+                              FrameCapture::kWidth, FrameCapture::kHeight) &&
+             ok;
     }
     engine.sendQuit();
     Prefs::Save();
@@ -112,38 +99,6 @@ int RunHeadless(const AppOptions& o) {
         ok = ok && monkey->violations() == 0;
     }
     return ok ? 0 : 1;
-}
-
-int RunWindowed(const AppOptions& o) {
-    sdl::GameWindow window;
-    if (!window.open("Surgery Ward", 540, 960)) {
-        log::Error("no window could be opened; run with --headless to play without a display");
-        return 1;
-    }
-    Engine engine;
-    window.attach(engine);
-    if (!StartScene(engine, o)) return 1;
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    while (!Application::quitRequested()) {
-        if (!window.pump()) break;
-        if (LimitReached(engine, o, o.seconds)) break;
-        auto now = Clock::now();
-        engine.stepReal(std::chrono::duration<double>(now - last).count());
-        last = now;
-        window.present();
-        // Without vsync the loop would spin; the host (not the game) waits for the next frame.
-        if (!window.vsync()) {
-            auto spent = Clock::now() - now;
-            auto frame = std::chrono::microseconds(16667);
-            if (spent < frame)
-                SDL_Delay(static_cast<Uint32>(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(frame - spent).count()));
-        }
-    }
-    engine.sendQuit();
-    Prefs::Save();
-    return 0;
 }
 
 // SURGERY_WARD_WRITE_FAULT=diskfull:N or shortwrite:N makes every write fail after N bytes,
@@ -171,7 +126,22 @@ void InjectFaultFromEnvironment() {
 
 }  // namespace
 
-int RunGame(const AppOptions& o) {
+bool StartScene(Engine& engine, const AppOptions& o) {
+    // Until the menu hands levels over, --mode/--level start the gameplay scene directly, and
+    // so does a run that names no scene: the game opens on the first FOOT level.
+    if (o.mode >= 0 || o.level >= 0 || o.scene.empty())
+        return StartGameplay(engine, o.mode < 0 ? 0 : o.mode, o.level < 0 ? 0 : o.level);
+    if (engine.scenes().loadNow(SceneIndex(o.scene))) return true;
+    log::Error("cannot start: no scene '" + o.scene + "'");
+    return false;
+}
+
+bool LimitReached(Engine& engine, const AppOptions& o, double seconds) {
+    if (o.frames >= 0) return engine.clock().frameCount >= o.frames;
+    return seconds >= 0 && engine.clock().time >= seconds - 1e-9;
+}
+
+int RunGame(const AppOptions& o, WindowedRunner windowed) {
     InjectFaultFromEnvironment();
     if (!o.dataDir.empty()) files::SetDataDir(o.dataDir);
     if (!o.assetsDir.empty()) Resources::SetRoot(o.assetsDir);
@@ -189,7 +159,12 @@ int RunGame(const AppOptions& o) {
         }
         return RunAutoplay(o);
     }
-    return o.headless ? RunHeadless(o) : RunWindowed(o);
+    if (o.headless) return RunHeadless(o);
+    if (!windowed) {
+        log::Error("this build has no window; run with --headless");
+        return 2;
+    }
+    return windowed(o);
 }
 
 }  // namespace sw

@@ -5,6 +5,16 @@
 
 namespace sw {
 
-int RunGame(const AppOptions& options);
+class Engine;
+
+// Plays a run in a window. Only the game's own executable links the window backend and
+// passes this; headless builds (tests, checks, benchmarks) pass none.
+using WindowedRunner = int (*)(const AppOptions&);
+int RunGame(const AppOptions& options, WindowedRunner windowed = nullptr);
+
+// Shared by both runners: the first scene (or level) the options ask for, and whether the
+// run's frame or time limit is reached.
+bool StartScene(Engine& engine, const AppOptions& o);
+bool LimitReached(Engine& engine, const AppOptions& o, double seconds);
 
 }  // namespace sw

@@ -2,6 +2,9 @@
 
 #include "app/app_options.h"
 #include "app/app_runner.h"
+#include "app/app_window.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/sdl/desktop_backend.h"
 
 int main(int argc, char** argv) {
     sw::AppOptions options;
@@ -14,5 +17,6 @@ int main(int argc, char** argv) {
         std::fputs(sw::UsageText(), stdout);
         return 0;
     }
-    return sw::RunGame(options);
+    sw::InstallBackend(options.headless ? sw::HeadlessBackend() : sw::sdl::DesktopBackend());
+    return sw::RunGame(options, &sw::RunWindowed);
 }

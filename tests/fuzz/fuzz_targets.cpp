@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "menu/achivement_stats.h"
@@ -12,6 +13,7 @@
 #include "platform/data/json.h"
 #include "platform/data/prefs.h"
 #include "platform/headless/script.h"
+#include "platform/os/os.h"
 #include "state/general_manager.h"
 #include "state/save_data.h"
 
@@ -37,7 +39,27 @@ const std::string& ScratchDir() {
     }();
     return dir;
 }
+BrokenSink& Sink() {
+    static BrokenSink sink = nullptr;
+    return sink;
+}
+
+int TreeSize(const Object* o) {
+    int n = 1;
+    for (const Object* c : o->children()) n += TreeSize(c);
+    return n;
+}
 }  // namespace
+
+void SetBrokenSink(BrokenSink sink) {
+    Sink() = sink;
+}
+
+void Require(bool holds, const char* rule) {
+    if (holds) return;
+    if (!Sink()) __builtin_trap();
+    Sink()(rule);
+}
 
 int Assets(const uint8_t* data, size_t size) {
     Quiet();
@@ -52,7 +74,14 @@ int Assets(const uint8_t* data, size_t size) {
     else
         AssetLoader::Build(j, nullptr, "fuzz.json", issues);
     engine.stepFrames(2);
-    if (!engine.roots().empty()) Object::Instantiate(engine.roots().front(), nullptr);
+    if (!engine.roots().empty()) {
+        Object* original = engine.roots().front();
+        const size_t components = original->components().size();
+        const int size = TreeSize(original);
+        Object* copy = Object::Instantiate(original, nullptr);
+        Require(copy && TreeSize(copy) == size && copy->components().size() == components,
+                "a copy has the original's objects and components");
+    }
     engine.stepFrames(1);
     return 0;
 }
@@ -64,11 +93,19 @@ int Prefs(const uint8_t* data, size_t size) {
                        std::string_view(reinterpret_cast<const char*>(data), size));
     sw::Prefs::Reset();
     sw::Prefs::Load();
-    (void)sw::Prefs::GetInt("AppVersion", -1);
-    (void)sw::Prefs::GetFloat("Volume", 1);
-    (void)sw::Prefs::GetString("InstallTime");
+    const int version = sw::Prefs::GetInt("AppVersion", -1);
+    const float volume = sw::Prefs::GetFloat("Volume", 1);
+    const std::string installed = sw::Prefs::GetString("InstallTime");
     sw::Prefs::SetInt("Haptics", 1);
     sw::Prefs::Save();
+    // What was read and written comes back from the file unchanged.
+    sw::Prefs::Reset();
+    sw::Prefs::Load();
+    Require(sw::Prefs::GetInt("AppVersion", -1) == version, "a saved int reads back");
+    const float again = sw::Prefs::GetFloat("Volume", 1);
+    Require(again == volume || (again != again && volume != volume), "a saved float reads back");
+    Require(sw::Prefs::GetString("InstallTime") == installed, "a saved string reads back");
+    Require(sw::Prefs::GetInt("Haptics", 0) == 1, "a value set before saving reads back");
     return 0;
 }
 
@@ -76,13 +113,21 @@ int Script(const uint8_t* data, size_t size) {
     Quiet();
     InputScript s;
     std::string err;
-    if (!s.parse(Text(data, size), err)) return 0;
+    if (!s.parse(Text(data, size), err)) {
+        Require(err.rfind("line ", 0) == 0, "a rejected script names its bad line");
+        Require(s.events().empty(), "a rejected script keeps no events");
+        return 0;
+    }
+    for (size_t i = 1; i < s.events().size(); ++i)
+        Require(s.events()[i - 1].time <= s.events()[i].time, "events play in time order");
     Engine engine;
     // Play it through a short run; long scripts are cut to keep each input fast.
     for (int i = 0; i < 120 && !s.finished(); ++i) {
         s.feed(engine, engine.clock().unscaledTime + engine.config().fixedStep);
         engine.step();
     }
+    Require(s.finished() || s.lastTime() > 1.9, "every event due in the run was delivered");
+    Application::resetQuit();
     return 0;
 }
 
@@ -91,8 +136,8 @@ int Record(const uint8_t* data, size_t size) {
     // The serializer alone: an overlay either fits whole or changes nothing.
     SaveData rec;
     const std::string before = json::ToJson(rec);
-    if (!json::FromJsonOverwrite(Text(data, size), rec) && json::ToJson(rec) != before)
-        __builtin_trap();
+    if (!json::FromJsonOverwrite(Text(data, size), rec))
+        Require(json::ToJson(rec) == before, "a rejected overlay changes nothing");
     // The game's start-up load of the same bytes as a save file, then a save.
     files::SetDataDir(ScratchDir());
     files::Remove(files::DataPath("SaveData.json.bak"));
@@ -104,7 +149,15 @@ int Record(const uint8_t* data, size_t size) {
     auto* gm = Object::Create("General_Manager")->addComponent<General_Manager>();
     engine.step();
     for (const auto& m : gm->SaveData.gameMode_Data) (void)m.stars.size();
-    gm->SaveDataToJson();
+    if (gm->SaveDataToJson()) {
+        // The save holds what the game has: loading it again gives the same record.
+        std::string text;
+        SaveData reread;
+        Require(files::ReadWhole(files::DataPath("SaveData.json"), text) &&
+                    json::FromJsonOverwrite(text, reread) &&
+                    json::ToJson(reread) == json::ToJson(gm->SaveData),
+                "the written save reads back as the record in memory");
+    }
     return 0;
 }
 
@@ -119,6 +172,22 @@ int Achievements(const uint8_t* data, size_t size) {
     engine.step();
     a->DataAdd(Achievement_Type::Foot_Levels, 1, true);
     a->DataAdd(Achievement_Type::Daily_Reward, 7, false);
+    for (const Achive_Data& d : a->Data)
+        if (d.Category == Achievement_Type::Daily_Reward && !d.Claimed)
+            Require(d.Current == 7 || d.Current == d.Val_Complete,
+                    "progress set to a value holds it, or the goal once reached");
+    // The file holds what is in memory.
+    const std::vector<Achive_Data> kept = a->Data;
+    if (a->Save_Achive()) {
+        Require(a->Load_Achived() && a->Data.size() == kept.size(), "the saved goals read back");
+        for (size_t i = 0; i < kept.size() && i < a->Data.size(); ++i)
+            Require(a->Data[i].Current == kept[i].Current &&
+                        a->Data[i].Val_Complete == kept[i].Val_Complete &&
+                        a->Data[i].Claimed == kept[i].Claimed &&
+                        a->Data[i].ready == kept[i].ready && a->Data[i].Coins == kept[i].Coins &&
+                        a->Data[i].Category == kept[i].Category,
+                    "a saved goal reads back unchanged");
+    }
     return 0;
 }
 

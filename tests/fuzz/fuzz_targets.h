@@ -1,6 +1,6 @@
 // Entry points shared by the libFuzzer executables and by the regression test that replays
-// every kept input in the normal suite. Each returns 0; a crash or sanitizer report is the
-// failure.
+// every kept input in the normal suite. Each returns 0 (libFuzzer's rule); besides not
+// crashing, each checks what any input must leave true (see Require).
 #pragma once
 
 #include <cstddef>
@@ -15,10 +15,14 @@ using Target = int (*)(const uint8_t* data, size_t size);
 int Assets(const uint8_t* data, size_t size);  // object trees with components and references
 int Prefs(const uint8_t* data, size_t size);   // the preference store's file
 int Script(const uint8_t* data, size_t size);  // the scripted input file
-int Record(const uint8_t* data, size_t size);
-int Achievements(
-    const uint8_t* data,
-    size_t size);  // the achievement file  // JSON overlaid onto the player record, and its load
+int Record(const uint8_t* data, size_t size);  // JSON overlaid onto the player record, and its load
+int Achievements(const uint8_t* data, size_t size);  // the achievement file
+
+// A rule an input broke. Without a sink (the fuzzers) it stops the process so the input is
+// kept; the replay test installs one to name the rule and the input.
+using BrokenSink = void (*)(const char* rule);
+void SetBrokenSink(BrokenSink sink);
+void Require(bool holds, const char* rule);
 
 struct Named {
     const char* name;

@@ -10,9 +10,9 @@
 #include "platform/core/input.h"
 #include "platform/core/scene.h"
 #include "platform/data/resources.h"
+#include "platform/draw/drawer/pictures.h"
 #include "platform/draw/render.h"
 #include "platform/headless/capture.h"
-#include "platform/sdl/pictures.h"
 #include "platform/ui/ui.h"
 
 namespace sw::test {

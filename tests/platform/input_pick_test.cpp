@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
 #include "platform/draw/render.h"
+#include "platform/headless/script.h"
 #include "platform/physics/physics2d.h"
 
 namespace sw {
@@ -148,8 +149,39 @@ TEST_F(InputPickTest, PointerWorldPositionFollowsTheMainCamera) {
     Item("Tool", {2.5f, 0});
     Push(InputSystem::EventKind::Release, {0.5f, -1});
     Push(InputSystem::EventKind::Press, {0.5f, -1});
-    engine.step();
+    engine.stepFrames(2);  // the release's frame, then the press's
     EXPECT_EQ(Log(), (Entries{"Tool:Down"}));
+}
+
+// A quick lift and touch elsewhere lands between two frames: the held object must still hear
+// its release, and the new press goes to the object under it, one frame later.
+TEST_F(InputPickTest, ReleaseAndNewPressInOneFrameReleaseTheHeldObjectFirst) {
+    Item("Patient", {-1.5f, 0});
+    Item("Tool", {1.5f, 0});
+    engine.step();
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(
+        script.parse("0.10 press 828 960\n"
+                     "0.30 release 828 960\n"
+                     "0.30 press 252 960\n"
+                     "0.50 release 252 960\n",
+                     error))
+        << error;
+    std::vector<std::pair<bool, bool>> downUp;  // (pressed, released) per frame with either
+    while (engine.clock().unscaledTime < 0.7) {
+        script.feed(engine, engine.clock().unscaledTime + engine.config().fixedStep);
+        engine.step();
+        if (Input::GetMouseButtonDown() || Input::GetMouseButtonUp())
+            downUp.emplace_back(Input::GetMouseButtonDown(), Input::GetMouseButtonUp());
+    }
+    Entries presses;
+    for (const std::string& e : Log())
+        if (e.find(":Drag") == std::string::npos) presses.push_back(e);
+    EXPECT_EQ(presses, (Entries{"Tool:Down", "Tool:Up", "Patient:Down", "Patient:Up"}));
+    // Game code reading the button sees the release and the press on separate frames.
+    using Flags = std::vector<std::pair<bool, bool>>;
+    EXPECT_EQ(downUp, (Flags{{true, false}, {false, true}, {true, false}, {false, true}}));
 }
 
 }  // namespace

@@ -338,20 +338,22 @@ TEST_F(Physics2DTest, PointQuerySkipsDisabledAndInactiveColliders) {
     EXPECT_EQ(Physics2D::OverlapPoint({0.1f, 0}), nullptr);
 }
 
-TEST_F(Physics2DTest, TagsAreReadWhenTheContactIsDelivered) {
-    BoxCollider2D* a = Box("A", {0, 0, 0});
+// Contacts are measured where colliders stand at the physics phase, not as they move: a move
+// on and back off between two frames touches nothing; one frame standing on touches once.
+TEST_F(Physics2DTest, ContactsAreMeasuredWhereCollidersStandAtThePhase) {
+    Box("A", {0, 0, 0});
     BoxCollider2D* b = Box("B", {3, 0, 0});
-    std::vector<std::string> tags;
-    a->object()->getComponent<ContactLog>()->onEvent = [&](const std::string&) {
-        tags.push_back(b->object()->tag);
-    };
-    b->object()->tag = "SinglTask";
+    engine.step();
+    b->object()->localPosition = {0.5f, 0, 0};
+    b->object()->localPosition = {3, 0, 0};
+    engine.stepFrames(2);
+    EXPECT_TRUE(Log().empty());
     b->object()->localPosition = {0.5f, 0, 0};
     engine.step();
-    b->object()->tag = "TaskCollider";
     b->object()->localPosition = {3, 0, 0};
-    engine.step();
-    EXPECT_EQ(tags, (std::vector<std::string>{"SinglTask", "TaskCollider"}));
+    engine.stepFrames(2);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"A:CEnter:B/A", "B:CEnter:A/B", "A:CExit:B/A",
+                                               "B:CExit:A/B"}));
 }
 
 }  // namespace

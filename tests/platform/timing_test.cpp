@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/engine.h"
 #include "platform/time/tween.h"
@@ -226,6 +227,64 @@ TEST_F(TimingTest, SequencePlaysInOrderAndLandsExactly) {
     EXPECT_EQ(order, (std::vector<std::string>{"cb at x=0.300000", "done"}));
     EXPECT_EQ(o->localPosition.y, 0.7f);
     EXPECT_EQ(o->localScale.x, 0.2f);
+}
+
+// The newer of two tweens on one value wins while both run, whichever pool slots they got:
+// the newer one here reuses the slot freed before it, ahead of the older one's.
+TEST_F(TimingTest, NewerTweenOnTheSameValueWinsWhateverSlotItGot) {
+    Object* o = Object::Create("T");
+    Tween filler = Tweens::Value(o, 0, 1, 5, [](float) {});
+    Tweens::MoveLocalX(o, 10, 2).setEase(Ease::Linear);
+    Run(30);
+    filler.kill();
+    const float before = o->localPosition.x;
+    ASSERT_GT(before, 2);
+    float atEnd = -1;
+    Tweens::MoveLocalX(o, 0, 0.5f).setEase(Ease::Linear).onComplete([&] {
+        atEnd = o->localPosition.x;
+    });
+    float last = before;
+    for (int i = 0; i < 30; ++i) {
+        Run(1);
+        EXPECT_LT(o->localPosition.x, last) << "frame " << i;
+        last = o->localPosition.x;
+    }
+    EXPECT_EQ(atEnd, 0);
+    EXPECT_EQ(o->localPosition.x, 0);
+}
+
+// Mid-curve values of every easing, worked out from each curve's formula: two easings
+// swapped, or one curve's constants changed, show here.
+TEST(EaseTest, EveryEasePassesThroughItsCurveMidway) {
+    struct Case {
+        Ease ease;
+        const char* name;
+        float quarter, threeQuarters;
+    };
+    const Case cases[] = {
+        {Ease::Linear, "Linear", 0.250000f, 0.750000f},
+        {Ease::InQuad, "InQuad", 0.062500f, 0.562500f},
+        {Ease::OutQuad, "OutQuad", 0.437500f, 0.937500f},
+        {Ease::InOutQuad, "InOutQuad", 0.125000f, 0.875000f},
+        {Ease::InCubic, "InCubic", 0.015625f, 0.421875f},
+        {Ease::OutCubic, "OutCubic", 0.578125f, 0.984375f},
+        {Ease::InOutCubic, "InOutCubic", 0.062500f, 0.937500f},
+        {Ease::InBounce, "InBounce", 0.027344f, 0.527344f},
+        {Ease::OutBounce, "OutBounce", 0.472656f, 0.972656f},
+        {Ease::InOutBounce, "InOutBounce", 0.117188f, 0.882812f},
+        {Ease::InElastic, "InElastic", -0.005524f, 0.088388f},
+        {Ease::OutElastic, "OutElastic", 0.911612f, 1.005524f},
+        {Ease::InOutElastic, "InOutElastic", 0.011969f, 0.988031f},
+        {Ease::InBack, "InBack", -0.064137f, 0.182590f},
+        {Ease::OutBack, "OutBack", 0.817410f, 1.064137f},
+        {Ease::InOutBack, "InOutBack", -0.099682f, 1.099682f},
+    };
+    ASSERT_EQ(std::size(cases), static_cast<size_t>(Ease::InOutBack) + 1) << "an easing is missing";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(EaseValue(c.ease, 0.25f), c.quarter, 2e-6f);
+        EXPECT_NEAR(EaseValue(c.ease, 0.75f), c.threeQuarters, 2e-6f);
+    }
 }
 
 TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {

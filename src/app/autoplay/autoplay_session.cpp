@@ -109,14 +109,14 @@ int RunAutoplay(const AppOptions& o) {
         if (!o.captureDir.empty()) {
             std::error_code ec;
             std::filesystem::create_directories(o.captureDir, ec);
-            capture =
-                std::make_unique<FrameCapture>(engine, FrameCapture::kWidth, FrameCapture::kHeight);
+            capture = std::make_unique<FrameCapture>(engine);
         }
         auto afterFrame = [&] {
             const int64_t f = engine.clock().frameCount;
             if (capture && o.captureEvery > 0 && f % o.captureEvery == 0) {
                 capture->draw();
-                capture->savePng(FramePath(o.captureDir, which.mode, which.level, f));
+                capture->savePng(FramePath(o.captureDir, which.mode, which.level, f),
+                                 FrameCapture::kWidth, FrameCapture::kHeight);
             }
         };
         AutoplayResult r;

@@ -72,7 +72,7 @@ class AudioSystem : public EngineSystem {
     ~AudioSystem() override;
     static AudioSystem& instance();
 
-    // The desktop backend registers how to open its device; used by engines made while the
+    // Installed with the backend (core/backend.h); used by engines made while the
     // application is not headless. The factory returns null when no device opens.
     using DeviceFactory = std::function<std::unique_ptr<AudioDevice>()>;
     static void SetDeviceFactory(DeviceFactory f);

@@ -1,5 +1,7 @@
 #include "platform/core/input.h"
 
+#include <cstddef>
+
 #include "platform/draw/render.h"
 #include "platform/physics/physics2d.h"
 
@@ -22,7 +24,12 @@ void InputSystem::push(EventKind k, Vec2 screen) {
 
 void InputSystem::beginFrame() {
     pressedThisFrame = releasedThisFrame = backThisFrame = false;
-    for (const auto& [kind, at] : queue_) {
+    size_t used = 0;
+    for (; used < queue_.size(); ++used) {
+        const auto& [kind, at] = queue_[used];
+        // A press after this frame's release waits for the next frame, so the object the
+        // release belongs to gets its release before another one is pressed.
+        if (kind == EventKind::Press && releasedThisFrame) break;
         switch (kind) {
             case EventKind::Press:
                 if (!held) {
@@ -45,7 +52,7 @@ void InputSystem::beginFrame() {
                 break;
         }
     }
-    queue_.clear();
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(used));
 }
 
 // ---- world picking ----

@@ -1,7 +1,8 @@
 // The primary pointer (mouse or first finger) and the phone's back key, as game code reads
 // them during a frame. Backends and scripted input feed events between frames; they take
 // effect at the start of the next frame, so a press and release that both arrive before one
-// frame still show as pressed and released in it.
+// frame still show as pressed and released in it. A press that follows a release within one
+// frame is held over to the next frame, so the released object always gets its release first.
 //
 // Screen positions are pixels with the origin at the bottom left.
 //

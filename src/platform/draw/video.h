@@ -48,7 +48,7 @@ class VideoPlayer : public Behaviour {
     bool isLooping = false;
     Ref<RawImage> targetImage;
 
-    // Decodes a PNG file into pixels; the desktop backend supplies it.
+    // Decodes a PNG file into pixels; installed with the backend (core/backend.h).
     using FrameDecoder = std::function<bool(const std::string& filePath, Texture2D& out)>;
     static void SetFrameDecoder(FrameDecoder d);
     // Reads a manifest at `manifest` (relative to the streaming-assets folder): the frame

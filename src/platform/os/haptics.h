@@ -46,7 +46,7 @@ class Haptics : public EngineSystem {
     ~Haptics() override;
     static Haptics& instance();
 
-    // The desktop backend registers how to find its device; used by engines made while the
+    // Installed with the backend (core/backend.h); used by engines made while the
     // application is not headless. The factory returns null when there is none.
     using DeviceFactory = std::function<std::unique_ptr<HapticsDevice>()>;
     static void SetDeviceFactory(DeviceFactory f);

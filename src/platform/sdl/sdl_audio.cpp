@@ -10,6 +10,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
+#include "platform/sdl/desktop_backend.h"
 
 namespace sw::sdl {
 namespace {
@@ -104,7 +105,10 @@ std::unique_ptr<AudioDevice> OpenMixer() {
     return d;
 }
 
-[[maybe_unused]] const bool registered = (AudioSystem::SetDeviceFactory(&OpenMixer), true);
-
 }  // namespace
+
+std::unique_ptr<AudioDevice> OpenSoundDevice() {
+    return OpenMixer();
+}
+
 }  // namespace sw::sdl

@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/os/haptics.h"
+#include "platform/sdl/desktop_backend.h"
 
 namespace sw::sdl {
 namespace {
@@ -69,6 +70,8 @@ std::unique_ptr<HapticsDevice> OpenRumble() {
 
 }  // namespace
 
-[[maybe_unused]] const bool registered = (Haptics::SetDeviceFactory(&OpenRumble), true);
+std::unique_ptr<HapticsDevice> OpenRumbleDevice() {
+    return OpenRumble();
+}
 
 }  // namespace sw::sdl

@@ -4,7 +4,7 @@
 
 #include "platform/core/input.h"
 #include "platform/core/log.h"
-#include "platform/sdl/frame_drawer.h"
+#include "platform/draw/drawer/frame_drawer.h"
 #include "platform/ui/ui_events.h"
 
 namespace sw::sdl {
@@ -70,8 +70,49 @@ void GameWindow::layout() {
     if (!engine_ || !renderer_) return;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    output_ = {ow, oh};
     area_ = Letterbox(ow, oh);
     engine_->system<FrameDrawer>().attach(renderer_, area_);
+    engine_->input().screenSize = {static_cast<float>(area_.w), static_cast<float>(area_.h)};
+}
+
+void GameWindow::toggleFullscreen() {
+    // Full screen is a borderless window over the whole display, moved and sized by us: the
+    // system's full-screen mode needs a window manager to move and size the window, and
+    // without one the window kept its place and size while the game drew for the display.
+    if (!fullscreen_) {
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) {
+            log::Warn(std::string("full screen: ") + SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        SDL_RaiseWindow(window_);
+        fullscreen_ = true;
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        fullscreen_ = false;
+    }
+    layout();
+}
+
+bool GameWindow::step(double elapsedSeconds) {
+    if (!engine_ || minimised_) return false;
+    engine_->stepReal(elapsedSeconds);
+    return true;
+}
+
+void GameWindow::setMinimised(bool minimised) {
+    if (minimised == minimised_) return;
+    minimised_ = minimised;
+    // As a phone sends the game to the background and brings it back.
+    engine_->sendPause(minimised);
 }
 
 Vec2 GameWindow::toScreen(float wx, float wy) const {
@@ -94,9 +135,24 @@ bool GameWindow::pump() {
             case SDL_QUIT:
                 return false;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_->sendFocus(false);
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_->sendFocus(true);
-                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) layout();
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        engine_->sendFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        engine_->sendFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        setMinimised(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        setMinimised(false);
+                        break;
+                    default:
+                        break;
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
@@ -133,9 +189,8 @@ bool GameWindow::pump() {
             case SDL_KEYDOWN:
                 if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
                     in.push(InputSystem::EventKind::Back);
-                } else if (ev.key.keysym.sym == SDLK_F11) {
-                    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                } else if (ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) {
+                    toggleFullscreen();
                 } else if (ev.key.keysym.sym == SDLK_BACKSPACE) {
                     ui.backspace();
                 } else if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) {
@@ -149,6 +204,11 @@ bool GameWindow::pump() {
                 break;
         }
     }
+    // The drawing area follows the output size itself, not a resize event: without a window
+    // manager a full-screen change may come with none, or with one sent before the change.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (ow != output_.x || oh != output_.y) layout();
     bool wantText = ui.focusedField() != nullptr;
     if (wantText != textInput_) {
         textInput_ = wantText;

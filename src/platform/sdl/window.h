@@ -1,7 +1,10 @@
 // The desktop window: portrait, resizable, the game letterboxed to 9:16 inside it. The
 // mouse (or a finger on a touch screen) is the phone's finger, Escape its back key, F11
-// toggles full screen; keyboard text goes to the focused input field. Losing the window's
-// focus tells the game it lost focus; closing it ends the run.
+// toggles full screen; keyboard text goes to the focused input field. Losing and regaining
+// the window's focus reach the game as application focus (as the input script's "focus
+// lost" / "focus gained"); minimising and restoring it as application pause (as "pause" /
+// "resume"), and while it is minimised the engine is not stepped, so game time stands still
+// as on a phone in the background. Closing the window ends the run.
 #pragma once
 
 #include <SDL.h>
@@ -26,14 +29,25 @@ class GameWindow {
     bool pump();
     void present();
     bool vsync() const { return vsync_; }
+    // Minimised: the engine is not stepped until the window is restored.
+    bool minimised() const { return minimised_; }
+    // One frame of real elapsed time, unless minimised (false then): time spent in the
+    // background never reaches the game, as on a phone.
+    bool step(double elapsedSeconds);
 
   private:
     void layout();
+    void toggleFullscreen();
+    void setMinimised(bool minimised);
     Vec2 toScreen(float windowX, float windowY) const;
     Engine* engine_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Rect area_{};
+    SDL_Point output_{};   // renderer output size the layout was made for
+    SDL_Rect windowed_{};  // window place and size before going full screen
+    bool fullscreen_ = false;
+    bool minimised_ = false;
     bool vsync_ = false;
     bool textInput_ = false;
     bool fingerDown_ = false;

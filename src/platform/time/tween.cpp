@@ -270,7 +270,9 @@ uint64_t TweenSystem::create(Kind k, Object* o, Component* c, const float* to, f
     d.fresh = updating_;
     anyFresh_ = anyFresh_ || updating_;
     for (int i = 0; i < 3; ++i) d.to[i] = to[i];
-    return MakeId(slot, gen);
+    uint64_t id = MakeId(slot, gen);
+    order_.push_back(id);
+    return id;
 }
 
 TweenSystem::Data* TweenSystem::find(uint64_t id) {
@@ -532,12 +534,17 @@ bool TweenSystem::advanceSequence(uint64_t id, float dt) {
 void TweenSystem::update() {
     updating_ = true;
     const Clock& c = engine_.clock();
-    const size_t n = pool_.size();
+    // In creation order, so of two tweens on one value the newer writes last and wins.
+    const size_t n = order_.size();
     for (size_t i = 0; i < n; ++i) {
-        Data& d = pool_[i];
-        if (!d.alive || d.inSequence || d.fresh) continue;
-        advance(MakeId(i, d.gen), d.unscaled ? c.unscaledDeltaTime : c.deltaTime);
+        const uint64_t id = order_[i];
+        Data* d = find(id);
+        if (!d || d->inSequence || d->fresh) continue;
+        advance(id, d->unscaled ? c.unscaledDeltaTime : c.deltaTime);
     }
+    order_.erase(std::remove_if(order_.begin(), order_.end(),
+                                [this](uint64_t id) { return find(id) == nullptr; }),
+                 order_.end());
     if (anyFresh_)
         for (auto& d : pool_) d.fresh = false;
     anyFresh_ = false;

@@ -2,6 +2,10 @@
 // game time (or unscaled time when asked), then lands exactly on the end value and calls back
 // once. A tween dies, silently, with its target.
 //
+// Tweens step in the order they were made, so when two drive the same value the newer one
+// wins while both run; the older one takes over again if it outlives the newer. Kill the
+// older one to replace a move for good.
+//
 // The default easing is OutQuad: quick start, soft landing, which suits UI and tool moves.
 #pragma once
 
@@ -196,6 +200,7 @@ class TweenSystem {
     bool anyFresh_ = false;  // some tween was made during this tween phase
     std::vector<Data> pool_;
     std::vector<uint32_t> free_;
+    std::vector<uint64_t> order_;  // live tweens, oldest first (dead ones dropped each frame)
 };
 
 }  // namespace sw

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/draw/drawer/pictures.h"
+#include "platform/draw/drawer/text_cache.h"
 #include "platform/draw/render.h"
-#include "platform/sdl/pictures.h"
-#include "platform/sdl/text_cache.h"
 #include "platform/ui/ui_events.h"
 
 namespace sw {

@@ -1,4 +1,4 @@
-#include "platform/sdl/pictures.h"
+#include "platform/draw/drawer/pictures.h"
 
 #include <SDL_image.h>
 

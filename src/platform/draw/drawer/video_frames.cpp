@@ -4,10 +4,11 @@
 
 #include "platform/draw/video.h"
 
-namespace sw::sdl {
-namespace {
+#include "platform/draw/drawer/video_frames.h"
 
-bool DecodePng(const std::string& path, Texture2D& out) {
+namespace sw::sdl {
+
+bool DecodeVideoFrame(const std::string& path, Texture2D& out) {
     SDL_Surface* raw = IMG_Load(path.c_str());
     if (!raw) return false;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA8888, 0);
@@ -26,7 +27,4 @@ bool DecodePng(const std::string& path, Texture2D& out) {
     return true;
 }
 
-[[maybe_unused]] const bool registered = (VideoPlayer::SetFrameDecoder(&DecodePng), true);
-
-}  // namespace
 }  // namespace sw::sdl

@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_drawer.h"
+#include "platform/draw/drawer/frame_drawer.h"
 
 #include "platform/draw/particles.h"
 
@@ -56,7 +56,6 @@ void FrameDrawer::attach(SDL_Renderer* r, SDL_Rect area, SDL_Surface* target) {
         software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     }
     area_ = area;
-    engine_.input().screenSize = {static_cast<float>(area.w), static_cast<float>(area.h)};
 }
 
 void FrameDrawer::detach() {

@@ -1,4 +1,4 @@
-#include "platform/sdl/text_cache.h"
+#include "platform/draw/drawer/text_cache.h"
 
 #include <algorithm>
 #include <cmath>

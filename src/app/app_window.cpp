@@ -1,0 +1,51 @@
+#include "app/app_window.h"
+
+#include <chrono>
+
+#include "app/app_runner.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/data/prefs.h"
+#include "platform/os/os.h"
+#include "platform/sdl/window.h"
+
+namespace sw {
+
+int RunWindowed(const AppOptions& o) {
+    sdl::GameWindow window;
+    if (!window.open("Surgery Ward", 540, 960)) {
+        log::Error("no window could be opened; run with --headless to play without a display");
+        return 1;
+    }
+    Engine engine;
+    window.attach(engine);
+    if (!StartScene(engine, o)) return 1;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!Application::quitRequested()) {
+        if (!window.pump()) break;
+        if (LimitReached(engine, o, o.seconds)) break;
+        auto now = Clock::now();
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (!window.step(elapsed)) {
+            // Minimised: nothing to draw; wait for the system to bring the window back.
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        window.present();
+        // Without vsync the loop would spin; the host (not the game) waits for the next frame.
+        if (!window.vsync()) {
+            auto spent = Clock::now() - now;
+            auto frame = std::chrono::microseconds(16667);
+            if (spent < frame)
+                SDL_Delay(static_cast<Uint32>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(frame - spent).count()));
+        }
+    }
+    engine.sendQuit();
+    Prefs::Save();
+    return 0;
+}
+
+}  // namespace sw
