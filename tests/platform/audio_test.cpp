@@ -4,6 +4,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/os/os.h"
 
 namespace sw {
 namespace {
@@ -99,6 +100,45 @@ TEST_F(AudioTest, MissingOrBrokenClipsAreLoggedAndPlayNothing) {
     EXPECT_FALSE(s->isPlaying());
     EXPECT_TRUE(Played().empty());
     EXPECT_EQ(errors.size(), 2u);
+}
+
+// A sound device that writes down what it was told.
+class RecordingDevice : public AudioDevice {
+  public:
+    explicit RecordingDevice(std::vector<std::string>& out) : out_(out) {}
+    int play(const AudioClip& clip, float, bool) override {
+        out_.push_back("play " + clip.path);
+        return next_++;
+    }
+    void stop(int) override { out_.push_back("stop"); }
+    void setVolume(int, float) override {}
+    void endAfter(int, double) override {}
+    bool playing(int) override { return true; }
+    void pauseAll(bool paused) override { out_.push_back(paused ? "pause" : "resume"); }
+
+  private:
+    std::vector<std::string>& out_;
+    int next_ = 1;
+};
+
+TEST(AudioDeviceCallsTest, BackgroundHoldsEverySoundAndTheReturnLetsThemGoOn) {
+    std::vector<std::string> calls;
+    AudioSystem::SetDeviceFactory([&calls] { return std::make_unique<RecordingDevice>(calls); });
+    Application::setHeadless(false);
+    Engine engine;
+    engine.system<AudioSystem>();
+    Application::setHeadless(true);
+    AudioSystem::SetDeviceFactory(nullptr);
+    Object* o = Object::Create("Music");
+    auto* s = o->addComponent<AudioSource>();
+    s->clip = kDrill;
+    s->loop = true;
+    s->Play();
+    engine.stepFrames(2);
+    engine.sendPause(true);
+    engine.sendPause(false);
+    engine.stepFrames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"play Sounds/drill.wav", "pause", "resume"}));
 }
 
 TEST(AudioClipTest, HeadersGiveTheLength) {

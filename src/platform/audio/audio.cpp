@@ -220,6 +220,10 @@ void AudioSystem::EndOfFrame() {
     sync();
 }
 
+void AudioSystem::ApplicationPaused(bool paused) {
+    if (device_) device_->pauseAll(paused);
+}
+
 // ---- sources ----
 
 void AudioSource::Describe(ClassBuilder<AudioSource>& c) {

@@ -50,6 +50,8 @@ class AudioDevice {
     // Ends the sound after this many seconds from now.
     virtual void endAfter(int handle, double seconds) = 0;
     virtual bool playing(int handle) = 0;
+    // Holds every sound where it is (true) or lets them all go on (false).
+    virtual void pauseAll(bool paused) = 0;
 };
 
 // One sound started, as recorded headless.
@@ -84,6 +86,8 @@ class AudioSystem : public EngineSystem {
     int playingCount() const;
 
     void EndOfFrame() override;
+    // In the background nothing sounds, as on a phone; the sounds go on where they were.
+    void ApplicationPaused(bool paused) override;
 
   private:
     friend class AudioSource;

@@ -233,6 +233,7 @@ void Engine::sendFocus(bool focused) {
     broadcast([](Behaviour* b, bool v) { b->OnApplicationFocus(v); }, focused);
 }
 void Engine::sendPause(bool paused) {
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ApplicationPaused(paused);
     broadcast([](Behaviour* b, bool v) { b->OnApplicationPause(v); }, paused);
 }
 void Engine::sendQuit() {

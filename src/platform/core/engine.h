@@ -30,6 +30,8 @@ class EngineSystem {
     virtual void PointerPhase() {}
     virtual void EndOfFrame() {}
     virtual void Render() {}
+    // The application went to the background (true) or came back (false).
+    virtual void ApplicationPaused(bool) {}
     // Before an object is freed: drop anything that points at it.
     virtual void ObjectDestroyed(Object*) {}
 };

@@ -69,6 +69,12 @@ class MixerDevice : public AudioDevice {
         if (int ch = channelOf(handle); ch >= 0)
             Mix_ExpireChannel(ch, std::max(1, static_cast<int>(std::lround(seconds * 1000))));
     }
+    void pauseAll(bool paused) override {
+        if (paused)
+            Mix_Pause(-1);
+        else
+            Mix_Resume(-1);
+    }
     bool playing(int handle) override {
         int ch = channelOf(handle);
         return ch >= 0 && Mix_Playing(ch) != 0;
