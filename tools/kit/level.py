@@ -3,6 +3,8 @@ framed face, the tray, and the steps with their tools, targets and sub-steps.
 
 Enumerations are written by number, as the engine reads them."""
 
+import os
+
 from . import tray_tools
 from .tree import Obj, Tree
 
@@ -21,8 +23,21 @@ TOOL_HOME = (0, -7.8, 0)  # where a step's tool waits: over the tray's middle
 # The hint hand is a root object of the gameplay scene whose picture is centred on it: its
 # fingertip sits this far from its position, so a hand pointing at p is placed at p - FINGER.
 FINGER = (-0.40, 0.61)
-FACE_SCALE = 0.42
+FACE_SCALE = 0.38
 HEAD = "Sprites/Patient/patient_head.svg"
+FRAME = "Sprites/UI/face_frame.svg"
+ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                       "assets"))
+
+
+def picture(path, fallback=None):
+    """`path` if that picture has been drawn, else `fallback`."""
+    return path if os.path.exists(os.path.join(ASSETS, path)) else fallback
+
+
+def head(n):
+    """Patient number n's own head (1 to 6), or the shared one until it is drawn."""
+    return picture("Sprites/Patient/patient_head_%d.svg" % n, HEAD)
 
 
 # Spray mist and water drops: growing and fading as they fly.
@@ -85,17 +100,26 @@ class Level:
     def overlay(self, key, picture, order, offset=(0, 0), active=True, alpha=1.0, color=None):
         o = self.part.child(key, pos=offset, active=active)
         c = color or [1, 1, 1, alpha]
-        rid = o.add("SpriteRenderer", **sprite("Sprites/Patient/%s.svg" % picture, "Body", order, c))
+        rid = o.add("SpriteRenderer",
+                    **sprite("Sprites/Patient/%s.svg" % picture, "Body", order, c))
         self.overlays[key] = (o, rid)
         return o, rid
 
     def _face(self, head):
+        # A framed portrait under the notice bar: the head's 600 px canvas fills the card's
+        # window, whose centre sits 60 px above the card's.
         face = self.root.child("Patient", pos=self.body.face, scale=FACE_SCALE)
+        frame = picture(FRAME)
+        if frame:
+            face.child("Frame", pos=(0, -0.6, 0)).add("SpriteRenderer",
+                                                      **sprite(frame, "Items", 19))
         face.add("SpriteRenderer", **sprite(head, "Items", 20))
         expr = face.child("Expression", pos=(0, 0, 0))
-        expr_id = expr.add("SpriteRenderer", **sprite("Sprites/Patient/face_normal.svg", "Items", 21))
+        expr_id = expr.add("SpriteRenderer",
+                           **sprite("Sprites/Patient/face_normal.svg", "Items", 21))
         eyes = face.child("Eyes", pos=(0, 0, 0))
-        eyes_id = eyes.add("SpriteRenderer", **sprite("Sprites/Patient/face_eyes_closed.svg", "Items", 22))
+        eyes_id = eyes.add("SpriteRenderer",
+                           **sprite("Sprites/Patient/face_eyes_closed.svg", "Items", 22))
         self.character = face.add(
             "Character_Manager", eyeStatus=1, Eye_Img=eyes_id, blinkTime=0.18, OpenEyeTime=2.6,
             faceStatus=NORMAL, Face_Img=expr_id,
@@ -134,6 +158,11 @@ class Level:
         return self.step(name, icon, **f)
 
     def tool(self, step, name, direction=BOTH, scale=1.0, tip_size=0.25):
+        """A tool of the tray. `tip_size` is the tip's radius at `scale`; a tool shrunk to
+        fit its slot keeps the same tip on the patient."""
+        fitted = tray_tools.fit_scale(name, scale)
+        tip_size = round(tip_size * scale / fitted, 3)
+        scale = fitted
         o = step.child("Tool_" + name, pos=TOOL_HOME, scale=scale, active=False)
         o.add("Rigidbody2D")
         # The grip takes the finger; only the tip touches the patient.

@@ -6,9 +6,10 @@ picture pixel (px, py) lies at at(px, py)."""
 
 from ..bodies import FOOT
 from ..tray_tools import tip_offset
-from ..level import (ANGRY, AUTO, BOTH, CLICK, CLICK_IN, CONFUSE, DOWN, DRAG, FADE_IN,
+from ..level import (ANGRY, AUTO, CLICK, CLICK_IN, CONFUSE, DOWN, DRAG, FADE_IN,
                      FADE_OUT, INJECT, LEFT, MCLICK, NORMAL, POP, RIGHT, SCRUB, SMILE, SNIP,
-                     SPRAY, SQUEEZE, TOOL_HOME, UP, WATER, WHOOSH, YOYO, Level, hand, pointing)
+                     SPRAY, SQUEEZE, TOOL_HOME, UP, WATER, WHOOSH, YOYO, Level, hand, head,
+                     pointing)
 
 WRITER = "tools/kit/levels/foot.py"
 DEPARTMENT = 0
@@ -19,7 +20,7 @@ def level_00():
     lv = Level(FOOT, "Level_00", "A splinter went deep into the sole. Clean the foot, pull the "
                "splinter out and dress the spot.",
                ["Clean the dirt", "Spray antiseptic", "Pull out the splinter",
-                "Apply ointment", "Bandage the foot"], 70, 50, 30)
+                "Apply ointment", "Bandage the foot"], 70, 50, 30, head=head(1))
     dirt = [lv.overlay("Dirt%d" % i, "foot_dirt_%d" % i, 2)[1] for i in range(1, 5)]
     swelling = lv.overlay("Swelling", "foot_swelling", 1)
     splinter = lv.overlay("Splinter", "foot_splinter", 4)
@@ -32,7 +33,7 @@ def level_00():
 
     # 1. Wipe each mud patch with cotton, rubbing upwards.
     s = lv.tray_step("Step_Clean", "cotton_ball", isNoticetask=True,
-                     TaskNotice="Rub each dirty patch upwards with the cotton")
+                     TaskNotice="Drag the cotton onto a dirty patch and rub upwards")
     tool, tid = lv.tool(s, "cotton_ball", direction=UP, scale=0.8)
     for i, p in enumerate(dirt_spots):
         _, rid = lv.relay(s, "Patch%d" % (i + 1), p, (1.1, 1.1), tid, i)
@@ -44,7 +45,8 @@ def level_00():
 
     # 2. Antiseptic: the bottle sprays by itself once it reaches the splinter.
     s = lv.tray_step("Step_Spray", "spray_bottle", _input=AUTO,
-                     isExpressionChange=True, faceExpression=ANGRY)
+                     isExpressionChange=True, faceExpression=ANGRY, isNoticetask=True,
+                     TaskNotice="Drag the spray onto the splinter")
     tool, tid = lv.tool(s, "spray_bottle", scale=0.9)
     lv.target(s, "SprayTarget", spot, (1.4, 1.4))
     mark = lv.marker(s, spot)
@@ -62,7 +64,7 @@ def level_00():
     # 3. Pull the splinter out with the tweezers, drawing them to the right.
     s = lv.tray_step("Step_Pull", "tweezers", _input=DRAG, isExpressionChange=True,
                      faceExpression=ANGRY, isNoticetask=True,
-                     TaskNotice="Grip the splinter and pull to the right")
+                     TaskNotice="Drag the tweezers onto the splinter, then pull right")
     tool, tid = lv.tool(s, "tweezers", direction=RIGHT, scale=0.9)
     end = at(491, 432)
     # Wide along the pull, so a finger drawing right keeps the tip on it.
@@ -80,7 +82,8 @@ def level_00():
 
     # 4. Ointment on the spot, rubbed in any direction.
     s = lv.tray_step("Step_Ointment", "ointment_tube", _input=DRAG,
-                     isExpressionChange=True, faceExpression=NORMAL)
+                     isExpressionChange=True, faceExpression=NORMAL, isNoticetask=True,
+                     TaskNotice="Drag the ointment onto the spot and rub it in")
     tool, tid = lv.tool(s, "ointment_tube", scale=0.85)
     lv.target(s, "OintmentTarget", spot, (1.6, 1.6))
     mark = lv.marker(s, spot)
@@ -92,7 +95,7 @@ def level_00():
 
     # 5. Tap to wrap the bandage.
     s = lv.step("Step_Bandage", "bandage_roll", _input=CLICK_IN, isNoticetask=True,
-                TaskNotice="Tap to wrap the bandage", isExpressionChange=True,
+                TaskNotice="Tap the foot to wrap the bandage", isExpressionChange=True,
                 faceExpression=SMILE)
     lv.sub(s, "Wrap", "SpriteFade", OperationObject=bandage[1], fadeSpeed=8, fade=FADE_IN,
            inputType=AUTO, playSFX=True, clipIndex=WHOOSH, duration=0.5)
@@ -104,7 +107,7 @@ def level_01():
     lv = Level(FOOT, "Level_01", "The big toenail has grown into the skin. Numb the toe, clip the "
                "nail free, clean and dress it.",
                ["Cool the toe", "Numb the toe", "Clip the nail", "Clean the blood",
-                "Apply ointment", "Bandage the toe"], 75, 60, 36)
+                "Apply ointment", "Bandage the toe"], 75, 60, 36, head=head(2))
     toe = at(165, 160)
     redness = lv.overlay("Redness", "foot_toe_redness", 1)
     nail = lv.overlay("IngrownNail", "foot_nail_ingrown", 5)
@@ -117,7 +120,7 @@ def level_01():
 
     # 1. The ice pack cools the toe by itself once it is laid on.
     s = lv.tray_step("Step_Ice", "ice_pack", _input=AUTO, isNoticetask=True,
-                     TaskNotice="Lay the ice pack on the red toe")
+                     TaskNotice="Drag the ice pack onto the red toe")
     tool, _ = lv.tool(s, "ice_pack", scale=0.8)
     lv.target(s, "IceTarget", toe, (1.6, 1.6))
     mark = lv.marker(s, toe)
@@ -140,7 +143,7 @@ def level_01():
     side = at(120, 200)
     s = lv.tray_step("Step_Numb", "syringe", _input=DRAG, isExpressionChange=True,
                      faceExpression=ANGRY, isNoticetask=True,
-                     TaskNotice="Draw the syringe down to inject")
+                     TaskNotice="Drag the syringe onto the toe, then draw it down")
     tool, tid = lv.tool(s, "syringe", direction=DOWN, scale=0.85)
     lv.target(s, "NumbTarget", side, (1.3, 1.3))
     mark = lv.marker(s, side)
@@ -155,7 +158,7 @@ def level_01():
     # 3. Clip the ingrown edge: tap again and again to work the clipper.
     edge = at(150, 150)
     s = lv.tray_step("Step_Clip", "nail_clipper", _input=AUTO, isNoticetask=True,
-                     TaskNotice="Tap to snip the ingrown edge")
+                     TaskNotice="Drag the clipper onto the ingrown edge")
     tool, _ = lv.tool(s, "nail_clipper", scale=0.8)
     lv.target(s, "ClipTarget", edge, (1.2, 1.2))
     mark = lv.marker(s, edge, scale=0.7)
@@ -171,7 +174,8 @@ def level_01():
            ObjectToActivate_OnStart=[clipper.id], CanActivateObjectOnComplete=True,
            ObjectToActivate=[blood[0][0].id, blood[1][0].id], CanDisableObjectOnComplete=True,
            ObjectToDisable_onComplete=[nail[0].id, clipper.id], showProgressBar=True,
-           playSFX=True, clipIndex=SNIP, duration=0.4, IsHelpHand=True, changeScale=True,
+           playSFX=True, clipIndex=SNIP, duration=0.4, isNoticetask=True,
+           TaskNotice="Tap again and again to snip the edge", IsHelpHand=True, changeScale=True,
            FromPos=pointing(edge), ToPos=pointing(edge))
     s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id,
                          isExpressionChange=True, faceExpression=CONFUSE)
@@ -179,7 +183,7 @@ def level_01():
 
     # 4. Swab the blood away, stroking downwards.
     s = lv.tray_step("Step_Swab", "cotton_swab", _input=DRAG, isNoticetask=True,
-                     TaskNotice="Swab the blood off, stroking down")
+                     TaskNotice="Drag the swab onto the blood and stroke down")
     tool, tid = lv.tool(s, "cotton_swab", direction=DOWN, scale=0.9)
     lv.target(s, "SwabTarget", (toe[0] + 0.1, toe[1] - 0.3, 0), (1.6, 1.6))
     mark = lv.marker(s, toe)
@@ -192,7 +196,8 @@ def level_01():
 
     # 5. Ointment, rubbed in any way.
     s = lv.tray_step("Step_Ointment", "ointment_tube", _input=DRAG,
-                     isExpressionChange=True, faceExpression=NORMAL)
+                     isExpressionChange=True, faceExpression=NORMAL, isNoticetask=True,
+                     TaskNotice="Drag the ointment onto the toe and rub it in")
     tool, tid = lv.tool(s, "ointment_tube", scale=0.85)
     spot = at(170, 168)
     lv.target(s, "OintmentTarget", spot, (1.5, 1.5))
@@ -205,7 +210,8 @@ def level_01():
 
     # 6. The bandage unrolls round the toe by itself once the roll touches it.
     s = lv.tray_step("Step_Wrap", "bandage_roll", _input=AUTO,
-                     isExpressionChange=True, faceExpression=SMILE)
+                     isExpressionChange=True, faceExpression=SMILE, isNoticetask=True,
+                     TaskNotice="Drag the bandage roll onto the toe")
     tool, _ = lv.tool(s, "bandage_roll", scale=0.8)
     lv.target(s, "WrapTarget", at(194, 210), (1.4, 1.4))
     mark = lv.marker(s, at(194, 210))
@@ -224,7 +230,7 @@ def level_02():
     lv = Level(FOOT, "Level_02", "A deep cut full of mud and glass. Rinse it, clear it out and "
                "close it up.",
                ["Rinse the wound", "Sponge the mud", "Pick out the glass",
-                "Disinfect the cut", "Bandage the foot"], 75, 70, 45)
+                "Disinfect the cut", "Bandage the foot"], 75, 70, 45, head=head(3))
     cut = at(300, 560)
     lv.overlay("Wound", "foot_wound", 3)
     blood = lv.overlay("Blood", "foot_blood", 4)
@@ -235,7 +241,7 @@ def level_02():
 
     # 1. Rinse: once the bottle reaches the cut, water washes the blood off.
     s = lv.tray_step("Step_Rinse", "water_bottle", _input=AUTO, isNoticetask=True,
-                     TaskNotice="Bring the water to the cut")
+                     TaskNotice="Drag the water onto the cut")
     tool, _ = lv.tool(s, "water_bottle", scale=0.9)
     lv.target(s, "RinseTarget", cut, (1.8, 1.4))
     mark = lv.marker(s, cut)
@@ -252,7 +258,7 @@ def level_02():
 
     # 2. Sponge the mud off, wiping to the left.
     s = lv.tray_step("Step_Sponge", "sponge", _input=DRAG, isNoticetask=True,
-                     TaskNotice="Wipe the mud off to the left")
+                     TaskNotice="Drag the sponge onto the mud and wipe left")
     tool, tid = lv.tool(s, "sponge", direction=LEFT, scale=0.8)
     area = at(275, 535)
     lv.target(s, "MudTarget", area, (2.4, 2.6))
@@ -266,7 +272,7 @@ def level_02():
 
     # 3. The glass: the forceps pick a bit out with every tap.
     s = lv.tray_step("Step_Glass", "forceps", _input=AUTO, isNoticetask=True,
-                     TaskNotice="Tap to pick out the glass")
+                     TaskNotice="Drag the forceps onto the glass")
     tool, _ = lv.tool(s, "forceps", scale=0.85)
     lv.target(s, "GlassTarget", cut, (1.4, 1.2))
     mark = lv.marker(s, cut, scale=0.7)
@@ -281,7 +287,8 @@ def level_02():
            activeObjetOnClick=glint.id, CanActivateObjectOnStart=True,
            ObjectToActivate_OnStart=[forceps.id], CanDisableObjectOnComplete=True,
            ObjectToDisable_onComplete=[glass[0].id, forceps.id], showProgressBar=True,
-           playSFX=True, clipIndex=CLICK, duration=0.3)
+           playSFX=True, clipIndex=CLICK, duration=0.3, isNoticetask=True,
+           TaskNotice="Tap again and again to pick out the glass")
     s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id,
                          isExpressionChange=True, faceExpression=ANGRY)
     hand(s.step_fields, TOOL_HOME, cut)
@@ -289,7 +296,7 @@ def level_02():
     # 4. Antiseptic, rubbed in upwards.
     s = lv.tray_step("Step_Antiseptic", "spray_bottle", _input=DRAG,
                      isExpressionChange=True, faceExpression=CONFUSE, isNoticetask=True,
-                     TaskNotice="Spray upwards along the cut")
+                     TaskNotice="Drag the spray onto the cut and rub upwards")
     tool, tid = lv.tool(s, "spray_bottle", direction=UP, scale=0.85)
     # The mist shows while the bottle is rubbed over the cut.
     mist = lv.emitter(tool, "Mist", tip_offset("spray_bottle"), 65, "mist", active=False)
@@ -304,7 +311,8 @@ def level_02():
 
     # 5. Wrap the bandage round the foot, drawing the roll to the right.
     s = lv.tray_step("Step_Bandage", "bandage_roll", _input=DRAG, isNoticetask=True,
-                     TaskNotice="Draw the roll to the right to wrap", isExpressionChange=True,
+                     TaskNotice="Drag the roll onto the foot, then draw it right",
+                     isExpressionChange=True,
                      faceExpression=SMILE)
     tool, tid = lv.tool(s, "bandage_roll", direction=RIGHT, scale=0.8)
     band = at(300, 545)

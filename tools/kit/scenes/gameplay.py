@@ -7,11 +7,14 @@ The world camera shows 10.8 x 19.2 units, so one world unit is 100 canvas units.
 
 from .. import ui
 from ..tree import Obj, Tree, comp, embed
-from ..ui import button, image, rt, stretch, text
+from ..ui import button, image, rt, stretch
 from . import prefabs
 
 WRITER = "tools/kit/scenes/gameplay.py"
 PATH = "Scenes/Gameplay.json"
+# The description and complete pages have a row for each task of the longest level.
+TASK_ROWS = 6
+TASK_PITCH = 62
 
 
 def rnd(lo, hi):
@@ -26,6 +29,15 @@ def build():
 
     def icon_button(name, sprite, op, pos, size=(200, 200), active=True, ui=None):
         return S.icon_button(name, sprite, ui, op, pos, size, active=active)
+
+    def panel_title(words):
+        """The title on a 900 x 1200 panel's header band, under its badge."""
+        return label("Title", words, 56, (0, 372), (700, 80), bold=True)
+
+    def video_button(name, sprite, op, pos, words):
+        """A wide button that plays a video: its words beside the camera on its left."""
+        return obj(name, [rt((480, 180), pos), image("UI/" + sprite), button(UI, op)],
+                   [label("Caption", words, 44, (50, 4), (320, 100), bold=True)])
 
     # --- the controllers' own objects (ids are needed up front) ---
 
@@ -49,7 +61,6 @@ def build():
                 {"time": 1, "color": [1, 1, 1, 0]}]
     SHRINK = {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0.2}]}
 
-
     task_particles = obj("TaskCompleteEffect", [comp(
         "ParticleSystem", duration=1, looping=True, playOnAwake=False, emissionEnabled=False,
         startLifetime=rnd(0.6, 1.1), startSpeed=rnd(3, 6), startSize=rnd(0.3, 0.6),
@@ -71,11 +82,9 @@ def build():
     # around the stars. The panel (1000 x 1400) is centred 120 units below the screen centre.
     REWARD_Y = -120
 
-
     def on_panel(px, py):
         """Canvas position of a point of the reward panel's picture (origin top left)."""
         return (px - 500, REWARD_Y + 700 - py)
-
 
     STAR_ROW_Y = on_panel(500, 185)[1]
     STAR_XS = [-190, 0, 190]
@@ -100,7 +109,8 @@ def build():
             "ParticleSystem", duration=2.5, looping=False, playOnAwake=True,
             startLifetime=rnd(3, 4.5), startSpeed=rnd(0.5, 2.5), startSize=rnd(0.3, 0.5),
             startRotation=rnd(0, 360), rotationSpeed=rnd(-270, 270), gravityModifier=0.25,
-            shapeAngle=60, shapeRadius=5.4, rateOverTime={"value": 8}, bursts=[{"time": 0, "count": 8}],
+            shapeAngle=60, shapeRadius=5.4, rateOverTime={"value": 8},
+            bursts=[{"time": 0, "count": 8}],
             colorOverLifetime=FADE_OUT, sprite="Sprites/UI/confetti_%d.svg" % (i + 1),
             sortingLayer="Overlay", sortingOrder=20, seed=31 + i)], pos=(0, 0), scale=1))
     # The confetti's own component plays the first child; the others start with their object.
@@ -108,7 +118,6 @@ def build():
     confetti.components[0]["fields"] = dict(confetti.components[0]["fields"],
                                             sprite="Sprites/UI/confetti_1.svg", seed=30)
     confetti.children = confetti.children[1:]
-
 
     sounds = embed(tree, prefabs.sounds_gp())
     SOUNDS_COMP = new_id()
@@ -139,12 +148,14 @@ def build():
     notice = obj("NoticeBar", [rt((1000, 160), (0, -270), anchor=(0.5, 1)),
                                image("UI/notice_bar.svg", raycast=False)], [notice_txt],
                  pos=(NOTICE_HIDDEN_X, 0))
-    filler = obj("Fill", [rt((640, 64), (40, 0)), image(
+    # The step's bar sits under the notice bar, right of the patient's portrait and above
+    # the body's top edge, so it covers neither.
+    filler = obj("Fill", [rt((540, 56), (50, 0)), image(
         "UI/progress_fill.svg", raycast=False, type=1, fillMethod=0, fillOrigin=0, fillAmount=0)])
-    tool_image = obj("ToolIcon", [rt((120, 120), (-360, 0)), image(None, raycast=False,
+    tool_image = obj("ToolIcon", [rt((110, 110), (-290, 0)), image(None, raycast=False,
                                                                     preserveAspect=True)])
-    progress = obj("StepProgress", [rt((800, 140), (0, -420), anchor=(0.5, 1))], [
-        obj("Back", [rt((640, 64), (40, 0)), image("UI/progress_bg.svg", raycast=False)]),
+    progress = obj("StepProgress", [rt((700, 120), (165, -430), anchor=(0.5, 1))], [
+        obj("Back", [rt((540, 56), (50, 0)), image("UI/progress_bg.svg", raycast=False)]),
         filler, tool_image], active=False)
     powerups = obj("PowerUps", [rt((200, 600), (-120, 0), anchor=(1, 0.5))])
     gameplay_canvas = canvas("GamePlayCanvas", 1,
@@ -152,14 +163,24 @@ def build():
 
     # --- description screen ---
 
-    desc_texts = [label("Task%d" % (k + 1), "", 42, (60, 40 - 80 * k), (640, 76), color="#1c3b57",
-                        align=3) for k in range(4)]
-    task_marks = [obj("Mark%d" % (k + 1), [rt((56, 56), (-300, 40 - 80 * k)),
-                                           image("Interface/check.svg", raycast=False)])
-                  for k in range(4)]
+    def task_rows(top, marker, mark_name, color=None):
+        """Room for the longest task list; each row carries its marker, so a row left empty
+        by a shorter list hides with its marker."""
+        rows = []
+        for k in range(TASK_ROWS):
+            row = label("Task%d" % (k + 1), "", 38, (60, top - TASK_PITCH * k), (640, 58),
+                        color="#1c3b57", align=ui.LEFT)
+            row.children.append(obj(mark_name, [rt((44, 44), (-360, 0)),
+                                             image(marker, raycast=False, color=color)]))
+            rows.append(row)
+        return rows
+
+    # Not ticked yet: a plain bullet before each task of the level to come.
+    desc_texts = task_rows(95, "Interface/ring.svg", "Bullet", color="#2a9d8fff")
     dept_instr = label("Department", "", 44, (0, 378), (700, 60), color="#ffffff", bold=True)
-    desc_txt = label("Description", "", 38, (0, 205), (700, 170), color="#1c3b57")
-    countdown = label("Countdown", "10", 72, (0, -330), (200, 100), color="#e0a21a", bold=True)
+    desc_txt = label("Description", "", 36, (0, 215), (700, 150), color="#1c3b57")
+    # Room for "Starting in 9".
+    countdown = label("Countdown", "10", 52, (0, -290), (600, 70), color="#e0a21a", bold=True)
     g_tutorial = obj("FirstPlayHint", [rt((200, 200), (200, -560)),
                                        image("UI/hint_hand.svg", raycast=False)],
                      active=False)
@@ -171,7 +192,7 @@ def build():
     description_canvas = canvas("DescriptionCanvas", 2, [
         backdrop(),
         obj("Panel", [rt((900, 1200), (0, 20)), image("UI/panel_description.svg")],
-            [dept_instr, desc_txt] + task_marks + desc_texts + [countdown, start_btn, g_tutorial]),
+            [dept_instr, desc_txt] + desc_texts + [countdown, start_btn, g_tutorial]),
         doctor,
     ])
 
@@ -179,44 +200,47 @@ def build():
 
     ad_marker = obj("AdMarker", [rt((84, 84), (70, 70)), image("UI/icon_video.svg", raycast=False)],
                     active=False)
-    restart_pause = icon_button("Restart", "btn_restart.svg", "Restart", (-230, -60), ui=UI)
-    home_pause = icon_button("Home", "btn_home.svg", "BackPause", (230, -60), ui=UI)
-    home_pause.children = [ad_marker]
-    skip_pause = obj("Skip", [rt((480, 180), (0, -330)), image("UI/btn_skip.svg"),
-                              button(UI, "SkipLevel")])
-
+    restart_pause = S.captioned_button("Restart", "btn_restart.svg", UI, "Restart", (-230, -40),
+                                       "Restart")
+    home_pause = S.captioned_button("Home", "btn_home.svg", UI, "BackPause", (230, -40), "Home",
+                                    children=[ad_marker])
+    skip_pause = video_button("Skip", "btn_skip.svg", "SkipLevel", (0, -360), "Skip level")
 
     def switch(name, label_text, op, on_id, x):
-        on = obj("On", [rt((70, 70), (0, 20)), image("Interface/check.svg", raycast=False)],
+        on = obj("On", [rt((70, 70), (0, 0)), image("Interface/check.svg", raycast=False)],
                  id=on_id)
-        return obj(name, [rt((220, 150), (x, 210)), image("UI/btn_blank.svg"),
+        return obj(name, [rt((200, 120), (x, 220)), image("UI/btn_blank.svg"),
                           button(SOUNDS_COMP, op)],
-                   [on, label("Label", label_text, 34, (0, -40), (220, 50), color="#1c3b57",
+                   [on, label("Label", label_text, 34, (0, -90), (240, 50), color="#1c3b57",
                               bold=True)])
-
 
     MUSIC_ON, SFX_ON, HAPTICS_ON = new_id(), new_id(), new_id()
     pause_canvas = canvas("PauseCanvas", 3, [
         backdrop(),
         obj("Panel", [rt((900, 1200), (0, 0)), image("UI/panel_pause.svg")], [
-            icon_button("Resume", "btn_resume.svg", "Resume", (0, -60), ui=UI),
+            panel_title("Paused"),
+            S.captioned_button("Resume", "btn_resume.svg", UI, "Resume", (0, -40), "Resume"),
             restart_pause, home_pause, skip_pause,
             switch("Music", "Music", "MusicButtonPressed", MUSIC_ON, -250),
             switch("Sound", "Sound", "SfxButtonPressed", SFX_ON, 0),
             switch("Vibration", "Vibration", "Haptics_ButtonPressed", HAPTICS_ON, 250),
         ]),
     ], active=False)
-    sounds["components"][0]["fields"].update(musicOn=MUSIC_ON, sfxOn=SFX_ON, hapticsOnImg=HAPTICS_ON)
+    sounds["components"][0]["fields"].update(musicOn=MUSIC_ON, sfxOn=SFX_ON,
+                                             hapticsOnImg=HAPTICS_ON)
 
     # --- fail screen ---
 
-    skip_fail = obj("Skip", [rt((480, 180), (0, -330)), image("UI/btn_skip.svg"),
-                             button(UI, "SkipLevel")])
+    skip_fail = video_button("Skip", "btn_skip.svg", "SkipLevel", (0, -360), "Skip level")
     fail_canvas = canvas("FailCanvas", 3, [
         backdrop(),
         obj("Panel", [rt((900, 1200), (0, 0)), image("UI/panel_fail.svg")], [
-            icon_button("Restart", "btn_restart.svg", "Restart", (-150, -90), ui=UI),
-            icon_button("Home", "btn_home.svg", "Home", (150, -90), ui=UI),
+            panel_title("Time's up!"),
+            label("Reason", "The patient still needs you.\nTry again!", 44, (0, 180), (760, 140),
+                  color="#1c3b57"),
+            S.captioned_button("Restart", "btn_restart.svg", UI, "Restart", (-150, -40),
+                               "Restart"),
+            S.captioned_button("Home", "btn_home.svg", UI, "Home", (150, -40), "Home"),
             skip_fail,
         ]),
     ], active=False)
@@ -226,14 +250,12 @@ def build():
     patient_name = label("PatientName", "", 44, (0, 378), (700, 60), color="#1c3b57", bold=True)
     dept_name = label("DepartmentName", "", 34, (0, 290), (700, 50), color="#4a6a85")
     complete_msg = label("Praise", "", 60, (0, 200), (760, 100), color="#e0a21a", bold=True)
-    tasks = [label("Task%d" % (k + 1), "", 42, (60, 60 - 80 * k), (640, 76), color="#1c3b57", align=3)
-             for k in range(4)]
-    ticks = [obj("Tick%d" % (k + 1), [rt((56, 56), (-300, 60 - 80 * k)),
-                                      image("Interface/check.svg", raycast=False)]) for k in range(4)]
+    # The ticks show one by one once the page is on screen.
+    tasks = task_rows(115, "Interface/check.svg", "Tick")
     okay_btn = obj("OkayButton", [rt((480, 180), (0, -440)), image("UI/btn_okay.svg"),
                                   button(UI, "OkayButtonPressed")])
     task_list = obj("TaskListPanel", [rt((900, 1200), (0, 0)), image("UI/panel_complete.svg")],
-                    [patient_name, dept_name, complete_msg] + ticks + tasks + [okay_btn])
+                    [patient_name, dept_name, complete_msg] + tasks + [okay_btn])
 
     star_row = obj("StarRow", [rt((556, 241), on_panel(500, 166)),
                                image("UI/stars_0.svg", raycast=False)])
@@ -244,13 +266,11 @@ def build():
                                           image("UI/icon_star_filled.svg", raycast=False)],
                      active=False) for i, x in enumerate(STAR_XS)]
 
-
     def reward_row(name, caption, py):
         value = label("Value", "00", 60, (210, 0), (240, 100), color="#1c3b57", bold=True, align=5)
         row = obj(name, [rt((800, 140), (0, on_panel(500, py)[1]))], [
             label("Caption", caption, 44, (-40, 0), (400, 100), color="#4a6a85", align=3), value])
         return row, value
-
 
     row_level, level_val = reward_row("LevelReward", "Level", 550)
     row_perf, perf_val = reward_row("PerformanceReward", "Performance", 720)
@@ -305,10 +325,8 @@ def build():
         ]),
     ], active=False)
 
-
     def rid(o):
         return o.id
-
 
     ui_fields = {
         "description_Canvas": rid(description_canvas),
@@ -349,6 +367,8 @@ def build():
         "task2_txt": rid(tasks[1]),
         "task3_txt": rid(tasks[2]),
         "task4_txt": rid(tasks[3]),
+        "extraTask_txts": [rid(t) for t in tasks[4:]],
+        "taskTicks": [rid(t.children[0]) for t in tasks],
         "rewardCoin_txt": rid(total_val),
         "LevelRewardTxt": rid(level_val),
         "PerformanceRewardTxt": rid(perf_val),
