@@ -21,7 +21,8 @@ def answer_buttons(screens, target_cid, op, answers, y=-700, width=300, height=1
                    sprite="UI/btn_blank.svg"):
     """A row of answer buttons centred on the screen: answer k calls `op(k)` on the kind
     (`AnswerButtonPressed` for the item quiz, `SelectItem` for the one-time choice).
-    `answers` lists (caption, picture or None) per answer."""
+    `answers` lists (caption, picture or None) per answer; with a picture the caption goes
+    under the button."""
     total = len(answers) * width + (len(answers) - 1) * gap
     buttons = []
     for k, (caption, picture) in enumerate(answers):
@@ -32,7 +33,10 @@ def answer_buttons(screens, target_cid, op, answers, y=-700, width=300, height=1
                                                 image(picture, raycast=False,
                                                       preserveAspect=True)]))
         if caption:
-            kids.append(screens.label("Caption", caption, 40, (0, 0), (width - 30, height - 30),
+            inside = not picture
+            kids.append(screens.label("Caption", caption, 40,
+                                      (0, 0) if inside else (0, -height // 2 - 32),
+                                      (width - 30, height - 30) if inside else (width, 56),
                                       color="#1c3b57", bold=True, align=CENTRE))
         buttons.append(screens.obj("Answer%d" % (k + 1), [rt((width, height), (x, y)),
                                                          image(sprite),
@@ -48,7 +52,7 @@ def indicator(screens, name="AnswerIndicator", pos=(0, -480), size=(180, 180),
     return o
 
 
-def chooser_strip(screens, scroller_cid, selection_cid, icons, y=-720, slot=(300, 300)):
+def chooser_strip(screens, scroller_cid, selection_cid, icons, y=-720, slot=(260, 260)):
     """The item chooser: a strip of slots (three visible), forward and back buttons and an
     apply button that moves under the picked slot. Returns the strip's root and the objects
     the `ItemScroller` fields name: mainScroller, applyBtn, slots, slot pictures, forward,
@@ -70,10 +74,12 @@ def chooser_strip(screens, scroller_cid, selection_cid, icons, y=-720, slot=(300
     apply_btn = screens.obj("ApplyButton", [rt((220, 110), (0, -(slot[1] // 2 + 70))),
                                             image("UI/btn_okay.svg"),
                                             button(selection_cid, "ApplyItemSelection")])
-    forward = screens.obj("Forward", [rt((120, 160), (SLOT_STEP * 1.5 + 60, 0)),
+    # The scroll buttons lie over the outer edges of the side slots, inside the screen.
+    edge = SLOT_STEP + slot[0] // 2 + 10
+    forward = screens.obj("Forward", [rt((100, 160), (edge, 0)),
                                       image("UI/btn_next.svg"),
                                       button(scroller_cid, "ScrollForward")])
-    back = screens.obj("Back", [rt((120, 160), (-SLOT_STEP * 1.5 - 60, 0)),
+    back = screens.obj("Back", [rt((100, 160), (-edge, 0)),
                                 image("UI/btn_next.svg"),
                                 button(scroller_cid, "ScrollBackward")], scale=(-1, 1, 1))
     root = screens.obj("Chooser", [rt((1080, slot[1] + 200), (0, y))],
