@@ -132,13 +132,14 @@ def build():
 
     # --- gameplay screen ---
 
-    mins = label("Minutes", "0", 64, (-40, 0), (90, 90), bold=True, align=5)
-    secs = label("Seconds", "0", 64, (75, 0), (90, 90), bold=True, align=3)
-    timer = obj("Timer", [rt((330, 130), (-320, -100), anchor=(0.5, 1)),
+    # Two digits on each side of the colon, clear of the clock.
+    mins = label("Minutes", "00", 64, (-30, 0), (110, 90), bold=True, align=5)
+    secs = label("Seconds", "00", 64, (115, 0), (110, 90), bold=True, align=3)
+    timer = obj("Timer", [rt((390, 130), (-300, -100), anchor=(0.5, 1)),
                           image("UI/btn_blank.svg", color="#ffffffff")], [
-        obj("Clock", [rt((96, 96), (-110, 0)), image("UI/icon_clock.svg", raycast=False)]),
+        obj("Clock", [rt((84, 84), (-140, 0)), image("UI/icon_clock.svg", raycast=False)]),
         mins,
-        label("Colon", ":", 64, (17, 6), (30, 90), bold=True),
+        label("Colon", ":", 64, (42, 6), (30, 90), bold=True),
         secs,
     ])
     pause_btn = obj("PauseButton", [rt((150, 150), (-100, -100), anchor=(1, 1)),
