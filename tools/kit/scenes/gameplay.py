@@ -181,7 +181,7 @@ def build():
     dept_instr = label("Department", "", 44, (0, 378), (700, 60), color="#ffffff", bold=True)
     desc_txt = label("Description", "", 36, (0, 215), (700, 150), color="#1c3b57")
     # Room for "Starting in 9".
-    countdown = label("Countdown", "10", 52, (0, -290), (600, 70), color="#e0a21a", bold=True)
+    countdown = label("Countdown", "10", 56, (0, -315), (700, 90), color="#e0a21a", bold=True)
     g_tutorial = obj("FirstPlayHint", [rt((200, 200), (200, -560)),
                                        image("UI/hint_hand.svg", raycast=False)],
                      active=False)
@@ -310,7 +310,9 @@ def build():
 
     # --- overlays ---
 
-    fade_img = obj("Fade", [stretch(), image(color="#ffffffff", raycast=False)], active=False)
+    # The screen dims a little through a screen change (the manager sets how far), no
+    # white flash.
+    fade_img = obj("Fade", [stretch(), image(color="#102030ff", raycast=False)], active=False)
     fade_canvas = canvas("FadeCanvas", 8, [fade_img])
     loading_canvas = canvas("LoadingCanvas", 9, [
         obj("Back", [stretch(), image(color="#1f6f8bff")]),
