@@ -43,6 +43,15 @@ def run(root, parts):
     return out
 
 
+def listed(root):
+    """The files the manifest under `root` lists."""
+    path = os.path.join(root, MANIFEST)
+    if not os.path.exists(path):
+        return set()
+    with open(path) as f:
+        return {line.split("`")[1] for line in f if line.startswith("- `")}
+
+
 def check():
     scratch = tempfile.mkdtemp(prefix="generate-check-")
     try:
@@ -56,6 +65,8 @@ def check():
                 bad.append("missing: assets/" + rel)
             elif not filecmp.cmp(have, os.path.join(scratch, rel), shallow=False):
                 bad.append("differs: assets/" + rel)
+        for rel in sorted(listed(ASSETS) - set(out.files)):
+            bad.append("no longer generated: assets/" + rel)
         for line in bad:
             print(line)
         if bad:
@@ -79,8 +90,13 @@ def main():
     for p in parts:
         if p not in PARTS:
             ap.error("unknown part " + p)
+    before = listed(ASSETS)
     out = run(ASSETS, parts)
     if not a.only:
+        # A file the scripts no longer write goes with its script.
+        for rel in sorted(before - set(out.files)):
+            os.remove(os.path.join(ASSETS, rel))
+            print("removed assets/" + rel)
         out.manifest(MANIFEST)
     print("wrote %d files" % len(out.files))
     return 0
