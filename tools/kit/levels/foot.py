@@ -5,11 +5,11 @@ tray slides up from below the screen. Foot overlays share the foot's canvas, so 
 picture pixel (px, py) lies at at(px, py)."""
 
 from ..bodies import FOOT
-from ..tray_tools import tip_offset
 from ..level import (ANGRY, AUTO, CLICK, CLICK_IN, CONFUSE, DOWN, DRAG, FADE_IN,
                      FADE_OUT, INJECT, LEFT, MCLICK, NORMAL, POP, RIGHT, SCRUB, SMILE, SNIP,
                      SPRAY, SQUEEZE, TOOL_HOME, UP, WATER, WHOOSH, YOYO, Level, hand, head,
                      pointing)
+from ..tray_tools import tip_offset
 
 WRITER = "tools/kit/levels/foot.py"
 DEPARTMENT = 0
