@@ -112,8 +112,12 @@ void GameManager::Start() {
     }
     if (!current_Level) return;
     const auto& tasks = current_Level->CompleteTaskList;
+    // A row past the level's list is hidden, its bullet with it.
     for (size_t k = 0; k < descriptiontexts.size(); ++k)
-        if (descriptiontexts[k]) descriptiontexts[k]->text = k < tasks.size() ? tasks[k] : "";
+        if (descriptiontexts[k]) {
+            descriptiontexts[k]->text = k < tasks.size() ? tasks[k] : "";
+            descriptiontexts[k]->object()->setActive(k < tasks.size());
+        }
 }
 
 void GameManager::LoadLevel() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/log.h"
+#include "platform/data/assets.h"
 #include "platform/data/resources.h"
 #include "state/game_modes.h"
 
@@ -60,7 +61,9 @@ bool GameData::FromJson(const Json& j, GameData& out, std::vector<LoadIssue>& pr
     GameData d;
     ReadContext c;
     c.strict = true;  // a misspelt key in authored data is a mistake, not an old save
-    Codec<GameData>::read(j, d, c, "");
+    Json fields = j;
+    if (fields.is_object()) fields.erase(kGeneratedByKey);
+    Codec<GameData>::read(fields, d, c, "");
     for (auto& i : c.issues) problems.push_back(std::move(i));
     if (problems.empty()) Check(d, problems);
     if (!problems.empty()) return false;

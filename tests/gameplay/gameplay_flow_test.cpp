@@ -228,6 +228,26 @@ TEST_F(GameplayFlowTest, DoubleBonusAfterTheVideoAddsTheUncappedBonus) {
     EXPECT_EQ(ui_->BonusRewardTxt->text, "300");
 }
 
+// Five- and six-task levels: the description page lists every task, and a row past the
+// level's list is hidden with its bullet; the complete page has a row and a tick for each.
+TEST_F(GameplayFlowTest, TheDescriptionListsEveryTaskAndHidesTheRowsLeftOver) {
+    for (int level : {0, 1}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Open(0, level);
+        engine_.step();
+        const std::vector<std::string>& want = Level().CompleteTaskList;
+        ASSERT_EQ(gm_->descriptiontexts.size(), 6u);
+        for (size_t k = 0; k < 6; ++k) {
+            const Text* row = gm_->descriptiontexts[k].get();
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->object()->activeInHierarchy(), k < want.size()) << k;
+            EXPECT_EQ(row->text, k < want.size() ? want[k] : "");
+        }
+        EXPECT_EQ(ui_->extraTask_txts.size() + 4, 6u);
+        EXPECT_EQ(ui_->taskTicks.size(), 6u);
+    }
+}
+
 TEST_F(GameplayFlowTest, RewardPageRevealsTheStarsOneByOne) {
     Open(0, 0);
     StartPlay();

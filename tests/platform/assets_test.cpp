@@ -89,6 +89,24 @@ TEST_F(AssetsTest, ReportsEveryProblemWithItsPath) {
     EXPECT_TRUE(engine.roots().empty());
 }
 
+TEST_F(AssetsTest, TheGeneratorNoteIsSkippedAtTheTopOfAFileOnly) {
+    const char* level = R"({"generatedBy": "tools/generate.py", "name": "Level",
+        "children": [{"name": "Child", "generatedBy": "y"}]})";
+    const char* scene = R"({"generatedBy": "tools/generate.py", "objects": [{"name": "A"}]
+})";
+    std::vector<std::string> got;
+    for (auto& i : AssetLoader::Check(Parse(level), "level.json"))
+        got.push_back(i.path + ": " + i.problem);
+    const std::vector<std::string> want = {"/children/0/generatedBy: unknown key"};
+    EXPECT_EQ(got, want);
+
+    std::vector<AssetIssue> issues;
+    auto roots = AssetLoader::BuildScene(Parse(scene), "scene.json", issues);
+    EXPECT_TRUE(issues.empty());
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->name, "A");
+}
+
 TEST_F(AssetsTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
     Object* outside = Object::Create("Outside");
     Object* orig = Object::Create("Orig");

@@ -99,7 +99,8 @@ Object* BuildNode(const Json& j, Object* parent, BuildContext& ctx, const std::s
         o->setActive(active);
     }
     for (auto it = j.begin(); it != j.end(); ++it)
-        if (!IsObjectKey(it.key())) ctx.error(path + "/" + it.key(), "unknown key");
+        if (!IsObjectKey(it.key()) && !(path.empty() && it.key() == kGeneratedByKey))
+            ctx.error(path + "/" + it.key(), "unknown key");
     RegisterId(ctx, j, path, o, nullptr);
     if (auto it = j.find("tag"); it != j.end()) {
         if (it->is_string())
@@ -207,7 +208,7 @@ std::vector<Object*> AssetLoader::BuildScene(const Json& scene, const std::strin
         return roots;
     }
     for (auto it = scene.begin(); it != scene.end(); ++it)
-        if (it.key() != "objects" && it.key() != "name")
+        if (it.key() != "objects" && it.key() != "name" && it.key() != kGeneratedByKey)
             issues.push_back({file, "/" + it.key(), "unknown key"});
     // One id space across the scene's roots; every root activates after all are built.
     BuildContext ctx;

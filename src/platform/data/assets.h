@@ -20,6 +20,9 @@
 
 namespace sw {
 
+// A generated asset names the script that writes it under this top-level key; loaders skip it.
+inline constexpr const char* kGeneratedByKey = "generatedBy";
+
 struct AssetIssue {
     std::string file;
     std::string path;

@@ -1,248 +1,39 @@
-"""Writes the first three FOOT levels: assets/Department/0/00.json, 01.json, 02.json.
+"""The FOOT department's levels: assets/Department/0/NN.json.
 
-    python3 tools/levels/make_foot_levels.py
+The foot lies in the middle, the patient's framed face sits under the notice bar, the tool
+tray slides up from below the screen. Foot overlays share the foot's canvas, so a spot at
+picture pixel (px, py) lies at at(px, py)."""
 
-World layout (the gameplay camera shows x -5.4..5.4, y -9.6..9.6): the foot lies in the
-middle, the patient's face sits top left, the tool tray slides up from below the screen.
-Foot overlays share the foot's canvas, so a spot at picture pixel (px, py) lies at foot(px, py).
-"""
+from ..bodies import FOOT
+from ..level import (ANGRY, AUTO, CLICK, CLICK_IN, CONFUSE, DOWN, DRAG, FADE_IN,
+                     FADE_OUT, INJECT, LEFT, MCLICK, NORMAL, POP, RIGHT, SCRUB, SMILE, SNIP,
+                     SPRAY, SQUEEZE, TOOL_HOME, UP, WATER, WHOOSH, YOYO, Level, hand, head,
+                     pointing)
+from ..tray_tools import tip_offset
 
-import os
-
-from levelkit import Obj, Tree, write
-
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Department", "0")
-
-FOOT = (0.5, 0.0)
-TRAY_TO = (0, -7.9, 0)
-TRAY_FROM = (0, -12.5, 0)
-TOOL_HOME = (0, -7.8, 0)  # where a step's tool waits: over the tray's middle
-FACE = (-3.7, 4.3)  # below the notice bar
-# The hint hand is a root object of the gameplay scene whose picture is centred on it: its
-# fingertip sits this far from its position, so a hand pointing at p is placed at p - FINGER.
-FINGER = (-0.40, 0.61)
-
-# Sounds_GP tool clips.
-CLICK, WHOOSH, SCRUB, POP, SPRAY, SNIP, DROP, WATER, SQUEEZE, INJECT = range(10)
-# Enumerations by number.
-AUTO, CLICK_IN, DRAG, MCLICK = range(4)
-UP, DOWN, LEFT, RIGHT, BOTH = range(5)
-FADE_IN, FADE_IN_INSTANT, FADE_OUT, FADE_OUT_INSTANT = range(4)
-ONCE, YOYO, REPEAT = range(3)
-NORMAL, SMILE, ANGRY, CONFUSE = range(4)
-
-# Tool tips, picture pixels from the top left of the 256 px tool pictures.
-TIPS = {
-    "cotton_ball": (128, 134), "cotton_swab": (33, 33), "spray_bottle": (34, 53),
-    "tweezers": (40, 44), "forceps": (39, 39), "nail_clipper": (31, 188),
-    "syringe": (39, 37), "ointment_tube": (46, 52), "bandage_roll": (60, 220),
-    "sponge": (128, 144), "water_bottle": (58, 22), "ice_pack": (128, 138),
-}
-
-
-def tip_local(name):
-    """A tool picture's tip, local to the picture's object."""
-    tx, ty = TIPS[name]
-    return ((tx - 128) / 100.0, (128 - ty) / 100.0)
-
-
-def foot(px, py):
-    return (FOOT[0] + (px - 300) / 100.0, FOOT[1] - (py - 450) / 100.0, 0)
-
-
-def sprite(path, layer, order=0, color=None):
-    f = {"sprite": path, "sortingLayer": layer, "sortingOrder": order}
-    if color is not None:
-        f["color"] = color
-    return f
-
-
-class Level:
-    def __init__(self, name, description, tasks, time, coins, performance):
-        self.t = Tree()
-        self.root = Obj(self.t, name)
-        self.fields = {
-            "tasksDescription": description,
-            "CompleteTaskList": tasks,
-            "timeToComplete": time,
-            "coinsReward": coins,
-            "performanceReward": performance,
-            "steps_info": [],
-        }
-        self.manager = self.root.add("Level_Manager", **self.fields)
-        self.overlays = {}
-        self._patient()
-        self._face()
-        self._tray()
-
-    # -- the scene around the steps --
-
-    def _patient(self):
-        self.foot = self.root.child("Foot", pos=FOOT)
-        self.foot.add("SpriteRenderer", **sprite("Sprites/Patient/foot_clean.svg", "Body", 0))
-
-    def overlay(self, key, picture, order, offset=(0, 0), active=True, alpha=1.0, color=None):
-        o = self.foot.child(key, pos=offset, active=active)
-        c = color or [1, 1, 1, alpha]
-        rid = o.add("SpriteRenderer", **sprite("Sprites/Patient/%s.svg" % picture, "Body", order, c))
-        self.overlays[key] = (o, rid)
-        return o, rid
-
-    def _face(self):
-        face = self.root.child("Patient", pos=FACE, scale=0.42)
-        face.add("SpriteRenderer", **sprite("Sprites/Patient/patient_head.svg", "Items", 20))
-        expr = face.child("Expression")
-        expr_id = expr.add("SpriteRenderer", **sprite("Sprites/Patient/face_normal.svg", "Items", 21))
-        eyes = face.child("Eyes")
-        eyes_id = eyes.add("SpriteRenderer", **sprite("Sprites/Patient/face_eyes_closed.svg", "Items", 22))
-        self.character = face.add(
-            "Character_Manager", eyeStatus=1, Eye_Img=eyes_id, blinkTime=0.18, OpenEyeTime=2.6,
-            faceStatus=NORMAL, Face_Img=expr_id,
-            faceSprites=["Sprites/Patient/face_%s.svg" % n
-                         for n in ("normal", "smile", "angry", "confuse")])
-        self.fields["characterManager"] = self.character
-
-    def _tray(self):
-        tray = self.root.child("TRAY", pos=TRAY_FROM, active=False)
-        tray.add("SpriteRenderer", **sprite("Sprites/UI/tray.svg", "Items", 0))
-        slot = tray.child("Slot", pos=(0, 0.1))
-        slot.add("SpriteRenderer", **sprite("Sprites/UI/tray_slot.svg", "Items", 1))
-        holder = tray.child("ToolHolder", pos=(0, 0.1))
-        self.holder = holder.add("SpriteRenderer", **sprite("", "Items", 2))
-        # The level's shared drag tool stays in the tray: every step brings its own tool.
-        shared = tray.child("SharedTool", pos=(3.9, 0), active=False)
-        shared.add("BoxCollider2D", size=[0.1, 0.1], isTrigger=True)
-        self.shared_tool = shared.add("DragInput", Scalefreez=True)
-        self.fields.update(TRAY=tray.id, DragTool=self.shared_tool, DragToolHolder=self.holder)
-
-    # -- steps --
-
-    def step(self, name, icon, **fields):
-        s = self.root.child(name, active=False)
-        s.step_fields = dict(fields)
-        s.step_id = s.add("Step", **s.step_fields)
-        s.subs = []
-        self.fields["steps_info"].append(
-            {"step_obj": s.id, "tool_icon": "Sprites/Tools/Icons/%s.svg" % icon})
-        return s
-
-    def tray_step(self, name, icon, tool_obj, **fields):
-        f = dict(TrayMove=3, speed=0.5, delayIn=0.2, delayOut=0.2, SCALE=[1, 1, 1],
-                 FROM=list(TRAY_FROM), TO=list(TRAY_TO))
-        f.update(fields)
-        s = self.step(name, icon, **f)
-        return s
-
-    def tool(self, step, name, direction=BOTH, scale=1.0, tip_size=0.25):
-        o = step.child("Tool_" + name, pos=TOOL_HOME, scale=scale, active=False)
-        o.add("Rigidbody2D")
-        # The grip takes the finger; only the tip touches the patient.
-        o.add("BoxCollider2D", size=[2.2, 2.2], isTrigger=True)
-        pic = o.child("Picture")
-        pic.add("SpriteRenderer", **sprite("Sprites/Tools/%s.svg" % name, "Tools", 0))
-        tx, ty = TIPS[name]
-        # The tip draws nothing, so presses over it still go to the grip.
-        tip = o.child("Tip", pos=((tx - 128) / 100.0, (128 - ty) / 100.0), tag="ToolHit")
-        tip.add("CircleCollider2D", radius=tip_size)
-        did = o.add("DragInput", dragDriection=direction, ToolInTray=True, TOOL=pic.id)
-        o.tip_offset = ((tx - 128) / 100.0 * scale, (128 - ty) / 100.0 * scale)
-        return o, did
-
-    def target(self, step, name, pos, size, tag="TaskCollider"):
-        o = step.child(name, pos=pos, tag=tag)
-        o.add("BoxCollider2D", size=list(size))
-        return o
-
-    def marker(self, step, pos, scale=0.9):
-        o = step.child("DropHere", pos=pos, scale=scale)
-        o.add("SpriteRenderer", **sprite("Sprites/UI/target_ring.svg", "Effects", 0,
-                                         [1, 1, 1, 0.85]))
-        return o
-
-    def relay(self, step, name, pos, size, tool_id, number, multi=False):
-        o = step.child(name, pos=pos, tag="SinglTask")
-        o.add("BoxCollider2D", size=list(size))
-        rid = o.add("InputThroCol", Draginput=tool_id, TaskNumbr=number, MultiAction=multi)
-        return o, rid
-
-    def sub(self, step, name, kind, **fields):
-        o = step.child(name, active=False)
-        fields["_parent"] = step.step_id
-        cid = o.add(kind, **fields)
-        step.subs.append(cid)
-        return o, cid
-
-    def prop(self, step, name, picture, pos, rot=None, scale=1.0, layer="Tools", active=False):
-        o = step.child(name, pos=pos, rot=rot, scale=scale, active=active)
-        o.add("SpriteRenderer", **sprite(picture, layer, 5))
-        return o
-
-    def emitter(self, parent, name, pos, rot, kind, active=True):
-        """A stream of spray mist or water drops leaving `pos` (local to `parent`) towards the
-        parent's up turned by `rot` degrees; it runs while its object is active."""
-        mist = kind == "mist"
-        o = parent.child(name, pos=pos, rot=(0, 0, rot), active=active)
-        o.add("ParticleSystem", duration=1, looping=True, playOnAwake=True,
-              startLifetime=rnd(0.35, 0.55) if mist else rnd(0.4, 0.6),
-              startSpeed=rnd(1.6, 2.6) if mist else rnd(0.8, 1.6),
-              startSize=rnd(0.18, 0.36) if mist else rnd(0.14, 0.24),
-              startRotation=rnd(0, 360) if mist else {"value": 0},
-              gravityModifier=0.05 if mist else 0.5, shapeAngle=18 if mist else 10,
-              shapeRadius=0.05, rateOverTime={"value": 45 if mist else 28},
-              sizeOverLifetime=GROW if mist else {"value": 1},
-              colorOverLifetime=FADE, sprite="Sprites/UI/particle_%s.svg" % (
-                  "mist" if mist else "drop"), sortingLayer="Effects", sortingOrder=2,
-              seed=5 if mist else 9)
-        return o
-
-    def finish(self, path):
-        for s in self.root.children:
-            if hasattr(s, "step_id"):
-                for c in s.components:
-                    if c["id"] == s.step_id:
-                        c["fields"] = dict(s.step_fields, _subSteps=s.subs)
-        for c in self.root.components:
-            if c["id"] == self.manager:
-                c["fields"] = self.fields
-        write(path, self.root)
-
-
-def rnd(lo, hi):
-    return {"value": lo, "random": True, "valueMax": hi}
-
-
-GROW = {"keys": [{"time": 0, "value": 0.6}, {"time": 1, "value": 1.6}]}
-FADE = [{"time": 0, "color": [1, 1, 1, 0.9]}, {"time": 0.6, "color": [1, 1, 1, 0.7]},
-        {"time": 1, "color": [1, 1, 1, 0]}]
-
-
-def pointing(p):
-    return [round(p[0] - FINGER[0], 3), round(p[1] - FINGER[1], 3), 0]
-
-
-def hand(step_fields, frm, to, speed=4.0, pulse=False):
-    step_fields.update(IsHelpHand=True, FromPos=pointing(frm), ToPos=pointing(to),
-                       HandSpeed=speed, changeScale=pulse)
+WRITER = "tools/kit/levels/foot.py"
+DEPARTMENT = 0
+at = FOOT.world
 
 
 def level_00():
-    lv = Level("Level_00", "A splinter went deep into the sole. Clean the foot, pull the "
+    lv = Level(FOOT, "Level_00", "A splinter went deep into the sole. Clean the foot, pull the "
                "splinter out and dress the spot.",
                ["Clean the dirt", "Spray antiseptic", "Pull out the splinter",
-                "Apply ointment", "Bandage the foot"], 70, 50, 30)
+                "Apply ointment", "Bandage the foot"], 70, 50, 30, head=head(1))
     dirt = [lv.overlay("Dirt%d" % i, "foot_dirt_%d" % i, 2)[1] for i in range(1, 5)]
     swelling = lv.overlay("Swelling", "foot_swelling", 1)
     splinter = lv.overlay("Splinter", "foot_splinter", 4)
-    spot = foot(430, 470)
+    spot = at(430, 470)
     ointment = lv.overlay("Ointment", "foot_ointment", 6,
-                          offset=(spot[0] - foot(300, 560)[0], spot[1] - foot(300, 560)[1]),
+                          offset=(spot[0] - at(300, 560)[0], spot[1] - at(300, 560)[1]),
                           alpha=0.0)
     bandage = lv.overlay("Bandage", "foot_bandage", 7, alpha=0.0)
-    dirt_spots = [foot(300, 420), foot(436, 560), foot(246, 650), foot(380, 296)]
+    dirt_spots = [at(300, 420), at(436, 560), at(246, 650), at(380, 296)]
 
     # 1. Wipe each mud patch with cotton, rubbing upwards.
-    s = lv.tray_step("Step_Clean", "cotton_ball", None, isNoticetask=True,
-                     TaskNotice="Rub each dirty patch upwards with the cotton")
+    s = lv.tray_step("Step_Clean", "cotton_ball", isNoticetask=True,
+                     TaskNotice="Drag the cotton onto a dirty patch and rub upwards")
     tool, tid = lv.tool(s, "cotton_ball", direction=UP, scale=0.8)
     for i, p in enumerate(dirt_spots):
         _, rid = lv.relay(s, "Patch%d" % (i + 1), p, (1.1, 1.1), tid, i)
@@ -253,14 +44,15 @@ def level_00():
     hand(s.step_fields, TOOL_HOME, dirt_spots[0])
 
     # 2. Antiseptic: the bottle sprays by itself once it reaches the splinter.
-    s = lv.tray_step("Step_Spray", "spray_bottle", None, _input=AUTO,
-                     isExpressionChange=True, faceExpression=ANGRY)
+    s = lv.tray_step("Step_Spray", "spray_bottle", _input=AUTO,
+                     isExpressionChange=True, faceExpression=ANGRY, isNoticetask=True,
+                     TaskNotice="Drag the spray onto the splinter")
     tool, tid = lv.tool(s, "spray_bottle", scale=0.9)
     lv.target(s, "SprayTarget", spot, (1.4, 1.4))
     mark = lv.marker(s, spot)
     spraying = lv.prop(s, "Spraying", "Sprites/Tools/spray_bottle.svg",
                        (spot[0] + 1.1, spot[1] - 1.0), scale=0.9)
-    lv.emitter(spraying, "Mist", tip_local("spray_bottle"), 55, "mist")
+    lv.emitter(spraying, "Mist", tip_offset("spray_bottle"), 55, "mist")
     lv.sub(s, "Soothe", "SpriteFade", OperationObject=swelling[1], fadeSpeed=4, fade=FADE_OUT,
            inputType=AUTO, CanActivateObjectOnStart=True, ObjectToActivate_OnStart=[spraying.id],
            CanDisableObjectOnComplete=True, ObjectToDisable_onComplete=[spraying.id],
@@ -270,11 +62,11 @@ def level_00():
     hand(s.step_fields, TOOL_HOME, spot)
 
     # 3. Pull the splinter out with the tweezers, drawing them to the right.
-    s = lv.tray_step("Step_Pull", "tweezers", None, _input=DRAG, isExpressionChange=True,
+    s = lv.tray_step("Step_Pull", "tweezers", _input=DRAG, isExpressionChange=True,
                      faceExpression=ANGRY, isNoticetask=True,
-                     TaskNotice="Grip the splinter and pull to the right")
+                     TaskNotice="Drag the tweezers onto the splinter, then pull right")
     tool, tid = lv.tool(s, "tweezers", direction=RIGHT, scale=0.9)
-    end = foot(491, 432)
+    end = at(491, 432)
     # Wide along the pull, so a finger drawing right keeps the tip on it.
     _, rid = lv.relay(s, "SplinterEnd", (end[0] + 0.6, end[1] + 0.2, 0), (2.2, 1.2), tid, 0)
     # One straight slide out along the splinter, quick enough that one natural pull (about
@@ -289,8 +81,9 @@ def level_00():
     hand(s.step_fields, TOOL_HOME, (end[0] - 0.3, end[1] - 0.1))
 
     # 4. Ointment on the spot, rubbed in any direction.
-    s = lv.tray_step("Step_Ointment", "ointment_tube", None, _input=DRAG,
-                     isExpressionChange=True, faceExpression=NORMAL)
+    s = lv.tray_step("Step_Ointment", "ointment_tube", _input=DRAG,
+                     isExpressionChange=True, faceExpression=NORMAL, isNoticetask=True,
+                     TaskNotice="Drag the ointment onto the spot and rub it in")
     tool, tid = lv.tool(s, "ointment_tube", scale=0.85)
     lv.target(s, "OintmentTarget", spot, (1.6, 1.6))
     mark = lv.marker(s, spot)
@@ -302,23 +95,23 @@ def level_00():
 
     # 5. Tap to wrap the bandage.
     s = lv.step("Step_Bandage", "bandage_roll", _input=CLICK_IN, isNoticetask=True,
-                TaskNotice="Tap to wrap the bandage", isExpressionChange=True,
+                TaskNotice="Tap the foot to wrap the bandage", isExpressionChange=True,
                 faceExpression=SMILE)
     lv.sub(s, "Wrap", "SpriteFade", OperationObject=bandage[1], fadeSpeed=8, fade=FADE_IN,
            inputType=AUTO, playSFX=True, clipIndex=WHOOSH, duration=0.5)
-    hand(s.step_fields, foot(300, 545), foot(300, 545), pulse=True)
-    lv.finish(os.path.join(ROOT, "00.json"))
+    hand(s.step_fields, at(300, 545), at(300, 545), pulse=True)
+    return lv
 
 
 def level_01():
-    lv = Level("Level_01", "The big toenail has grown into the skin. Numb the toe, clip the "
+    lv = Level(FOOT, "Level_01", "The big toenail has grown into the skin. Numb the toe, clip the "
                "nail free, clean and dress it.",
                ["Cool the toe", "Numb the toe", "Clip the nail", "Clean the blood",
-                "Apply ointment", "Bandage the toe"], 75, 60, 36)
-    toe = foot(165, 160)
+                "Apply ointment", "Bandage the toe"], 75, 60, 36, head=head(2))
+    toe = at(165, 160)
     redness = lv.overlay("Redness", "foot_toe_redness", 1)
     nail = lv.overlay("IngrownNail", "foot_nail_ingrown", 5)
-    drop = foot(272, 620)  # the first drop of the blood picture, moved onto the toe
+    drop = at(272, 620)  # the first drop of the blood picture, moved onto the toe
     blood = [lv.overlay("Blood%d" % i, "foot_blood_%d" % i, 4, active=False,
                         offset=(toe[0] - drop[0] + 0.25 * (i - 1), toe[1] - drop[1] - 0.3))
              for i in (1, 2)]
@@ -326,8 +119,8 @@ def level_01():
     wrap = lv.overlay("Bandage", "foot_bandage_toe", 7, active=False)
 
     # 1. The ice pack cools the toe by itself once it is laid on.
-    s = lv.tray_step("Step_Ice", "ice_pack", None, _input=AUTO, isNoticetask=True,
-                     TaskNotice="Lay the ice pack on the red toe")
+    s = lv.tray_step("Step_Ice", "ice_pack", _input=AUTO, isNoticetask=True,
+                     TaskNotice="Drag the ice pack onto the red toe")
     tool, _ = lv.tool(s, "ice_pack", scale=0.8)
     lv.target(s, "IceTarget", toe, (1.6, 1.6))
     mark = lv.marker(s, toe)
@@ -347,10 +140,10 @@ def level_01():
     hand(s.step_fields, TOOL_HOME, toe)
 
     # 2. The anaesthetic: push the needle in by drawing the syringe down.
-    side = foot(120, 200)
-    s = lv.tray_step("Step_Numb", "syringe", None, _input=DRAG, isExpressionChange=True,
+    side = at(120, 200)
+    s = lv.tray_step("Step_Numb", "syringe", _input=DRAG, isExpressionChange=True,
                      faceExpression=ANGRY, isNoticetask=True,
-                     TaskNotice="Draw the syringe down to inject")
+                     TaskNotice="Drag the syringe onto the toe, then draw it down")
     tool, tid = lv.tool(s, "syringe", direction=DOWN, scale=0.85)
     lv.target(s, "NumbTarget", side, (1.3, 1.3))
     mark = lv.marker(s, side)
@@ -363,9 +156,9 @@ def level_01():
     hand(s.step_fields, TOOL_HOME, side)
 
     # 3. Clip the ingrown edge: tap again and again to work the clipper.
-    edge = foot(150, 150)
-    s = lv.tray_step("Step_Clip", "nail_clipper", None, _input=AUTO, isNoticetask=True,
-                     TaskNotice="Tap to snip the ingrown edge")
+    edge = at(150, 150)
+    s = lv.tray_step("Step_Clip", "nail_clipper", _input=AUTO, isNoticetask=True,
+                     TaskNotice="Drag the clipper onto the ingrown edge")
     tool, _ = lv.tool(s, "nail_clipper", scale=0.8)
     lv.target(s, "ClipTarget", edge, (1.2, 1.2))
     mark = lv.marker(s, edge, scale=0.7)
@@ -381,15 +174,16 @@ def level_01():
            ObjectToActivate_OnStart=[clipper.id], CanActivateObjectOnComplete=True,
            ObjectToActivate=[blood[0][0].id, blood[1][0].id], CanDisableObjectOnComplete=True,
            ObjectToDisable_onComplete=[nail[0].id, clipper.id], showProgressBar=True,
-           playSFX=True, clipIndex=SNIP, duration=0.4, IsHelpHand=True, changeScale=True,
+           playSFX=True, clipIndex=SNIP, duration=0.4, isNoticetask=True,
+           TaskNotice="Tap again and again to snip the edge", IsHelpHand=True, changeScale=True,
            FromPos=pointing(edge), ToPos=pointing(edge))
     s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id,
                          isExpressionChange=True, faceExpression=CONFUSE)
     hand(s.step_fields, TOOL_HOME, edge)
 
     # 4. Swab the blood away, stroking downwards.
-    s = lv.tray_step("Step_Swab", "cotton_swab", None, _input=DRAG, isNoticetask=True,
-                     TaskNotice="Swab the blood off, stroking down")
+    s = lv.tray_step("Step_Swab", "cotton_swab", _input=DRAG, isNoticetask=True,
+                     TaskNotice="Drag the swab onto the blood and stroke down")
     tool, tid = lv.tool(s, "cotton_swab", direction=DOWN, scale=0.9)
     lv.target(s, "SwabTarget", (toe[0] + 0.1, toe[1] - 0.3, 0), (1.6, 1.6))
     mark = lv.marker(s, toe)
@@ -401,10 +195,11 @@ def level_01():
     hand(s.step_fields, TOOL_HOME, toe)
 
     # 5. Ointment, rubbed in any way.
-    s = lv.tray_step("Step_Ointment", "ointment_tube", None, _input=DRAG,
-                     isExpressionChange=True, faceExpression=NORMAL)
+    s = lv.tray_step("Step_Ointment", "ointment_tube", _input=DRAG,
+                     isExpressionChange=True, faceExpression=NORMAL, isNoticetask=True,
+                     TaskNotice="Drag the ointment onto the toe and rub it in")
     tool, tid = lv.tool(s, "ointment_tube", scale=0.85)
-    spot = foot(170, 168)
+    spot = at(170, 168)
     lv.target(s, "OintmentTarget", spot, (1.5, 1.5))
     mark = lv.marker(s, spot)
     lv.sub(s, "Spread", "SpriteFade", OperationObject=ointment[1], fadeSpeed=5, fade=FADE_IN,
@@ -414,11 +209,12 @@ def level_01():
     hand(s.step_fields, TOOL_HOME, spot)
 
     # 6. The bandage unrolls round the toe by itself once the roll touches it.
-    s = lv.tray_step("Step_Wrap", "bandage_roll", None, _input=AUTO,
-                     isExpressionChange=True, faceExpression=SMILE)
+    s = lv.tray_step("Step_Wrap", "bandage_roll", _input=AUTO,
+                     isExpressionChange=True, faceExpression=SMILE, isNoticetask=True,
+                     TaskNotice="Drag the bandage roll onto the toe")
     tool, _ = lv.tool(s, "bandage_roll", scale=0.8)
-    lv.target(s, "WrapTarget", foot(194, 210), (1.4, 1.4))
-    mark = lv.marker(s, foot(194, 210))
+    lv.target(s, "WrapTarget", at(194, 210), (1.4, 1.4))
+    mark = lv.marker(s, at(194, 210))
     lv.sub(s, "Unroll", "TransformChange", OperationObject=wrap[0].id, Speed=5,
            Transforms=[{"position": [0, 0], "rotation": [0, 0, 0], "scale": [1, 1]}],
            isScaleChange=True, inputType=AUTO, TimeToComplete=1.6,
@@ -426,16 +222,16 @@ def level_01():
            playSFX=True, clipIndex=WHOOSH, duration=0.5)
     wrap[0].scale = (0.2, 1, 1)
     s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id)
-    hand(s.step_fields, TOOL_HOME, foot(194, 210))
-    lv.finish(os.path.join(ROOT, "01.json"))
+    hand(s.step_fields, TOOL_HOME, at(194, 210))
+    return lv
 
 
 def level_02():
-    lv = Level("Level_02", "A deep cut full of mud and glass. Rinse it, clear it out and "
+    lv = Level(FOOT, "Level_02", "A deep cut full of mud and glass. Rinse it, clear it out and "
                "close it up.",
                ["Rinse the wound", "Sponge the mud", "Pick out the glass",
-                "Disinfect the cut", "Bandage the foot"], 75, 70, 45)
-    cut = foot(300, 560)
+                "Disinfect the cut", "Bandage the foot"], 75, 70, 45, head=head(3))
+    cut = at(300, 560)
     lv.overlay("Wound", "foot_wound", 3)
     blood = lv.overlay("Blood", "foot_blood", 4)
     mud = [lv.overlay("Mud%d" % i, "foot_dirt_%d" % i, 2)[1] for i in (1, 3)]
@@ -444,14 +240,14 @@ def level_02():
     bandage = lv.overlay("Bandage", "foot_bandage", 7, alpha=0.0)
 
     # 1. Rinse: once the bottle reaches the cut, water washes the blood off.
-    s = lv.tray_step("Step_Rinse", "water_bottle", None, _input=AUTO, isNoticetask=True,
-                     TaskNotice="Bring the water to the cut")
+    s = lv.tray_step("Step_Rinse", "water_bottle", _input=AUTO, isNoticetask=True,
+                     TaskNotice="Drag the water onto the cut")
     tool, _ = lv.tool(s, "water_bottle", scale=0.9)
     lv.target(s, "RinseTarget", cut, (1.8, 1.4))
     mark = lv.marker(s, cut)
     pouring = lv.prop(s, "Pouring", "Sprites/Tools/water_bottle.svg",
                       (cut[0] + 1.3, cut[1] + 1.2), rot=(0, 0, 30), scale=0.9)
-    lv.emitter(pouring, "Drops", tip_local("water_bottle"), 150, "drops")
+    lv.emitter(pouring, "Drops", tip_offset("water_bottle"), 150, "drops")
     lv.sub(s, "Wash", "SpriteFade", OperationObject=blood[1], fadeSpeed=4, fade=FADE_OUT,
            inputType=AUTO, CanActivateObjectOnStart=True, ObjectToActivate_OnStart=[pouring.id],
            CanDisableObjectOnComplete=True, ObjectToDisable_onComplete=[pouring.id],
@@ -461,10 +257,10 @@ def level_02():
     hand(s.step_fields, TOOL_HOME, cut)
 
     # 2. Sponge the mud off, wiping to the left.
-    s = lv.tray_step("Step_Sponge", "sponge", None, _input=DRAG, isNoticetask=True,
-                     TaskNotice="Wipe the mud off to the left")
+    s = lv.tray_step("Step_Sponge", "sponge", _input=DRAG, isNoticetask=True,
+                     TaskNotice="Drag the sponge onto the mud and wipe left")
     tool, tid = lv.tool(s, "sponge", direction=LEFT, scale=0.8)
-    area = foot(275, 535)
+    area = at(275, 535)
     lv.target(s, "MudTarget", area, (2.4, 2.6))
     mark = lv.marker(s, area)
     for i, m in enumerate(mud):
@@ -475,8 +271,8 @@ def level_02():
     hand(s.step_fields, TOOL_HOME, area)
 
     # 3. The glass: the forceps pick a bit out with every tap.
-    s = lv.tray_step("Step_Glass", "forceps", None, _input=AUTO, isNoticetask=True,
-                     TaskNotice="Tap to pick out the glass")
+    s = lv.tray_step("Step_Glass", "forceps", _input=AUTO, isNoticetask=True,
+                     TaskNotice="Drag the forceps onto the glass")
     tool, _ = lv.tool(s, "forceps", scale=0.85)
     lv.target(s, "GlassTarget", cut, (1.4, 1.2))
     mark = lv.marker(s, cut, scale=0.7)
@@ -491,19 +287,20 @@ def level_02():
            activeObjetOnClick=glint.id, CanActivateObjectOnStart=True,
            ObjectToActivate_OnStart=[forceps.id], CanDisableObjectOnComplete=True,
            ObjectToDisable_onComplete=[glass[0].id, forceps.id], showProgressBar=True,
-           playSFX=True, clipIndex=CLICK, duration=0.3)
+           playSFX=True, clipIndex=CLICK, duration=0.3, isNoticetask=True,
+           TaskNotice="Tap again and again to pick out the glass")
     s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id,
                          isExpressionChange=True, faceExpression=ANGRY)
     hand(s.step_fields, TOOL_HOME, cut)
 
     # 4. Antiseptic, rubbed in upwards.
-    s = lv.tray_step("Step_Antiseptic", "spray_bottle", None, _input=DRAG,
+    s = lv.tray_step("Step_Antiseptic", "spray_bottle", _input=DRAG,
                      isExpressionChange=True, faceExpression=CONFUSE, isNoticetask=True,
-                     TaskNotice="Spray upwards along the cut")
+                     TaskNotice="Drag the spray onto the cut and rub upwards")
     tool, tid = lv.tool(s, "spray_bottle", direction=UP, scale=0.85)
     # The mist shows while the bottle is rubbed over the cut.
-    mist = lv.emitter(tool, "Mist", tip_local("spray_bottle"), 65, "mist", active=False)
-    tool.components[-1]["fields"]["particles"] = mist.components[0]["id"]
+    mist = lv.emitter(tool, "Mist", tip_offset("spray_bottle"), 65, "mist", active=False)
+    tool.component(tid)["fields"]["particles"] = mist.components[0]["id"]
     lv.target(s, "IodineTarget", cut, (1.8, 1.6))
     mark = lv.marker(s, cut)
     lv.sub(s, "Disinfect", "SpriteFade", OperationObject=iodine[1], fadeSpeed=5, fade=FADE_IN,
@@ -513,11 +310,12 @@ def level_02():
     hand(s.step_fields, TOOL_HOME, cut)
 
     # 5. Wrap the bandage round the foot, drawing the roll to the right.
-    s = lv.tray_step("Step_Bandage", "bandage_roll", None, _input=DRAG, isNoticetask=True,
-                     TaskNotice="Draw the roll to the right to wrap", isExpressionChange=True,
+    s = lv.tray_step("Step_Bandage", "bandage_roll", _input=DRAG, isNoticetask=True,
+                     TaskNotice="Drag the roll onto the foot, then draw it right",
+                     isExpressionChange=True,
                      faceExpression=SMILE)
     tool, tid = lv.tool(s, "bandage_roll", direction=RIGHT, scale=0.8)
-    band = foot(300, 545)
+    band = at(300, 545)
     lv.target(s, "BandageTarget", band, (3.5, 2.0))
     mark = lv.marker(s, band)
     lv.sub(s, "Wrap", "SpriteFade", OperationObject=bandage[1], fadeSpeed=5, fade=FADE_IN,
@@ -525,11 +323,12 @@ def level_02():
            clipIndex=WHOOSH, duration=0.5)
     s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id)
     hand(s.step_fields, TOOL_HOME, band)
-    lv.finish(os.path.join(ROOT, "02.json"))
+    return lv
 
 
-if __name__ == "__main__":
-    os.makedirs(ROOT, exist_ok=True)
-    level_00()
-    level_01()
-    level_02()
+LEVELS = [level_00, level_01, level_02]
+
+
+def generate(out):
+    for n, build in enumerate(LEVELS):
+        out.json("Department/%d/%02d.json" % (DEPARTMENT, n), build().tree(), WRITER)

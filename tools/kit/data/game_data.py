@@ -1,0 +1,32 @@
+"""assets/Data/GameData.json: the departments with their definitions, the avatars and the
+doctors. Department names are bound by their spelling (DERMOTOLOGY included)."""
+
+WRITER = "tools/kit/data/game_data.py"
+
+# name, bonus reward, unlock price in coins, unlock price in videos
+DEPARTMENTS = [("FOOT", 100, 0, 0), ("DERMOTOLOGY", 150, 500, 3), ("BRAIN", 200, 1000, 4),
+               ("KNEE", 250, 1500, 5), ("CANCER", 300, 2000, 6), ("Emergency", 350, 2500, 7)]
+LEVELS_PER_DEPARTMENT = 9
+AVATAR_PRICES = [0, 300, 400, 500, 600, 700, 800, 900]
+DOCTORS = 4
+
+
+def game_data():
+    return {
+        "AppBundleIDForSaveData": 3,
+        "totalTimeForGift": 600,
+        "isTimerStart": True,
+        "departments": [{
+            "name": name, "levelsUnlocked": 1, "bonusReward": bonus,
+            "definition": {"isUnlocked": k == 0, "totalLevels": LEVELS_PER_DEPARTMENT,
+                           "videosWatched": 0, "price_Coins": coins, "price_Videos": videos},
+        } for k, (name, bonus, coins, videos) in enumerate(DEPARTMENTS)],
+        "avatars": [{"Is_Avatar_unlocked": k == 0, "Is_RewardedVideo": False,
+                     "Avatar_unlock_price": price, "Is_Frame_Unlock": k == 0}
+                    for k, price in enumerate(AVATAR_PRICES)],
+        "doctorsUnlocked": [k == 0 for k in range(DOCTORS)],
+    }
+
+
+def generate(out):
+    out.json("Data/GameData.json", game_data(), WRITER, indent=2)

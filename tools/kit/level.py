@@ -1,0 +1,232 @@
+"""A level's object tree: the Level_Manager root, the body with its overlays, the patient's
+framed face, the tray, and the steps with their tools, targets and sub-steps.
+
+Enumerations are written by number, as the engine reads them."""
+
+import os
+
+from . import tray_tools
+from .tree import Obj, Tree
+
+# Sounds_GP tool clips.
+CLICK, WHOOSH, SCRUB, POP, SPRAY, SNIP, DROP, WATER, SQUEEZE, INJECT = range(10)
+# Step input, drag directions, fades, transform animation, faces.
+AUTO, CLICK_IN, DRAG, MCLICK = range(4)
+UP, DOWN, LEFT, RIGHT, BOTH = range(5)
+FADE_IN, FADE_IN_INSTANT, FADE_OUT, FADE_OUT_INSTANT = range(4)
+ONCE, YOYO, REPEAT = range(3)
+NORMAL, SMILE, ANGRY, CONFUSE = range(4)
+
+TRAY_TO = (0, -7.9, 0)
+TRAY_FROM = (0, -12.5, 0)
+TOOL_HOME = (0, -7.8, 0)  # where a step's tool waits: over the tray's middle
+# The hint hand is a root object of the gameplay scene whose picture is centred on it: its
+# fingertip sits this far from its position, so a hand pointing at p is placed at p - FINGER.
+FINGER = (-0.40, 0.61)
+FACE_SCALE = 0.38
+HEAD = "Sprites/Patient/patient_head.svg"
+FRAME = "Sprites/UI/face_frame.svg"
+ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                       "assets"))
+
+
+def picture(path, fallback=None):
+    """`path` if that picture has been drawn, else `fallback`."""
+    return path if os.path.exists(os.path.join(ASSETS, path)) else fallback
+
+
+def head(n):
+    """Patient number n's own head (1 to 6), or the shared one until it is drawn."""
+    return picture("Sprites/Patient/patient_head_%d.svg" % n, HEAD)
+
+
+# Spray mist and water drops: growing and fading as they fly.
+GROW = {"keys": [{"time": 0, "value": 0.6}, {"time": 1, "value": 1.6}]}
+FADE = [{"time": 0, "color": [1, 1, 1, 0.9]}, {"time": 0.6, "color": [1, 1, 1, 0.7]},
+        {"time": 1, "color": [1, 1, 1, 0]}]
+
+
+def rnd(lo, hi):
+    return {"value": lo, "random": True, "valueMax": hi}
+
+
+def sprite(path, layer, order=0, color=None):
+    f = {"sprite": path, "sortingLayer": layer, "sortingOrder": order}
+    if color is not None:
+        f["color"] = color
+    return f
+
+
+def pointing(p):
+    """Where the hint hand goes to point its fingertip at p."""
+    return [round(p[0] - FINGER[0], 3), round(p[1] - FINGER[1], 3), 0]
+
+
+def hand(step_fields, frm, to, speed=4.0, pulse=False):
+    step_fields.update(IsHelpHand=True, FromPos=pointing(frm), ToPos=pointing(to),
+                       HandSpeed=speed, changeScale=pulse)
+
+
+class Level:
+    def __init__(self, body, name, description, tasks, time, coins, performance, head=HEAD):
+        self.body = body
+        self.t = Tree()
+        self.root = Obj(self.t, name, pos=(0, 0, 0))
+        self.fields = {
+            "tasksDescription": description,
+            "CompleteTaskList": tasks,
+            "timeToComplete": time,
+            "coinsReward": coins,
+            "performanceReward": performance,
+            "steps_info": [],
+        }
+        self.manager = self.root.add("Level_Manager", **self.fields)
+        self.overlays = {}
+        self._patient()
+        if body.face is not None:
+            self._face(head)
+        self._tray()
+
+    def at(self, px, py):
+        """The world point of a pixel of the body's pictures."""
+        return self.body.world(px, py)
+
+    # -- the scene around the steps --
+
+    def _patient(self):
+        self.part = self.root.child(self.body.name.capitalize(), pos=self.body.origin)
+        self.part.add("SpriteRenderer", **sprite(self.body.picture, "Body", 0))
+
+    def overlay(self, key, picture, order, offset=(0, 0), active=True, alpha=1.0, color=None):
+        o = self.part.child(key, pos=offset, active=active)
+        c = color or [1, 1, 1, alpha]
+        rid = o.add("SpriteRenderer",
+                    **sprite("Sprites/Patient/%s.svg" % picture, "Body", order, c))
+        self.overlays[key] = (o, rid)
+        return o, rid
+
+    def _face(self, head):
+        # A framed portrait under the notice bar: the head's 600 px canvas fills the card's
+        # window, whose centre sits 60 px above the card's.
+        face = self.root.child("Patient", pos=self.body.face, scale=FACE_SCALE)
+        frame = picture(FRAME)
+        if frame:
+            face.child("Frame", pos=(0, -0.6, 0)).add("SpriteRenderer",
+                                                      **sprite(frame, "Items", 19))
+        face.add("SpriteRenderer", **sprite(head, "Items", 20))
+        expr = face.child("Expression", pos=(0, 0, 0))
+        expr_id = expr.add("SpriteRenderer",
+                           **sprite("Sprites/Patient/face_normal.svg", "Items", 21))
+        eyes = face.child("Eyes", pos=(0, 0, 0))
+        eyes_id = eyes.add("SpriteRenderer",
+                           **sprite("Sprites/Patient/face_eyes_closed.svg", "Items", 22))
+        self.character = face.add(
+            "Character_Manager", eyeStatus=1, Eye_Img=eyes_id, blinkTime=0.18, OpenEyeTime=2.6,
+            faceStatus=NORMAL, Face_Img=expr_id,
+            faceSprites=["Sprites/Patient/face_%s.svg" % n
+                         for n in ("normal", "smile", "angry", "confuse")])
+        self.fields["characterManager"] = self.character
+
+    def _tray(self):
+        tray = self.root.child("TRAY", pos=TRAY_FROM, active=False)
+        tray.add("SpriteRenderer", **sprite("Sprites/UI/tray.svg", "Items", 0))
+        slot = tray.child("Slot", pos=(0, 0.1))
+        slot.add("SpriteRenderer", **sprite("Sprites/UI/tray_slot.svg", "Items", 1))
+        holder = tray.child("ToolHolder", pos=(0, 0.1))
+        self.holder = holder.add("SpriteRenderer", **sprite("", "Items", 2))
+        # The level's shared drag tool stays in the tray: every step brings its own tool.
+        shared = tray.child("SharedTool", pos=(3.9, 0), active=False)
+        shared.add("BoxCollider2D", size=[0.1, 0.1], isTrigger=True)
+        self.shared_tool = shared.add("DragInput", Scalefreez=True)
+        self.fields.update(TRAY=tray.id, DragTool=self.shared_tool, DragToolHolder=self.holder)
+
+    # -- steps --
+
+    def step(self, name, icon, **fields):
+        s = self.root.child(name, pos=(0, 0, 0), active=False)
+        s.step_fields = dict(fields)
+        s.step_id = s.add("Step", **s.step_fields)
+        s.subs = []
+        self.fields["steps_info"].append(
+            {"step_obj": s.id, "tool_icon": "Sprites/Tools/Icons/%s.svg" % icon})
+        return s
+
+    def tray_step(self, name, icon, **fields):
+        f = dict(TrayMove=3, speed=0.5, delayIn=0.2, delayOut=0.2, SCALE=[1, 1, 1],
+                 FROM=list(TRAY_FROM), TO=list(TRAY_TO))
+        f.update(fields)
+        return self.step(name, icon, **f)
+
+    def tool(self, step, name, direction=BOTH, scale=1.0, tip_size=0.25):
+        """A tool of the tray. `tip_size` is the tip's radius at `scale`; a tool shrunk to
+        fit its slot keeps the same tip on the patient."""
+        fitted = tray_tools.fit_scale(name, scale)
+        tip_size = round(tip_size * scale / fitted, 3)
+        scale = fitted
+        o = step.child("Tool_" + name, pos=TOOL_HOME, scale=scale, active=False)
+        o.add("Rigidbody2D")
+        # The grip takes the finger; only the tip touches the patient.
+        o.add("BoxCollider2D", size=[2.2, 2.2], isTrigger=True)
+        pic = o.child("Picture", pos=(0, 0, 0))
+        pic.add("SpriteRenderer", **sprite("Sprites/Tools/%s.svg" % name, "Tools", 0))
+        tx, ty = tray_tools.tip_offset(name)
+        # The tip draws nothing, so presses over it still go to the grip.
+        tip = o.child("Tip", pos=(tx, ty), tag="ToolHit")
+        tip.add("CircleCollider2D", radius=tip_size)
+        did = o.add("DragInput", dragDriection=direction, ToolInTray=True, TOOL=pic.id)
+        return o, did
+
+    def target(self, step, name, pos, size, tag="TaskCollider"):
+        o = step.child(name, pos=pos, tag=tag)
+        o.add("BoxCollider2D", size=list(size))
+        return o
+
+    def marker(self, step, pos, scale=0.9):
+        o = step.child("DropHere", pos=pos, scale=scale)
+        o.add("SpriteRenderer", **sprite("Sprites/UI/target_ring.svg", "Effects", 0,
+                                         [1, 1, 1, 0.85]))
+        return o
+
+    def relay(self, step, name, pos, size, tool_id, number, multi=False):
+        o = step.child(name, pos=pos, tag="SinglTask")
+        o.add("BoxCollider2D", size=list(size))
+        rid = o.add("InputThroCol", Draginput=tool_id, TaskNumbr=number, MultiAction=multi)
+        return o, rid
+
+    def sub(self, step, name, kind, **fields):
+        o = step.child(name, pos=(0, 0, 0), active=False)
+        fields["_parent"] = step.step_id
+        cid = o.add(kind, **fields)
+        step.subs.append(cid)
+        return o, cid
+
+    def prop(self, step, name, picture, pos, rot=None, scale=1.0, layer="Tools", active=False):
+        o = step.child(name, pos=pos, rot=rot, scale=scale, active=active)
+        o.add("SpriteRenderer", **sprite(picture, layer, 5))
+        return o
+
+    def emitter(self, parent, name, pos, rot, kind, active=True):
+        """A stream of spray mist or water drops leaving `pos` (local to `parent`) towards the
+        parent's up turned by `rot` degrees; it runs while its object is active."""
+        mist = kind == "mist"
+        o = parent.child(name, pos=pos, rot=(0, 0, rot), active=active)
+        o.add("ParticleSystem", duration=1, looping=True, playOnAwake=True,
+              startLifetime=rnd(0.35, 0.55) if mist else rnd(0.4, 0.6),
+              startSpeed=rnd(1.6, 2.6) if mist else rnd(0.8, 1.6),
+              startSize=rnd(0.18, 0.36) if mist else rnd(0.14, 0.24),
+              startRotation=rnd(0, 360) if mist else {"value": 0},
+              gravityModifier=0.05 if mist else 0.5, shapeAngle=18 if mist else 10,
+              shapeRadius=0.05, rateOverTime={"value": 45 if mist else 28},
+              sizeOverLifetime=GROW if mist else {"value": 1},
+              colorOverLifetime=FADE, sprite="Sprites/UI/particle_%s.svg" % (
+                  "mist" if mist else "drop"), sortingLayer="Effects", sortingOrder=2,
+              seed=5 if mist else 9)
+        return o
+
+    def tree(self):
+        """The finished tree: the steps' sub-step lists and the manager's fields filled in."""
+        for s in self.root.children:
+            if hasattr(s, "step_id"):
+                s.component(s.step_id)["fields"] = dict(s.step_fields, _subSteps=s.subs)
+        self.root.component(self.manager)["fields"] = self.fields
+        return self.root.to_json()

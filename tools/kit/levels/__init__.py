@@ -1,0 +1,1 @@
+"""One module per department, each with generate(out) writing its levels."""

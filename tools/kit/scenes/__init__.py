@@ -1,0 +1,1 @@
+"""The scenes and prefabs the kit writes, each module with generate(out)."""

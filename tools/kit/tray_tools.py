@@ -1,0 +1,34 @@
+"""The tools a step can bring on the tray: their pictures' tips, in picture pixels from the
+top left of the 256 px tool pictures (tools/art draws them and prints these)."""
+
+PICTURE_PX = 256
+# A tool waits over the tray's slot; drawn no larger than this many pixels it stays inside
+# the slot's frame (184 px) with a little air.
+FIT_PX = 166
+
+TIPS = {
+    "cotton_ball": (128, 134), "cotton_swab": (33, 33), "spray_bottle": (34, 53),
+    "tweezers": (40, 44), "forceps": (39, 39), "nail_clipper": (31, 188),
+    "syringe": (39, 37), "ointment_tube": (46, 52), "bandage_roll": (60, 220),
+    "sponge": (128, 144), "water_bottle": (58, 22), "ice_pack": (128, 138),
+}
+
+
+def tip_offset(name):
+    """The tip's position from the picture's centre, in units at scale 1."""
+    tx, ty = TIPS[name]
+    half = PICTURE_PX / 2
+    return ((tx - half) / 100.0, (half - ty) / 100.0)
+
+
+# The larger side of what each picture draws, in picture pixels.
+EXTENT = {
+    "bandage_roll": 160, "cotton_ball": 177, "cotton_swab": 197, "forceps": 195,
+    "ice_pack": 178, "nail_clipper": 206, "ointment_tube": 186, "sponge": 187,
+    "spray_bottle": 212, "syringe": 164, "tweezers": 181, "water_bottle": 220,
+}
+
+
+def fit_scale(name, wanted):
+    """The tool's scale: as wanted, but no larger than its tray slot allows."""
+    return min(wanted, round(FIT_PX / EXTENT[name], 2))
