@@ -3,7 +3,6 @@ framed face, the tray, and the steps with their tools, targets and sub-steps.
 
 Enumerations are written by number, as the engine reads them."""
 
-import os
 
 from . import tray_tools
 from .tree import Obj, Tree
@@ -24,20 +23,13 @@ TOOL_HOME = (0, -7.8, 0)  # where a step's tool waits: over the tray's middle
 # fingertip sits this far from its position, so a hand pointing at p is placed at p - FINGER.
 FINGER = (-0.40, 0.61)
 FACE_SCALE = 0.38
-HEAD = "Sprites/Patient/patient_head.svg"
 FRAME = "Sprites/UI/face_frame.svg"
-ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                                       "assets"))
 
 
-def picture(path, fallback=None):
-    """`path` if that picture has been drawn, else `fallback`."""
-    return path if os.path.exists(os.path.join(ASSETS, path)) else fallback
-
-
-def head(n):
-    """Patient number n's own head (1 to 6), or the shared one until it is drawn."""
-    return picture("Sprites/Patient/patient_head_%d.svg" % n, HEAD)
+# The lids of the angry and eyes-closed overlays are painted in the skin's colour, so each
+# head names its skin tone's pair (tools/kit/art/README.md).
+# `head` 0 is the shared head, 1 to 6 the patients' own.
+HEAD_TONES = {0: "", 1: "", 2: "", 3: "_tan", 4: "_deep", 5: "_tan", 6: "_deep"}
 
 
 # Spray mist and water drops: growing and fading as they fly.
@@ -68,7 +60,7 @@ def hand(step_fields, frm, to, speed=4.0, pulse=False):
 
 
 class Level:
-    def __init__(self, body, name, description, tasks, time, coins, performance, head=HEAD):
+    def __init__(self, body, name, description, tasks, time, coins, performance, head=0):
         self.body = body
         self.t = Tree()
         self.root = Obj(self.t, name, pos=(0, 0, 0))
@@ -109,22 +101,21 @@ class Level:
         # A framed portrait under the notice bar: the head's 600 px canvas fills the card's
         # window, whose centre sits 60 px above the card's.
         face = self.root.child("Patient", pos=self.body.face, scale=FACE_SCALE)
-        frame = picture(FRAME)
-        if frame:
-            face.child("Frame", pos=(0, -0.6, 0)).add("SpriteRenderer",
-                                                      **sprite(frame, "Items", 19))
-        face.add("SpriteRenderer", **sprite(head, "Items", 20))
+        face.child("Frame", pos=(0, -0.6, 0)).add("SpriteRenderer", **sprite(FRAME, "Items", 19))
+        picture = "Sprites/Patient/patient_head%s.svg" % ("_%d" % head if head else "")
+        tone = HEAD_TONES[head]
+        face.add("SpriteRenderer", **sprite(picture, "Items", 20))
         expr = face.child("Expression", pos=(0, 0, 0))
         expr_id = expr.add("SpriteRenderer",
                            **sprite("Sprites/Patient/face_normal.svg", "Items", 21))
         eyes = face.child("Eyes", pos=(0, 0, 0))
         eyes_id = eyes.add("SpriteRenderer",
-                           **sprite("Sprites/Patient/face_eyes_closed.svg", "Items", 22))
+                           **sprite("Sprites/Patient/face_eyes_closed%s.svg" % tone, "Items", 22))
         self.character = face.add(
             "Character_Manager", eyeStatus=1, Eye_Img=eyes_id, blinkTime=0.18, OpenEyeTime=2.6,
             faceStatus=NORMAL, Face_Img=expr_id,
             faceSprites=["Sprites/Patient/face_%s.svg" % n
-                         for n in ("normal", "smile", "angry", "confuse")])
+                         for n in ("normal", "smile", "angry" + tone, "confuse")])
         self.fields["characterManager"] = self.character
 
     def _tray(self):

@@ -472,26 +472,21 @@ def particle_mist():
 
 
 def arrow_stroke():
-    """Which way to rub: a double-headed arrow, upright (the game turns it to the stroke)."""
+    """Which way to rub: an arrow pointing up (the game turns it to the working way)."""
     a = Art(256, 256, 6)
-    shaft = [(-18, -60), (18, -60), (18, 60), (-18, 60)]
-    head = [(0, -120), (56, -52), (-56, -52)]
+    head = [(0, -120), (60, -44), (-60, -44)]
     with a.frame(128, 128):
-        a.poly([(x, y) for x, y in shaft], fill=c("yellow"), stroke=None)
-        for sy in (-1, 1):
-            pts = [(x, y * sy) for x, y in head]
-            a.shaded(pts, "yellow", shade=6, hi=False)
-        a.rect(-18, -56, 36, 112, 0, fill=c("yellow"), stroke=None)
-        a.rect(6, -56, 12, 112, 0, fill=c("yellow", D), stroke=None)
-        a.line(-18, -52, -18, 52, sw=6)
-        a.line(18, -52, 18, 52, sw=6)
-        a.line(-8, -48, -8, 40, stroke=c("yellow", L), sw=6)
+        a.rect(-18, -56, 36, 160, 16, fill=c("yellow"), stroke=OUTLINE, sw=6)
+        a.rect(4, -50, 14, 150, 7, fill=c("yellow", D), stroke=None)
+        a.line(-6, -40, -6, 86, stroke=c("yellow", L), sw=6)
+        a.shaded(head, "yellow", shade=6, hi=False)
     return a
 
 
 def face_frame():
     """The patient's portrait card (700 x 820): a framed window the head picture sits in,
-    drawn behind it (window at 50,50, 600 x 600, the head's own canvas), and a name plate."""
+    drawn behind it (window at 50,50, 600 x 600, the head's own canvas), and a heart monitor
+    strip under it."""
     a = Art(700, 820, 6)
     a.rect(8, 18, 684, 794, 48, fill=c("blue", D), stroke=OUTLINE)
     a.rect(8, 8, 684, 794, 48, fill=c("blue"), stroke=OUTLINE)
@@ -503,10 +498,12 @@ def face_frame():
         a.rect(x, 50, 40, 600, 0, fill=c("sky"), stroke=None, opacity=0.45)
     a.circle(350, 330, 230, fill="#ffffff", stroke=None, opacity=0.35)
     a.rect(50, 50, 600, 600, 12, fill=None, stroke=OUTLINE, sw=6)
-    # name plate
+    # heart monitor strip: the patient is alive and watched
     a.rect(96, 684, 508, 100, 26, fill=c("blue", D), stroke=OUTLINE)
-    a.rect(96, 678, 508, 98, 26, fill=c("mint", L), stroke=OUTLINE)
-    a.line(130, 694, 300, 694, stroke="#ffffff", sw=6)
+    a.rect(96, 678, 508, 98, 26, fill="#24344a", stroke=OUTLINE)
+    beat = [(120, 728), (230, 728), (252, 704), (272, 752), (298, 690), (322, 760),
+            (344, 728), (470, 728), (488, 712), (506, 742), (522, 728), (580, 728)]
+    a.line_pts(beat, stroke=c("green", L), sw=8)
     for x in (64, 636):
         a.circle(x, 730, 12, fill=c("steel"), stroke=OUTLINE, sw=4)
     return a
@@ -544,12 +541,6 @@ def bg_clinic():
         pts = [(x, wy - 40), (x + s * 110, wy - 40), (x + s * 70, wy + 300), (x + s * 30, wy + 560), (x, wy + 580)]
         a.blob_smooth(pts, "pink", shade=14, hi=False)
     a.rect(wx - 90, wy - 60, ww + 180, 26, 12, fill=c("gray"), stroke=OUTLINE, sw=5)
-    # shelf with medicine bottles
-    a.rect(90, 560, 360, 28, 10, fill=c("wood"), stroke=OUTLINE)
-    for x, h, pal in ((120, 90, "orange"), (200, 120, "blue"), (290, 80, "teal"), (370, 100, "pink")):
-        a.blob_rect(x, 560 - h, 56, h, 14, pal, hi_w=8)
-        a.rect(x + 10, 560 - h - 22, 36, 24, 6, fill="#ffffff", stroke=OUTLINE, sw=5)
-        a.rect(x + 8, 560 - h * 0.62, 40, h * 0.34, 6, fill="#ffffff", stroke=None, opacity=0.85)
     # first-aid cabinet
     a.blob_rect(140, 760, 260, 220, 26, "white")
     a.rect(245, 810, 50, 120, 8, fill=c("red"), stroke=None)

@@ -7,7 +7,7 @@ picture pixel (px, py) lies at at(px, py)."""
 from ..bodies import FOOT
 from ..level import (ANGRY, AUTO, CLICK, CLICK_IN, CONFUSE, DOWN, DRAG, FADE_IN,
                      FADE_OUT, INJECT, LEFT, MCLICK, NORMAL, POP, RIGHT, SCRUB, SMILE, SNIP,
-                     SPRAY, SQUEEZE, TOOL_HOME, UP, WATER, WHOOSH, YOYO, Level, hand, head,
+                     SPRAY, SQUEEZE, TOOL_HOME, UP, WATER, WHOOSH, YOYO, Level, hand,
                      pointing)
 from ..tray_tools import tip_offset
 
@@ -20,7 +20,7 @@ def level_00():
     lv = Level(FOOT, "Level_00", "A splinter went deep into the sole. Clean the foot, pull the "
                "splinter out and dress the spot.",
                ["Clean the dirt", "Spray antiseptic", "Pull out the splinter",
-                "Apply ointment", "Bandage the foot"], 70, 50, 30, head=head(1))
+                "Apply ointment", "Bandage the foot"], 70, 50, 30, head=1)
     dirt = [lv.overlay("Dirt%d" % i, "foot_dirt_%d" % i, 2)[1] for i in range(1, 5)]
     swelling = lv.overlay("Swelling", "foot_swelling", 1)
     splinter = lv.overlay("Splinter", "foot_splinter", 4)
@@ -107,7 +107,7 @@ def level_01():
     lv = Level(FOOT, "Level_01", "The big toenail has grown into the skin. Numb the toe, clip the "
                "nail free, clean and dress it.",
                ["Cool the toe", "Numb the toe", "Clip the nail", "Clean the blood",
-                "Apply ointment", "Bandage the toe"], 75, 60, 36, head=head(2))
+                "Apply ointment", "Bandage the toe"], 75, 60, 36, head=2)
     toe = at(165, 160)
     redness = lv.overlay("Redness", "foot_toe_redness", 1)
     nail = lv.overlay("IngrownNail", "foot_nail_ingrown", 5)
@@ -230,7 +230,7 @@ def level_02():
     lv = Level(FOOT, "Level_02", "A deep cut full of mud and glass. Rinse it, clear it out and "
                "close it up.",
                ["Rinse the wound", "Sponge the mud", "Pick out the glass",
-                "Disinfect the cut", "Bandage the foot"], 75, 70, 45, head=head(3))
+                "Disinfect the cut", "Bandage the foot"], 75, 70, 45, head=3)
     cut = at(300, 560)
     lv.overlay("Wound", "foot_wound", 3)
     blood = lv.overlay("Blood", "foot_blood", 4)
