@@ -144,6 +144,16 @@ class SequencerTest : public ::testing::Test {
         Until([&] { return level_->TaskCompleted == 1; });
         engine_.step();
     }
+    // Through the auto step and the two tap steps, to the fixture's drag step.
+    void ReachDragStep() {
+        FinishFirstStep();
+        Press();
+        Until([&] { return level_->TaskCompleted == 2; });
+        engine_.step();
+        Press();
+        Until([&] { return level_->TaskCompleted == 3; });
+        engine_.step();
+    }
 
     test::TempDataDir dir_;
     Engine engine_;
@@ -288,13 +298,7 @@ TEST_F(SequencerTest, PressesDuringTheHandOverSkipNothing) {
 }
 
 TEST_F(SequencerTest, DragStepTogglesAtThresholdAndCompletesTheLevel) {
-    FinishFirstStep();
-    Press();
-    Until([&] { return level_->TaskCompleted == 2; });
-    engine_.step();
-    Press();
-    Until([&] { return level_->TaskCompleted == 3; });
-    engine_.step();
+    ReachDragStep();
     Step* drag = StepAt(3);
     EXPECT_EQ(gm_->currentStep.get(), drag);
     EXPECT_TRUE(level_->characterManager->blinking());
@@ -339,13 +343,7 @@ TEST_F(SequencerTest, DragStepTogglesAtThresholdAndCompletesTheLevel) {
 // A threshold above the number of sub-steps is reached by reports that come in while the
 // step is already completing; they still count and toggle, but hand over only once.
 TEST_F(SequencerTest, ReportsDuringCompletionStillReachTheThreshold) {
-    FinishFirstStep();
-    Press();
-    Until([&] { return level_->TaskCompleted == 2; });
-    engine_.step();
-    Press();
-    Until([&] { return level_->TaskCompleted == 3; });
-    engine_.step();
+    ReachDragStep();
     Step* drag = StepAt(3);
     drag->threshold = 4;
     drag->ProceedToSubSteps();
