@@ -83,10 +83,17 @@ class GameplayScene:
         """The title on a 900 x 1200 panel's header band, under its badge."""
         return self.label("Title", words, 56, (0, 372), (700, 80), bold=True)
 
+    def wide_button(self, name, sprite, op, pos, words, size=(480, 180), children=()):
+        """A wide button: its words beside the icon on its left."""
+        k = size[1] / 180
+        return self.obj(name, [rt(size, pos), image("UI/" + sprite), button(self.UI, op)],
+                        [self.label("Caption", words, round(44 * k), (round(50 * k), 4),
+                                    (round(320 * k), round(100 * k)), bold=True)] +
+                        list(children))
+
     def video_button(self, name, sprite, op, pos, words):
-        """A wide button that plays a video: its words beside the camera on its left."""
-        return self.obj(name, [rt((480, 180), pos), image("UI/" + sprite), button(self.UI, op)],
-                        [self.label("Caption", words, 44, (50, 4), (320, 100), bold=True)])
+        """A wide button that plays a video: its words beside the camera."""
+        return self.wide_button(name, sprite, op, pos, words)
 
     def task_rows(self, top, marker, mark_name, color=None):
         """Room for the longest task list; each row carries its marker, so a row left empty
@@ -229,8 +236,8 @@ class GameplayScene:
                          active=False)
         doctor = obj("Doctor", [rt((260, 260), (-300, 560)),
                                 image(None, raycast=False, preserveAspect=True)], active=False)
-        start = obj("StartButton", [rt((480, 180), (0, -480)), image("UI/btn_start.svg"),
-                                    button(self.UI, "StartButton_Pressed")])
+        start = self.wide_button("StartButton", "btn_start.svg", "StartButton_Pressed",
+                                 (0, -480), "Start")
         canvas = self.S.canvas("DescriptionCanvas", 2, [
             self.S.backdrop(),
             obj("Panel", [rt((900, 1200), (0, 20)), image("UI/panel_description.svg")],
@@ -302,8 +309,8 @@ class GameplayScene:
         dept = label("DepartmentName", "", 34, (0, 290), (700, 50), color="#4a6a85")
         praise = label("Praise", "", 60, (0, 200), (760, 100), color="#e0a21a", bold=True)
         tasks = self.task_rows(115, "Interface/check.svg", "Tick")
-        okay = obj("OkayButton", [rt((480, 180), (0, -440)), image("UI/btn_okay.svg"),
-                                  button(self.UI, "OkayButtonPressed")])
+        okay = self.wide_button("OkayButton", "btn_okay.svg", "OkayButtonPressed", (0, -440),
+                                "Continue")
         task_list = obj("TaskListPanel", [rt((900, 1200), (0, 0)),
                                           image("UI/panel_complete.svg")],
                         [patient, dept, praise] + tasks + [okay])
@@ -356,7 +363,7 @@ class GameplayScene:
                                  image("UI/icon_star_filled.svg", raycast=False)]),
                 label("Title", "New department unlocked", 56, (0, 20), (760, 160),
                       color="#1c3b57", bold=True),
-                self.ui_button("Menu", "btn_next.svg", "Close_MC", (0, -330)),
+                self.captioned("Menu", "btn_next.svg", "Close_MC", (0, -330), "Menu"),
             ]),
         ], active=False)
 
@@ -395,8 +402,8 @@ class GameplayScene:
             obj("Panel", [rt((720, 960), (0, 0)), image("UI/panel_fail.svg")], [
                 label("Top", "Oops!", 80, (0, 150), (600, 120), color="#1c3b57", bold=True),
                 label("Middle", "Try Again Later", 52, (0, 20), (600, 100), color="#4a6a85"),
-                obj("OkayButton", [rt((400, 150), (0, -200)), image("UI/btn_okay.svg"),
-                                   button(self.UI, "CloseMessage")]),
+                self.wide_button("OkayButton", "btn_okay.svg", "CloseMessage", (0, -200), "Okay",
+                                 size=(400, 150)),
             ]),
         ], active=False)
         self.ui_fields.update(Fade_Img=rid(fade), UI_fadeDelay=0.4, FadeTime=1.5,
