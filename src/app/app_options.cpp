@@ -13,6 +13,8 @@ const char* UsageText() {
            "  --seconds S          stop after S seconds of game time\n"
            "  --data-dir DIR       where the save file and preferences live\n"
            "  --assets DIR         the assets folder\n"
+           "  --services FILE      steers the ad, analytics and other service stand-ins\n"
+           "                       (default: services.json in the data directory)\n"
            "  --seed N             seed of the game's random numbers\n"
            "  --scene N|NAME       first scene, by build index or name (default: FOOT level 0)\n"
            "  --input FILE         scripted pointer and app events (see README)\n"
@@ -76,6 +78,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             if (!value(o.dataDir)) return false;
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return false;
+        } else if (a == "--services") {
+            if (!value(o.servicesFile)) return false;
         } else if (a == "--scene") {
             if (!value(o.scene)) return false;
         } else if (a == "--input") {

@@ -11,6 +11,7 @@ struct AppOptions {
     int64_t frames = -1;  // stop after this many frames
     double seconds = -1;  // or after this much game time
     std::string dataDir;
+    std::string servicesFile;  // steers the outside services' stand-ins
     std::string assetsDir;
     uint64_t seed = 0;
     bool seedGiven = false;

@@ -19,6 +19,7 @@
 #include "platform/headless/capture.h"
 #include "platform/headless/script.h"
 #include "platform/os/os.h"
+#include "platform/services/steering.h"
 
 namespace sw {
 
@@ -145,6 +146,7 @@ int RunGame(const AppOptions& o, WindowedRunner windowed) {
     InjectFaultFromEnvironment();
     if (!o.dataDir.empty()) files::SetDataDir(o.dataDir);
     if (!o.assetsDir.empty()) Resources::SetRoot(o.assetsDir);
+    services::LoadSteering(o.servicesFile);
     if (o.seedGiven) Random::InitState(o.seed);
     Application::setHeadless(o.headless);
     Application::resetQuit();
