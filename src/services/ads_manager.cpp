@@ -4,6 +4,7 @@
 
 #include "platform/core/fields.h"
 #include "platform/data/eventlog.h"
+#include "platform/services/steering.h"
 #include "services/mediation_ads_controller.h"
 
 namespace sw {
@@ -17,7 +18,23 @@ void Ads_Manager::Describe(ClassBuilder<Ads_Manager>& c) {
 }
 
 bool Ads_Manager::IsInternetConnection() const {
+    return !services::Flag("os", "offline", false);
+}
+
+bool Ads_Manager::IsLowMemory(int /*threshold*/) const {
     return false;
+}
+
+void Ads_Manager::GiveReward() {
+    OnAdSuccess run = std::move(onAdSuccess);
+    onAdSuccess = nullptr;
+    if (run) run();
+}
+
+void Ads_Manager::RewardFailed() {
+    OnAdFailed run = std::move(onAdFailed);
+    onAdFailed = nullptr;
+    if (run) run();
 }
 
 void Ads_Manager::Show_TopBanner() {

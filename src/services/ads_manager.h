@@ -15,6 +15,19 @@ class MediationAds_Controller;
 using OnAdSuccess = std::function<void()>;
 using OnAdFailed = std::function<void()>;
 
+// Banner position; only Top and Bottom are ever set, and anything but Top is the bottom.
+enum class Position {
+    Top,
+    Bottom,
+    Left,
+    Right,
+    TopRight,
+    BottomRight,
+    Center,
+    TopLeft,
+    BottomLeft
+};
+
 class Ads_Manager : public Behaviour {
     SW_COMPONENT(Ads_Manager)
 
@@ -24,14 +37,25 @@ class Ads_Manager : public Behaviour {
     static Ads_Manager* instance;
 
     Ref<MediationAds_Controller> mediation_ct;
+    OnAdSuccess onAdSuccess;
+    OnAdFailed onAdFailed;
+    Ref<Object> Canvas_TransparencyRemoval;
+    Ref<Object> bannerBG_Bottom;
+    Ref<Object> bannerBG_Top;
+    Position currentBan_pos = Position::Bottom;
     bool bannerAdshowing = false;
     bool lvlComp = false;   // flips between interstitial indices 1 and 0
     bool rewCount = false;  // flips between rewarded indices 3 and 2
     bool isAdAvailableToWatch = true;
 
-    // Reachability: no network probe is wired to the game yet, and an unprobed network
-    // counts as not reachable, so screens take their no-internet paths.
+    // Reachability: reachable unless the services file's "os" section says "offline".
     bool IsInternetConnection() const;
+    // Available memory at or below `threshold` MB; nothing reads the machine's memory yet,
+    // so it counts as enough.
+    bool IsLowMemory(int threshold) const;
+    // Run the registered callback, if any, then clear it.
+    void GiveReward();
+    void RewardFailed();
     void Show_TopBanner();
     void Hide_Banner();
     bool bannerShowing() const { return bannerShowing_; }

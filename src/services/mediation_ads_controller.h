@@ -72,14 +72,13 @@ class MediationAds_Controller : public Behaviour {
     // Seconds before the next interstitial load after `attempt` failures in a row.
     static float RetryDelay(int attempt);
 
-    void OnDestroy() override;
-
   private:
     void OnSdkInitialized();
     void RequestLargeBannerAd();
     void EventInterstitialAd();
     void ShowBannersAgain();
     void HideBackBG();
+    Routine HideBackBGAfterAWhile();
     bool Gate(int belowMb) const;
     void ReadSettings();
     void BannerBack();
