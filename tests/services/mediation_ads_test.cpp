@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"InterstitialNoFill",
                     R"({"interstitial_fill": 0})",
                     false,
-                    {"load_failed", "load_failed"},
+                    {"load_failed", "load_failed", "load_failed", "load_failed"},
                     0,
                     0},
         OutcomeCase{"InterstitialDisplayFailure",
