@@ -1,12 +1,7 @@
 #include "services/attribution_manager.h"
 
-#include <cstdio>
-
-#include <nlohmann/json.hpp>
-
 #include "platform/core/fields.h"
-#include "platform/core/log.h"
-#include "platform/data/eventlog.h"
+#include "platform/services/attribution_sdk.h"
 #include "state/general_manager.h"
 
 namespace sw {
@@ -15,6 +10,12 @@ AttributionManager* AttributionManager::Instance = nullptr;
 
 void AttributionManager::Describe(ClassBuilder<AttributionManager>& c) {
     c.base<Behaviour>();
+    c.field<&AttributionManager::devKey>("devKey");
+    c.field<&AttributionManager::appID>("appID");
+    c.field<&AttributionManager::isTestMode>("isTestMode");
+    c.field<&AttributionManager::showLogs>("showLogs");
+    c.field<&AttributionManager::appOpenPlatformName>("appOpenPlatformName");
+    c.field<&AttributionManager::mediationPlatformName>("mediationPlatformName");
 }
 
 void AttributionManager::Awake() {
@@ -26,38 +27,79 @@ void AttributionManager::Awake() {
     if (!object()->parent()) object()->dontDestroyOnLoad();
 }
 
+// Only the live instance starts the service: a duplicate on its way out would start it twice.
+void AttributionManager::Start() {
+    if (Instance != this) return;
+    attribution::Init(devKey, appID);
+    attribution::SetDebug(isTestMode);
+    attribution::Start();
+    attribution::adrevenue::SetDebug(isTestMode);
+    attribution::adrevenue::Start();
+}
+
 void AttributionManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-// Half the checkpoint counter, in the shortest decimal form (1, 1.5, 12).
-std::string AttributionManager::LevelFigure() {
+// Built from whole numbers rather than through a float and the regional number format, so it
+// never reads "1,5" and stays exact for any counter.
+std::string AttributionManager::LevelFigure(int checkpointCounter) {
+    const long long c = checkpointCounter;
+    std::string text = std::to_string(c / 2);
+    if (c % 2 != 0) text = (c < 0 && c / 2 == 0 ? "-0" : text) + ".5";
+    return text;
+}
+
+std::string AttributionManager::CurrentLevelFigure() {
     const int c = General_Manager::Instance ? General_Manager::Instance->SaveData.CrntEvnt : 0;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(static_cast<float>(c) * 0.5f));
-    return buf;
+    Lvl = LevelFigure(c);
+    return Lvl;
 }
 
 void AttributionManager::SendLevelEvent(const std::string& message) {
-    eventlog::Record("attribution", "event", {{"name", message}, {"values", Json::object()}});
+    attribution::SendEvent(message, {});
 }
 
 void AttributionManager::SendTutorialComplete() {
-    eventlog::Record("attribution", "event",
-                     {{"name", "af_tutorial_completion"},
-                      {"values", {{"af_success", "True"}, {"af_tutorial_id", "1"}}}});
+    attribution::SendEvent("af_tutorial_completion",
+                           {{"af_success", "True"}, {"af_tutorial_id", "1"}});
 }
 
 void AttributionManager::SendLvlAch(const std::string& Reward) {
-    eventlog::Record("attribution", "event",
-                     {{"name", "af_level_achieved"},
-                      {"values", {{"af_level", LevelFigure()}, {"af_score", Reward}}}});
+    attribution::SendEvent("af_level_achieved",
+                           {{"af_level", CurrentLevelFigure()}, {"af_score", Reward}});
 }
 
 void AttributionManager::SendLvlAchUnlocked(const std::string& Type) {
-    eventlog::Record("attribution", "event",
-                     {{"name", "af_achievement_unlocked"},
-                      {"values", {{"af_content_id", Type}, {"af_level", LevelFigure()}}}});
+    attribution::SendEvent("af_achievement_unlocked",
+                           {{"af_content_id", Type}, {"af_level", CurrentLevelFigure()}});
+}
+
+void AttributionManager::SendAppOpenAdRevenueEvent(int64_t valueMicros,
+                                                   const std::string& currencyCode,
+                                                   const std::string& adFormat,
+                                                   const std::string& adSourceName,
+                                                   const std::string& adSourceId) {
+    attribution::adrevenue::LogAdRevenue(
+        appOpenPlatformName, attribution::MediationNetwork::AppOpenPlatform,
+        static_cast<double>(valueMicros) / 1'000'000.0, currencyCode,
+        {{"ad_format", adFormat},
+         {"ad_network", adSourceName},
+         {"ad_platform", appOpenPlatformName},
+         {"ad_unit", adSourceId}});
+}
+
+void AttributionManager::SendMediationAdRevenueEvent(const std::string& adFormat,
+                                                     const std::string& networkName,
+                                                     const std::string& adUnitIdentifier,
+                                                     const std::string& placement, double revenue) {
+    attribution::adrevenue::LogAdRevenue(
+        mediationPlatformName, attribution::MediationNetwork::MediationPlatform, revenue, "USD",
+        {{"ad_format", adFormat},
+         {"ad_network", networkName},
+         {"ad_platform", mediationPlatformName},
+         {"ad_unit_id", adUnitIdentifier},
+         {"placement", placement}});
 }
 
 SW_REGISTER(AttributionManager)
