@@ -89,17 +89,15 @@ void AttributionManager::SendAppOpenAdRevenueEvent(int64_t valueMicros,
          {"ad_unit", adSourceId}});
 }
 
-void AttributionManager::SendMediationAdRevenueEvent(const std::string& adFormat,
-                                                     const std::string& networkName,
-                                                     const std::string& adUnitIdentifier,
-                                                     const std::string& placement, double revenue) {
-    attribution::adrevenue::LogAdRevenue(
-        mediationPlatformName, attribution::MediationNetwork::MediationPlatform, revenue, "USD",
-        {{"ad_format", adFormat},
-         {"ad_network", networkName},
-         {"ad_platform", mediationPlatformName},
-         {"ad_unit_id", adUnitIdentifier},
-         {"placement", placement}});
+void AttributionManager::SendMediationAdRevenueEvent(const mediation::AdInfo& info) {
+    attribution::adrevenue::LogAdRevenue(mediationPlatformName,
+                                         attribution::MediationNetwork::MediationPlatform,
+                                         info.revenue, "USD",
+                                         {{"ad_format", info.adFormat},
+                                          {"ad_network", info.networkName},
+                                          {"ad_platform", mediationPlatformName},
+                                          {"ad_unit_id", info.adUnitIdentifier},
+                                          {"placement", info.placement}});
 }
 
 SW_REGISTER(AttributionManager)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/behaviour.h"
+#include "platform/services/ad_mediation.h"
 
 namespace sw {
 
@@ -38,10 +39,8 @@ class AttributionManager : public Behaviour {
     void SendAppOpenAdRevenueEvent(int64_t valueMicros, const std::string& currencyCode,
                                    const std::string& adFormat, const std::string& adSourceName,
                                    const std::string& adSourceId);
-    // Any mediation ad's revenue, in US dollars.
-    void SendMediationAdRevenueEvent(const std::string& adFormat, const std::string& networkName,
-                                     const std::string& adUnitIdentifier,
-                                     const std::string& placement, double revenue);
+    // Any mediation ad's revenue (in US dollars).
+    void SendMediationAdRevenueEvent(const mediation::AdInfo& info);
 
     // Half the checkpoint counter as text, always with a point (1, 1.5, 12).
     static std::string LevelFigure(int checkpointCounter);

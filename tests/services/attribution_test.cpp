@@ -114,7 +114,7 @@ TEST_F(AttributionTest, RevenueReportsOfBothAdServices) {
     attribution_->appOpenPlatformName = "open-platform";
     attribution_->mediationPlatformName = "mediation-platform";
     attribution_->SendAppOpenAdRevenueEvent(1'234'567, "EUR", "app_open", "Network A", "src-7");
-    attribution_->SendMediationAdRevenueEvent("INTER", "Network B", "unit-3", "Gameplay", 0.0125);
+    attribution_->SendMediationAdRevenueEvent({"Gameplay", "INTER", "Network B", "unit-3", 0.0125});
     std::vector<Json> sent;
     for (const Json& j : Calls())
         if (j["call"] == "LogAdRevenue") sent.push_back(j);
