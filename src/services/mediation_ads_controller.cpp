@@ -21,10 +21,8 @@ using mediation::BannerPosition;
 using mediation::ErrorInfo;
 
 void Analytics(const std::string& event, const AdInfo& info) {
-    // The analytics manager has no ad-event call of its own yet; its custom event carries
-    // the same single parameter.
     if (AnalyicsManager* a = AnalyicsManager::Instance)
-        a->LogCustomEvent(event, "placement", info.placement, "", "", "", "");
+        a->LogAdEvent(event, "placement", info.placement);
 }
 
 void Attribution(const std::string& event) {
@@ -449,13 +447,7 @@ void MediationAds_Controller::OnRewardedAdFailedToShow(const std::string&, const
 }
 
 void MediationAds_Controller::OnAdRevenuePay(const std::string&, const AdInfo& info) {
-    // The attribution manager has no revenue call yet; the report stays in the event log.
-    eventlog::Record("ads", "OnAdRevenuePay",
-                     {{"format", info.adFormat},
-                      {"network", info.networkName},
-                      {"unit", info.adUnitIdentifier},
-                      {"placement", info.placement},
-                      {"revenue", info.revenue}});
+    if (AttributionManager* a = AttributionManager::Instance) a->SendMediationAdRevenueEvent(info);
 }
 
 SW_REGISTER(MediationAds_Controller)

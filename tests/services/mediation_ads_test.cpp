@@ -176,6 +176,20 @@ INSTANTIATE_TEST_SUITE_P(
                     0}),
     [](const ::testing::TestParamInfo<OutcomeCase>& info) { return info.param.name; });
 
+TEST_F(MediationAdsTest, AShownAdsRevenueReachesAttributionWithItsAdInformation) {
+    Start(R"({"rewarded_length": 6})");
+    ct_->ShowRewardedAd();
+    RunUnscaled(10);
+    std::vector<Json> revenue;
+    for (const Json& j : eventlog::ReadAll())
+        if (j.value("service", "") == "attribution" && j.value("call", "") == "LogAdRevenue")
+            revenue.push_back(j);
+    // The rewarded video's own report (a banner may come back after it and report too).
+    ASSERT_FALSE(revenue.empty());
+    EXPECT_EQ(revenue[0]["values"].value("ad_format", ""), "REWARDED") << revenue[0].dump();
+    EXPECT_GT(revenue[0].value("revenue", 0.0), 0.0);
+}
+
 // A reward that was not earned stays unpaid, whatever closes next.
 class MediationUnpaidTest : public MediationAdsTest,
                             public ::testing::WithParamInterface<const char*> {};
