@@ -5,7 +5,7 @@ From tools/: `python3 -m kit.art`; from code: `kit.art.generate()`.
 
 import os
 
-from . import draw_patient, draw_tools, draw_ui
+from . import draw_menu, draw_patient, draw_tools, draw_ui
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "Sprites"))
@@ -13,7 +13,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "Sprites"
 
 def generate(root=ROOT, verbose=False):
     """Writes all SVGs under `root`; returns the tool tips and patient spots it placed."""
-    for sub in ("Tools/Icons", "Patient", "UI"):
+    for sub in ("Tools/Icons", "Patient", "UI", "Menu"):
         os.makedirs(os.path.join(root, sub), exist_ok=True)
     found = {}
     for name, xy in sorted(draw_tools.build(os.path.join(root, "Tools")).items()):
@@ -22,6 +22,7 @@ def generate(root=ROOT, verbose=False):
         found[f"spot {name}"] = xy
     for name, xy in draw_ui.build(os.path.join(root, "UI")).items():
         found[name] = xy
+    draw_menu.build(os.path.join(root, "Menu"))
     if verbose:
         for name, (x, y) in found.items():
             print(f"{name}: {fmt(x)},{fmt(y)}")
