@@ -68,8 +68,8 @@ TEST(ShippedPictures, UseOnlyWhatTheSvgReaderDraws) {
     for (const fs::path& p : svgs) {
         std::string text = ReadAll(p);
         const std::string folder = p.parent_path().filename().string();
-        const bool drawnByTheKit =
-            folder == "Patient" || folder == "Tools" || folder == "Icons" || folder == "UI";
+        const bool drawnByTheKit = folder == "Patient" || folder == "Tools" || folder == "Icons" ||
+                                   folder == "UI" || folder == "Menu";
         for (const std::string& d : dropped)
             EXPECT_EQ(text.find(d), std::string::npos) << p << " uses " << d;
         // whoever edits a picture by hand learns where it really comes from (the engine
@@ -93,12 +93,14 @@ TEST(ShippedPictures, OverlaysShareTheirBaseCanvas) {
     };
     const Group groups[] = {{"Sprites/Patient/foot_clean.svg", "foot_"},
                             {"Sprites/Patient/patient_head.svg", "face_"},
-                            {"Sprites/Patient/patient_head.svg", "patient_head_"}};
+                            {"Sprites/Patient/patient_head.svg", "patient_head_"},
+                            {"Sprites/Menu/door_foot.svg", "door_"},
+                            {"Sprites/Menu/bg_menu.svg", "room_"}};
     for (const Group& g : groups) {
         SvgSize base = RootSize(ReadAll(kAssets / g.base));
         ASSERT_GT(base.width, 0) << g.base;
         int overlays = 0;
-        for (const fs::path& p : Files(kAssets / "Sprites/Patient", ".svg")) {
+        for (const fs::path& p : Files((kAssets / g.base).parent_path(), ".svg")) {
             if (p.filename().string().rfind(g.prefix, 0) != 0) continue;
             SvgSize s = RootSize(ReadAll(p));
             EXPECT_EQ(s.width, base.width) << p;
@@ -179,7 +181,43 @@ TEST(ShippedPictures, ThePatientAndScreensHaveTheirPictures) {
                               "UI/particle_sparkle",
                               "UI/particle_bubble",
                               "UI/particle_drop",
-                              "UI/bg_clinic"};
+                              "UI/bg_clinic",
+                              "Menu/bg_menu",
+                              "Menu/splash",
+                              "Menu/loading_bg",
+                              "Menu/doctor_0",
+                              "Menu/doctor_1",
+                              "Menu/doctor_2",
+                              "Menu/door_lock",
+                              "Menu/top_bar",
+                              "Menu/bottom_bar",
+                              "Menu/nav_slot",
+                              "Menu/nav_slot_selected",
+                              "Menu/popup",
+                              "Menu/popup_no_internet",
+                              "Menu/popup_no_video",
+                              "Menu/popup_success",
+                              "Menu/popup_failed_buy",
+                              "Menu/popup_coins",
+                              "Menu/popup_no_coins",
+                              "Menu/level_open",
+                              "Menu/level_done",
+                              "Menu/level_locked",
+                              "Menu/level_selected",
+                              "Menu/level_star_on",
+                              "Menu/level_star_off",
+                              "Menu/btn_play",
+                              "Menu/btn_back",
+                              "Menu/btn_unlock_coins",
+                              "Menu/btn_unlock_video"};
+    // every department has its room, icon and door
+    for (const char* d : {"foot", "dermotology", "brain", "knee", "cancer", "emergency"})
+        for (const char* kind : {"Menu/room_", "Menu/dept_", "Menu/door_"})
+            EXPECT_TRUE(fs::exists(kAssets / "Sprites" / (std::string(kind) + d + ".svg")))
+                << kind << d;
+    for (const char* n :
+         {"home", "shop", "doctors", "achievements", "profile", "gift", "daily", "settings"})
+        EXPECT_TRUE(fs::exists(kAssets / "Sprites/Menu" / (std::string("nav_") + n + ".svg"))) << n;
     for (const char* r : required)
         EXPECT_TRUE(fs::exists(kAssets / "Sprites" / (std::string(r) + ".svg"))) << r;
 }

@@ -110,8 +110,7 @@ def icon_knee(a):
     # thigh bone coming down to the knee cap, shin bone going on down
     bone(a, -20, -44, 0, -6, 14)
     bone(a, 4, 8, -8, 44, 14)
-    a.blob_ellipse(14, 0, 11, 14, "yellow", shade=3, hi=False)
-    a.line_pts(arc_pts(-6, 0, 30, 30, 300, 420, 10), stroke=c("red", L), sw=a.sw * 1.2)
+    a.blob_ellipse(16, 0, 11, 14, "sky", shade=3, hi=False)
 
 
 def ribbon(a, cx, cy, s, pal="pink"):
@@ -913,7 +912,7 @@ def loading_bg():
                 (cx + 1400 * math.cos(t1), cy + 1400 * math.sin(t1))], fill=c("mint", L), stroke=None)
     a.circle(cx, cy, 420, fill="#ffffff", stroke=None, opacity=0.55)
     a.circle(cx, cy, 330, fill=c("sky", L), stroke=c("sky"), sw=14)
-    a.ellipse(540, 1470, 300, 50, fill=c("mint", D), stroke=None)
+    a.ellipse(540, 1436, 300, 50, fill=c("mint", D), stroke=None)
     # small crosses and pills floating round
     for x, y, r in ((150, 400, 40), (920, 520, 30), (160, 1300, 28), (930, 1260, 44)):
         cross(a, x, y, r, white=False)
