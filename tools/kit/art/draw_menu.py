@@ -10,7 +10,7 @@ import math
 import os
 
 from . import draw_ui as ui
-from .svgkit import OUTLINE, PAL, Art, arc_pts, ellipse_pts, smooth, star_pts
+from .svgkit import OUTLINE, PAL, Art, arc_pts, smooth, star_pts
 
 BY = os.path.basename(__file__)
 
@@ -238,8 +238,10 @@ def level_face(pal, plate=True):
         x, y, w, h = LEVEL_PLATE
         a.rect(x, y, w, h, 26, fill="#ffffff", stroke=OUTLINE, sw=5)
         a.rect(x + 10, y + h - 22, w - 20, 12, 6, fill=c("mint"), stroke=None)
-        # a shelf the stars sit on
+        # a shelf the stars sit on, a socket under each
         a.rect(26, 150, 168, 40, 20, fill=c(pal, D), stroke=None, opacity=0.55)
+        for x, y in LEVEL_STARS:
+            a.circle(x, y + 2, 20, fill=c(pal, D), stroke=None)
     return a
 
 
@@ -283,7 +285,6 @@ def status_icon(kind):
 
 # --- top and bottom bars ----------------------------------------------------------------
 TOP_AVATAR = (100, 92, 66)  # centre and radius of the avatar's window
-TOP_BACK = (260, 92)  # centre of the back button (btn_back at scale 0.7)
 TOP_PILL = (640, 44, 400, 96)  # the coin counter pill; coin centre (690,92), label right of it
 
 
@@ -413,8 +414,7 @@ def popup():
 
 
 def pic_art():
-    a = Art(256, 256, 6)
-    return a
+    return Art(256, 256, 6)
 
 
 def pic_no_internet():
@@ -898,7 +898,6 @@ def splash():
     return a
 
 
-LOADING_DOCTOR = (240, 560)  # top left of a 600 x 900 doctor picture on the loading screen
 LOADING_BAR = (140, 1640)  # top left of the 800 x 80 bar frame
 
 
