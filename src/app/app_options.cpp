@@ -17,7 +17,9 @@ const char* UsageText() {
            "                       (default: services.json in the data directory)\n"
            "  --seed N             seed of the game's random numbers\n"
            "  --scene N|NAME       first scene, by build index or name (default: FOOT level 0)\n"
-           "  --input FILE         scripted pointer and app events (see README)\n"
+           "  --input FILE         scripted pointer and app events, taps by name (see README)\n"
+           "  --dump-state FILE    at the end of the run, write the scene, the open screens,\n"
+           "                       the coins and the progress as one JSON object\n"
            "  --monkey N           headless: N frames of seeded random input, checking the\n"
            "                       game's invariants every frame\n"
            "  --capture DIR        headless: save frames as PNG in DIR (always the last one)\n"
@@ -84,6 +86,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             if (!value(o.scene)) return false;
         } else if (a == "--input") {
             if (!value(o.inputFile)) return false;
+        } else if (a == "--dump-state") {
+            if (!value(o.dumpStateFile)) return false;
         } else if (a == "--capture") {
             if (!value(o.captureDir)) return false;
         } else if (a == "--capture-every") {

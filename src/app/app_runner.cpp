@@ -7,6 +7,7 @@
 #include <memory>
 #include "app/app_gameplay.h"
 #include "app/app_monkey.h"
+#include "app/app_state_dump.h"
 
 #include "app/autoplay/autoplay_session.h"
 #include "platform/core/engine.h"
@@ -95,6 +96,9 @@ int RunHeadless(const AppOptions& o) {
     }
     engine.sendQuit();
     Prefs::Save();
+    if (!o.dumpStateFile.empty()) ok = WriteStateDump(engine, o.dumpStateFile) && ok;
+    // A tap that found nothing fails the run, after it has played to its end.
+    ok = ok && script.failures().empty();
     if (monkey) {
         std::printf("%s\n", monkey->summary(engine.clock().frameCount).c_str());
         ok = ok && monkey->violations() == 0;

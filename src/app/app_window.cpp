@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/app_runner.h"
+#include "app/app_state_dump.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/data/prefs.h"
@@ -45,6 +46,7 @@ int RunWindowed(const AppOptions& o) {
     }
     engine.sendQuit();
     Prefs::Save();
+    if (!o.dumpStateFile.empty() && !WriteStateDump(engine, o.dumpStateFile)) return 1;
     return 0;
 }
 

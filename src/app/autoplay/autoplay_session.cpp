@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/app_gameplay.h"
+#include "app/app_state_dump.h"
 #include "gameplay/game_manager.h"
 #include "platform/core/log.h"
 #include "platform/data/files.h"
@@ -137,6 +138,8 @@ int RunAutoplay(const AppOptions& o) {
         std::fflush(stdout);
         if (!r.completed) ++failures;
         engine.sendQuit();
+        // Each level's engine rewrites it: the last one's stands, over the record they share.
+        if (!o.dumpStateFile.empty() && !WriteStateDump(engine, o.dumpStateFile)) ++failures;
     }
     if (!scratch.empty()) {
         std::error_code ec;

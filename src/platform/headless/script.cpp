@@ -4,15 +4,128 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/core/classinfo.h"
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
+#include "platform/core/log.h"
 #include "platform/data/files.h"
+#include "platform/draw/render.h"
 #include "platform/os/os.h"
+#include "platform/physics/physics2d.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_events.h"
 
 namespace sw {
 
 Vec2 ReferenceToScreen(Vec2 ref, Vec2 size) {
     return {ref.x * size.x / 1080.0f, (1920.0f - ref.y) * size.y / 1920.0f};
+}
+
+namespace {
+
+bool OnScreen(Vec2 p, Vec2 size) {
+    return p.x >= 0 && p.y >= 0 && p.x <= size.x && p.y <= size.y;
+}
+
+// The centre of what a UI element shows: its box turned about its pivot and cut by its
+// clip. False when nothing of it can be seen.
+bool NodeCentre(const UiNode& n, Vec2 screenSize, Vec2& out) {
+    const Rect f = n.frame.screen();
+    Rect r{{std::min(f.min.x, f.max.x), std::min(f.min.y, f.max.y)},
+           {std::max(f.min.x, f.max.x), std::max(f.min.y, f.max.y)}};
+    if (r.size().x <= 0 || r.size().y <= 0) return false;
+    Vec2 c = r.center();
+    if (n.angle != 0) {
+        const float a = n.angle * kDegToRad, co = std::cos(a), si = std::sin(a);
+        const Vec2 d = c - n.frame.origin;
+        c = n.frame.origin + Vec2{d.x * co - d.y * si, d.x * si + d.y * co};
+    }
+    if (n.clipped && !n.clip.contains(c)) {
+        if (n.angle != 0) return false;
+        r = {{std::max(r.min.x, n.clip.min.x), std::max(r.min.y, n.clip.min.y)},
+             {std::min(r.max.x, n.clip.max.x), std::min(r.max.y, n.clip.max.y)}};
+        if (r.size().x <= 0 || r.size().y <= 0) return false;
+        c = r.center();
+    }
+    if (!OnScreen(c, screenSize)) return false;
+    out = c;
+    return true;
+}
+
+// Where the main camera shows a world object: the centre of its collider, else of its
+// sprite. False when it has neither enabled or the camera does not show it.
+bool WorldCentre(const Object* o, const Camera& cam, Vec2 screenSize, Vec2& out) {
+    Vec2 w{};
+    if (auto* c = o->getComponent<Collider2D>(); c && c->isActiveAndEnabled()) {
+        Vec2 lo, hi;
+        c->bounds(lo, hi);
+        w = (lo + hi) * 0.5f;
+    } else if (auto* s = o->getComponent<SpriteRenderer>(); s && s->isActiveAndEnabled()) {
+        w = s->bounds().center();
+    } else {
+        return false;
+    }
+    const Vec3 p = cam.WorldToScreenPoint(Vec3{w.x, w.y, o->position().z});
+    out = {p.x, p.y};
+    return OnScreen(out, screenSize);
+}
+
+void CollectNamed(Object* o, const std::string& name, std::vector<Object*>& out) {
+    if (!o->activeSelf()) return;
+    if (o->name == name) out.push_back(o);
+    for (Object* c : o->children()) CollectNamed(c, name, out);
+}
+
+bool IsOperation(const std::string& op) {
+    for (const auto& [name, info] : ClassRegistry::all())
+        if (info->findOp(op)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool FindTapTarget(Engine& e, const std::string& name, TapTarget& out) {
+    const Vec2 size = e.input().screenSize;
+    const auto& nodes = UiSystem::of(e).layout();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (it->object->name != name) continue;
+        Vec2 c;
+        if (NodeCentre(*it, size, c)) {
+            out = {it->object, c};
+            return true;
+        }
+    }
+    const Camera* cam = Camera::main();
+    if (!cam) return false;
+    std::vector<Object*> named;
+    for (Object* r : e.roots()) CollectNamed(r, name, named);
+    bool found = false;
+    for (Object* o : named) {
+        Vec2 c;
+        if (!WorldCentre(o, *cam, size, c)) continue;
+        if (found && !DrawnAbove(o, out.object)) continue;
+        out = {o, c};
+        found = true;
+    }
+    return found;
+}
+
+bool FindTapOpTarget(Engine& e, const std::string& operation, TapTarget& out) {
+    const Vec2 size = e.input().screenSize;
+    const auto& nodes = UiSystem::of(e).layout();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        const Button* b = it->object->getComponent<Button>();
+        if (!b || !b->isActiveAndEnabled() || !b->interactable) continue;
+        bool bound = false;
+        for (const UiCall& call : b->onClick)
+            bound = bound || (call.operation == operation && call.target.get());
+        Vec2 c;
+        if (bound && NodeCentre(*it, size, c)) {
+            out = {it->object, c};
+            return true;
+        }
+    }
+    return false;
 }
 
 bool InputScript::parse(const std::string& text, std::string& error) {
@@ -54,7 +167,28 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             e.kind = ScriptEvent::Resume;
         else if (word == "quit")
             e.kind = ScriptEvent::Quit;
-        else if (word == "focus") {
+        else if (word == "tap") {
+            e.kind = ScriptEvent::Tap;
+            std::getline(ls, e.name);
+            const auto from = e.name.find_first_not_of(" \t");
+            const auto to = e.name.find_last_not_of(" \t\r");
+            e.name = from == std::string::npos ? "" : e.name.substr(from, to - from + 1);
+            if (e.name.empty()) {
+                error = "line " + std::to_string(number) + ": 'tap' needs an object name";
+                return false;
+            }
+        } else if (word == "tap-op") {
+            e.kind = ScriptEvent::TapOp;
+            if (!(ls >> e.name)) {
+                error = "line " + std::to_string(number) + ": 'tap-op' needs an operation";
+                return false;
+            }
+            if (!IsOperation(e.name)) {
+                error = "line " + std::to_string(number) + ": no behaviour has an operation '" +
+                        e.name + "'";
+                return false;
+            }
+        } else if (word == "focus") {
             std::string what;
             ls >> what;
             if (what == "lost")
@@ -77,6 +211,7 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             }
             e.point = {x, y};
         }
+        e.line = number;
         std::string extra;
         if (ls >> extra) {
             error = "line " + std::to_string(number) + ": unexpected '" + extra + "'";
@@ -88,6 +223,8 @@ bool InputScript::parse(const std::string& text, std::string& error) {
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
     events_ = std::move(out);
     next_ = 0;
+    failures_.clear();
+    releaseDue_ = false;
     return true;
 }
 
@@ -100,10 +237,38 @@ bool InputScript::load(const std::string& path, std::string& error) {
     return parse(text, error);
 }
 
+bool InputScript::tap(Engine& e, const ScriptEvent& ev) {
+    TapTarget t;
+    const bool byName = ev.kind == ScriptEvent::Tap;
+    if (byName ? FindTapTarget(e, ev.name, t) : FindTapOpTarget(e, ev.name, t)) {
+        e.input().push(InputSystem::EventKind::Press, t.screen);
+        releaseDue_ = true;
+        releaseAt_ = t.screen;
+        return true;
+    }
+    std::string message =
+        "input script line " + std::to_string(ev.line) + ": " +
+        (byName ? "tap '" + ev.name + "': no active, visible object of that name"
+                : "tap-op '" + ev.name + "': no active, interactable button bound to it");
+    log::Error(message);
+    failures_.push_back(std::move(message));
+    return false;
+}
+
 void InputScript::feed(Engine& e, double now) {
     InputSystem& in = e.input();
+    if (releaseDue_) {
+        // The press has had its frame; what follows waits for the release's frame.
+        in.push(InputSystem::EventKind::Release, releaseAt_);
+        releaseDue_ = false;
+        return;
+    }
     while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
         const ScriptEvent& ev = events_[next_++];
+        if (ev.kind == ScriptEvent::Tap || ev.kind == ScriptEvent::TapOp) {
+            if (tap(e, ev)) return;
+            continue;
+        }
         Vec2 p = ReferenceToScreen(ev.point, in.screenSize);
         switch (ev.kind) {
             case ScriptEvent::Press:
@@ -132,6 +297,9 @@ void InputScript::feed(Engine& e, double now) {
                 break;
             case ScriptEvent::Quit:
                 Application::Quit();
+                break;
+            case ScriptEvent::Tap:
+            case ScriptEvent::TapOp:
                 break;
         }
     }

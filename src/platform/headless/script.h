@@ -11,6 +11,13 @@
 //   3.00 pause
 //   3.50 resume
 //   9.00 quit
+//   4.00 tap PauseButton           (the rest of the line is the name; it may hold spaces)
+//   5.00 tap-op StartButton_Pressed
+//
+// A tap presses at the centre of its target as the game looks at the moment it comes due and
+// releases there a frame later, through the same pointer queue as press/release; the events
+// after it wait until the frame with the release has run. A tap whose target is missing at
+// that moment is logged with its line and kept in failures(); the run goes on.
 #pragma once
 
 #include <string>
@@ -21,13 +28,43 @@
 namespace sw {
 
 class Engine;
+class Object;
 
 struct ScriptEvent {
-    enum Kind { Press, Move, Release, Back, FocusLost, FocusGained, Pause, Resume, Quit };
+    enum Kind {
+        Press,
+        Move,
+        Release,
+        Back,
+        FocusLost,
+        FocusGained,
+        Pause,
+        Resume,
+        Quit,
+        Tap,    // name: the object's name
+        TapOp,  // name: the operation a button's click is bound to
+    };
     double time = 0;
     Kind kind = Press;
     Vec2 point{};  // reference space
+    std::string name;
+    int line = 0;
 };
+
+// Where a tap on a named thing lands: its object and the screen point (pixels, origin bottom
+// left). Shared by scripts, tests and the autoplayer.
+struct TapTarget {
+    Object* object = nullptr;
+    Vec2 screen{};
+};
+
+// The active, visible object of that name, topmost first, as pointer picking orders them: UI
+// elements (under an active canvas, with an area whose centre is on screen) above world
+// objects (with an enabled collider or sprite whose centre the main camera shows). The point
+// is the centre of the element, of the collider's bounds, or of the sprite.
+bool FindTapTarget(Engine& e, const std::string& name, TapTarget& out);
+// The topmost active, interactable button whose authored click calls that operation.
+bool FindTapOpTarget(Engine& e, const std::string& operation, TapTarget& out);
 
 class InputScript {
   public:
@@ -36,13 +73,19 @@ class InputScript {
     bool load(const std::string& path, std::string& error);
     // Delivers every event due by `now` (unscaled seconds) to the engine.
     void feed(Engine& e, double now);
-    bool finished() const { return next_ >= events_.size(); }
+    bool finished() const { return next_ >= events_.size() && !releaseDue_; }
     double lastTime() const { return events_.empty() ? 0 : events_.back().time; }
     const std::vector<ScriptEvent>& events() const { return events_; }
+    // One message per tap that found no target, with its line.
+    const std::vector<std::string>& failures() const { return failures_; }
 
   private:
+    bool tap(Engine& e, const ScriptEvent& ev);
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
+    std::vector<std::string> failures_;
+    bool releaseDue_ = false;
+    Vec2 releaseAt_{};
 };
 
 // Reference space (top-left origin) to screen pixels (bottom-left origin).
