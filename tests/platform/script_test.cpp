@@ -39,6 +39,39 @@ TEST(ScriptTest, ParsesEveryEventAndRejectsBadLines) {
     }
 }
 
+TEST(ScriptTest, ParsesTapsByNameAndByOperation) {
+    struct Case {
+        const char* text;
+        const char* error;  // empty: parses to one event of `kind` on `name`
+        ScriptEvent::Kind kind;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"1 tap PauseButton\n", "", ScriptEvent::Tap, "PauseButton"},
+        {"1 tap  Start  Button \t# the name keeps its inner spaces\n", "", ScriptEvent::Tap,
+         "Start  Button"},
+        {"2 tap-op StartButton_Pressed\n", "", ScriptEvent::TapOp, "StartButton_Pressed"},
+        {"1 tap\n", "line 1: 'tap' needs an object name", ScriptEvent::Tap, ""},
+        {"1 back\n2 tap   # nothing\n", "line 2: 'tap' needs an object name", ScriptEvent::Tap, ""},
+        {"1 tap-op\n", "line 1: 'tap-op' needs an operation", ScriptEvent::TapOp, ""},
+        {"1 tap-op StartButton_Presed\n",
+         "line 1: no behaviour has an operation 'StartButton_Presed'", ScriptEvent::TapOp, ""},
+        {"1 tap-op Paused now\n", "line 1: unexpected 'now'", ScriptEvent::TapOp, ""},
+    };
+    for (const auto& c : cases) {
+        InputScript s;
+        std::string err;
+        const bool ok = *c.error == 0;
+        EXPECT_EQ(s.parse(c.text, err), ok) << c.text;
+        EXPECT_EQ(err, c.error) << c.text;
+        if (!ok) continue;
+        ASSERT_EQ(s.events().size(), 1u) << c.text;
+        EXPECT_EQ(s.events()[0].kind, c.kind) << c.text;
+        EXPECT_EQ(s.events()[0].name, c.name) << c.text;
+        EXPECT_EQ(s.events()[0].line, 1) << c.text;
+    }
+}
+
 TEST(ScriptTest, FeedsPointerAndAppEventsAtTheirTimes) {
     Engine engine;
     Journal().clear();
