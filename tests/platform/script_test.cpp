@@ -3,8 +3,11 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
+#include "platform/draw/render.h"
 #include "platform/headless/script.h"
 #include "platform/os/os.h"
+#include "platform/physics/physics2d.h"
+#include "platform/ui/ui.h"
 #include "probe.h"
 
 namespace sw::test {
@@ -98,6 +101,101 @@ TEST(ScriptTest, FeedsPointerAndAppEventsAtTheirTimes) {
     EXPECT_TRUE(Application::quitRequested());
     EXPECT_TRUE(s.finished());
     Application::resetQuit();
+}
+
+class ScriptWorldTap : public Behaviour {
+    SW_COMPONENT(ScriptWorldTap)
+
+  public:
+    static void Describe(ClassBuilder<ScriptWorldTap>& c) { c.base<Behaviour>(); }
+    int downs = 0, ups = 0;
+    void OnMouseDown() override { ++downs; }
+    void OnMouseUp() override { ++ups; }
+};
+SW_REGISTER(ScriptWorldTap)
+
+std::vector<std::string> Pings() {
+    std::vector<std::string> out;
+    for (const auto& e : Journal())
+        if (e.rfind("Target.Ping", 0) == 0) out.push_back(e);
+    return out;
+}
+
+// Named taps pick as the pointer does: UI above the world, the topmost of a name first,
+// nothing inactive, and a tap-op only an interactable button bound to that operation.
+TEST(ScriptTest, TapsFindTheirTargetsAsPointerPickingOrdersThem) {
+    Engine engine;
+    Journal().clear();
+    Object* cam = Object::Create("Camera");
+    cam->tag = "MainCamera";
+    cam->localPosition = {0, 0, -10};
+    cam->addComponent<Camera>()->orthographicSize = 5;
+    auto world = [](const char* name, Vec2 at, int order) {
+        Object* o = Object::Create(name);
+        o->localPosition = {at.x, at.y, 0};
+        o->addComponent<SpriteRenderer>()->sortingOrder = order;
+        o->addComponent<BoxCollider2D>();
+        return o->addComponent<ScriptWorldTap>();
+    };
+    // The one drawn on top is neither the first nor the last in the tree.
+    world("Rock", {0, 2}, 1);
+    Object* rockTop = world("Rock", {-2, 1}, 5)->object();
+    world("Rock", {2, -1}, 2);
+    ScriptWorldTap* thingWorld = world("Thing", {1, 0}, 0);
+    Object* canvas = Object::Create("Canvas");
+    canvas->addComponent<Canvas>();
+    canvas->addComponent<CanvasScaler>();
+    Object::Create("EventSystem")->addComponent<EventSystem>();
+    Probe* target = Object::Create("Target")->addComponent<Probe>();
+    auto button = [&](const char* name, Vec2 at, int ping) {
+        Object* o = Object::Create(name, canvas);
+        auto* rt = o->addComponent<RectTransform>();
+        rt->anchorMin = rt->anchorMax = {0, 0};
+        rt->sizeDelta = {100, 100};
+        rt->anchoredPosition = at;
+        o->addComponent<Image>();
+        auto* b = o->addComponent<Button>();
+        b->onClick.push_back({Ref<Behaviour>(target), "PingWith", ping});
+        return b;
+    };
+    button("Thing", {200, 200}, 1);
+    Button* upper = button("Thing", {600, 600}, 2);
+    button("Thing", {900, 900}, 3)->object()->setActive(false);
+    button("Locked", {100, 1500}, 4)->interactable = false;
+    engine.step();
+
+    TapTarget t;
+    ASSERT_TRUE(FindTapTarget(engine, "Thing", t));
+    EXPECT_EQ(t.object, upper->object());
+    EXPECT_EQ(t.screen, (Vec2{600, 600}));
+    ASSERT_TRUE(FindTapOpTarget(engine, "PingWith", t));
+    EXPECT_EQ(t.object, upper->object());
+    ASSERT_TRUE(FindTapTarget(engine, "Rock", t));
+    EXPECT_EQ(t.object, rockTop);
+    const Vec3 rockAt = Camera::main()->WorldToScreenPoint(Vec3{-2, 1, 0});
+    EXPECT_EQ(t.screen, (Vec2{rockAt.x, rockAt.y}));
+    EXPECT_FALSE(FindTapTarget(engine, "Target", t));  // neither UI nor drawn nor collider
+    EXPECT_FALSE(FindTapOpTarget(engine, "Ping", t));
+
+    // Through the pointer queue: the UI button clicks; with the UI gone, the world one.
+    InputScript s;
+    std::string err;
+    ASSERT_TRUE(s.parse("0.1 tap Thing\n0.1 tap-op PingWith\n", err)) << err;
+    for (int i = 0; i < 10; ++i) {
+        s.feed(engine, engine.clock().unscaledTime + engine.config().fixedStep);
+        engine.step();
+    }
+    EXPECT_EQ(Pings(), (std::vector<std::string>{"Target.Ping2", "Target.Ping2"}));
+    EXPECT_EQ(thingWorld->downs, 0);
+    canvas->setActive(false);
+    ASSERT_TRUE(s.parse("0 tap Thing\n", err));
+    for (int i = 0; i < 3; ++i) {
+        s.feed(engine, 1e9);
+        engine.step();
+    }
+    EXPECT_EQ(thingWorld->downs, 1);
+    EXPECT_EQ(thingWorld->ups, 1);
+    EXPECT_TRUE(s.failures().empty());
 }
 
 }  // namespace
