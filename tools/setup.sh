@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libsdl2-mixer-dev nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-mixer-dev libnotify-dev nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core clang-format)
 
 # Fuzzing needs clang and its runtime, only when asked for.

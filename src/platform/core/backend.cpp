@@ -6,6 +6,9 @@ void InstallBackend(const Backend& b) {
     AudioSystem::SetDeviceFactory(b.audio);
     Haptics::SetDeviceFactory(b.haptics);
     VideoPlayer::SetFrameDecoder(b.videoFrames);
+    LocalNotifications::SetDeviceFactory(b.notifications);
+    links::SetDevice(b.openLink, b.shareText);
+    Application::SetScreenAwakeHook(b.keepAwake);
 }
 
 }  // namespace sw

@@ -15,13 +15,20 @@
 #include "platform/audio/audio.h"
 #include "platform/draw/video.h"
 #include "platform/os/haptics.h"
+#include "platform/os/links.h"
+#include "platform/os/os.h"
+#include "platform/services/notifications.h"
 
 namespace sw {
 
 struct Backend {
-    AudioSystem::DeviceFactory audio;       // opens the sound device (desktop only)
-    Haptics::DeviceFactory haptics;         // finds a rumble motor (desktop only)
-    VideoPlayer::FrameDecoder videoFrames;  // decodes a video frame's picture
+    AudioSystem::DeviceFactory audio;                 // opens the sound device (desktop only)
+    Haptics::DeviceFactory haptics;                   // finds a rumble motor (desktop only)
+    VideoPlayer::FrameDecoder videoFrames;            // decodes a video frame's picture
+    LocalNotifications::DeviceFactory notifications;  // shows due notifications (desktop only)
+    links::Opener openLink;                           // opens a link in the browser (desktop only)
+    links::Clipboard shareText;                       // shares text to the clipboard (desktop only)
+    Application::ScreenAwakeHook keepAwake;           // holds off the screen saver (desktop only)
 };
 
 // Replaces whatever was installed.

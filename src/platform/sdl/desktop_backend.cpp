@@ -5,7 +5,15 @@
 namespace sw::sdl {
 
 Backend DesktopBackend() {
-    return {&OpenSoundDevice, &OpenRumbleDevice, &DecodeVideoFrame};
+    Backend b;
+    b.audio = &OpenSoundDevice;
+    b.haptics = &OpenRumbleDevice;
+    b.videoFrames = &DecodeVideoFrame;
+    b.notifications = &OpenNotificationService;
+    b.openLink = &OpenLinkInBrowser;
+    b.shareText = &CopyToClipboard;
+    b.keepAwake = &HoldOffScreenSaver;
+    return b;
 }
 
 }  // namespace sw::sdl

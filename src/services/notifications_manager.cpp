@@ -1,0 +1,256 @@
+#include "services/notifications_manager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/data/prefs.h"
+#include "platform/services/notifications.h"
+#include "services/analyics_manager.h"
+#include "services/notification_messages.h"
+
+namespace sw {
+
+NotificationsManager* NotificationsManager::Instance = nullptr;
+
+namespace {
+
+constexpr const char* kAskedKey = "Notification";
+constexpr const char* kInstallTimeKey = "InstallTime";
+
+// Older saves hold the install time in the regional general form, month first:
+// "12/24/2026 7:06:29 AM" or "12/24/2026 19:06:29". Read as local time now.
+bool ParseRegional(const std::string& text, DateTime& out) {
+    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d%n", &month, &day, &year, &hour, &minute,
+                    &second, &used) != 6)
+        return false;
+    std::string rest = text.substr(static_cast<size_t>(used));
+    rest.erase(0, rest.find_first_not_of(' '));
+    if (rest == "PM" || rest == "pm") {
+        if (hour < 1 || hour > 12) return false;
+        hour = hour % 12 + 12;
+    } else if (rest == "AM" || rest == "am") {
+        if (hour < 1 || hour > 12) return false;
+        hour %= 12;
+    } else if (!rest.empty()) {
+        return false;
+    }
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || hour > 23 || hour < 0 ||
+        minute < 0 || minute > 59 || second < 0 || second > 59)
+        return false;
+    static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day > kDays[month - 1] || (month == 2 && day == 29 && !leap)) return false;
+    // The round-trip reader takes a text without an offset as local time.
+    char iso[32];
+    std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour, minute,
+                  second);
+    return DateTime::TryParseRoundTrip(iso, out);
+}
+
+struct Series {
+    const std::vector<int>& ids;
+    const std::vector<std::string>& titles;
+    const std::vector<std::string>& notifications;
+};
+
+Series SeriesOf(const std::string& category) {
+    if (category == "Morning") return {Morning::ids, Morning::titles, Morning::notifications};
+    if (category == "Lunch") return {Lunch::ids, Lunch::titles, Lunch::notifications};
+    if (category == "Dinner") return {Dinner::ids, Dinner::titles, Dinner::notifications};
+    return {Generic1::ids, Generic1::titles, Generic1::notifications};
+}
+
+NotificationChannel ReminderChannel(const std::string& id, const std::string& name,
+                                    const std::string& description) {
+    NotificationChannel c;
+    c.id = id;
+    c.name = name;
+    c.description = description;
+    c.importance = NotificationImportance::High;
+    c.canBypassDnd = false;
+    c.canShowBadge = true;
+    c.enableLights = true;
+    c.enableVibration = true;
+    c.vibrationPattern = {0, 200, 50, 200};
+    c.lockScreenVisibility = LockScreenVisibility::Private;
+    return c;
+}
+
+}  // namespace
+
+void NotificationsManager::Describe(ClassBuilder<NotificationsManager>& c) {
+    c.base<Behaviour>();
+    c.field<&NotificationsManager::showLogs>("showLogs");
+    c.field<&NotificationsManager::morningNotificationHourValue>("morningNotificationHourValue");
+    c.field<&NotificationsManager::lunchNotificationHourValue>("lunchNotificationHourValue");
+    c.field<&NotificationsManager::dinnerNotificationHourValue>("dinnerNotificationHourValue");
+    c.field<&NotificationsManager::generic1NotificationHourValue>("generic1NotificationHourValue");
+    c.op<&NotificationsManager::SendMorningNotificationsOnRepeat>(
+        "SendMorningNotificationsOnRepeat");
+    c.op<&NotificationsManager::SendLunchNotificationsOnRepeat>("SendLunchNotificationsOnRepeat");
+    c.op<&NotificationsManager::SendDinnerNotificationsOnRepeat>("SendDinnerNotificationsOnRepeat");
+    c.op<&NotificationsManager::SendGeneric1NotificationsOnRepeat>(
+        "SendGeneric1NotificationsOnRepeat");
+}
+
+void NotificationsManager::Log(const std::string& line) const {
+    if (showLogs) log::Info(line);
+}
+
+void NotificationsManager::Awake() {
+    if (Instance && Instance != this) {
+        Object::Destroy(object());
+        return;
+    }
+    Instance = this;
+    if (object()->parent())
+        log::Warn("NotificationsManager: not a root object, so it will not survive scene loads");
+    else
+        object()->dontDestroyOnLoad();
+}
+
+void NotificationsManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void NotificationsManager::Start() {
+    if (Instance != this) return;
+    LocalNotifications& service = LocalNotifications::instance();
+    if (!Prefs::HasKey(kAskedKey)) {
+        Prefs::SetInt(kAskedKey, 0);
+        if (!service.HasPermission(LocalNotifications::kPermission))
+            service.RequestPermission(LocalNotifications::kPermission, {});
+    }
+    if (!Prefs::HasKey(kInstallTimeKey))
+        Prefs::SetString(kInstallTimeKey, service.Now().ToRoundTrip());
+    // Both keys are written once per installation; keep them even if the run ends abruptly.
+    Prefs::Save();
+
+    service.RegisterChannel(
+        ReminderChannel(DailyRewardChannelId, "Daily Reward", "Daily Rewards Notifications"));
+    service.RegisterChannel(ReminderChannel(GenericChannelId, "Generic", "Generic Notifications"));
+    Log("Channels Registered");
+}
+
+void NotificationsManager::OnEnable() {
+    if (Instance != this) return;
+    LocalNotifications& service = LocalNotifications::instance();
+    receivedToken_ = service.SubscribeReceived(
+        [this](const ReceivedNotification&) { Log("Notification Delivered"); });
+    std::optional<ReceivedNotification> opened = service.OpenedBy();
+    if (opened && opened->channel == DailyRewardChannelId) {
+        Log("Notifications: Daily Notification Clicked. Show Daily Reward Panel");
+        isGameOpenByDailyRewardNotification = true;
+        if (AnalyicsManager::Instance)
+            AnalyicsManager::Instance->LogEventNoParam("daily_rew_notif_clicked");
+        else
+            log::Warn("NotificationsManager: no analytics; daily_rew_notif_clicked not sent");
+    }
+}
+
+void NotificationsManager::OnDisable() {
+    if (receivedToken_ == 0) return;
+    if (auto* e = Engine::currentOrNull())
+        if (auto* service = e->findSystem<LocalNotifications>())
+            service->UnsubscribeReceived(receivedToken_);
+    receivedToken_ = 0;
+}
+
+void NotificationsManager::SendMorningNotificationsOnRepeat() {
+    SendSeriesOnRepeat("Morning", morningNotificationHourValue, 0, DailyRewardChannelId);
+}
+void NotificationsManager::SendLunchNotificationsOnRepeat() {
+    SendSeriesOnRepeat("Lunch", lunchNotificationHourValue, 30, GenericChannelId);
+}
+void NotificationsManager::SendDinnerNotificationsOnRepeat() {
+    SendSeriesOnRepeat("Dinner", dinnerNotificationHourValue, 0, GenericChannelId);
+}
+void NotificationsManager::SendGeneric1NotificationsOnRepeat() {
+    SendSeriesOnRepeat("Generic1", generic1NotificationHourValue, 0, GenericChannelId);
+}
+
+void NotificationsManager::SendSeriesOnRepeat(const std::string& category, int hour, int minute,
+                                              const std::string& channel) {
+    LocalNotifications& service = LocalNotifications::instance();
+    const DateTime now = service.Now();
+    const std::string stored = Prefs::GetString(kInstallTimeKey);
+    DateTime install;
+    if (DateTime::TryParseRoundTrip(stored, install)) {
+    } else if (ParseRegional(stored, install)) {
+        Prefs::SetString(kInstallTimeKey, install.ToRoundTrip());
+        Log("Notifications: install time " + stored + " kept in round-trip form");
+    } else {
+        // Unreadable for good (a different regional form, a hand edit): the series would never
+        // be scheduled again, so today counts as the install day from now on.
+        log::Warn("NotificationsManager: install time \"" + stored +
+                  "\" cannot be read; counting from today");
+        install = now;
+        Prefs::SetString(kInstallTimeKey, install.ToRoundTrip());
+    }
+    if (hour < 0 || hour > 23) {
+        log::Warn("NotificationsManager: " + category + " hour " + std::to_string(hour) +
+                  " is not an hour of the day; using " + std::to_string(std::clamp(hour, 0, 23)));
+        hour = std::clamp(hour, 0, 23);
+    }
+
+    const Series series = SeriesOf(category);
+    notificationTitles = series.titles;
+    notificationDescriptions = series.notifications;
+    notificationIds = series.ids;
+    const int n = static_cast<int>(notificationIds.size());
+    const auto days =
+        static_cast<int>((now.Date().ticks - install.Date().ticks) / DateTime::kTicksPerDay);
+    int i = days < n ? days : (n > 0 ? days % n : 0);
+    if (i < 0) i = 0;
+    if (n <= 0) return;
+    // The slot has passed once its hour and minute have: 13:10 is still before 13:30.
+    const bool passed = now.Hour() > hour || (now.Hour() == hour && now.Minute() >= minute);
+    if (passed) i = (i + 1) % n;
+    for (int k = 0; k < n; ++k) {
+        LocalNotification note;
+        note.title = notificationTitles[static_cast<size_t>(i)];
+        note.text = notificationDescriptions[static_cast<size_t>(i)];
+        note.fireTime =
+            now.Date().AddDays(k + (passed ? 1 : 0)).AddSeconds(hour * 3600.0 + minute * 60.0);
+        note.repeatSeconds = static_cast<int64_t>(n) * 86'400;
+        note.style = NotificationStyle::BigText;
+        note.autoCancel = true;
+        const int id = notificationIds[static_cast<size_t>(i)];
+        if (service.Status(id) == NotificationStatus::Scheduled) service.Cancel(id);
+        service.SendWithId(note, channel, id);
+        i = (i + 1) % n;
+    }
+}
+
+int NotificationsManager::GetNotificationStatus(int id) {
+    return static_cast<int>(LocalNotifications::instance().Status(id));
+}
+
+const std::vector<std::string>& NotificationsManager::GetNotificationTitle(
+    const std::string& category) {
+    return SeriesOf(category).titles;
+}
+const std::vector<std::string>& NotificationsManager::GetNotificationDescriptions(
+    const std::string& category) {
+    return SeriesOf(category).notifications;
+}
+const std::vector<int>& NotificationsManager::GetNotificationIds(const std::string& category) {
+    return SeriesOf(category).ids;
+}
+int NotificationsManager::GetNotificationTitleLength(const std::string& category) {
+    return static_cast<int>(SeriesOf(category).titles.size());
+}
+int NotificationsManager::GetNotificationDescriptionsLength(const std::string& category) {
+    return static_cast<int>(SeriesOf(category).notifications.size());
+}
+int NotificationsManager::GetNotificationIdsLength(const std::string& category) {
+    return static_cast<int>(SeriesOf(category).ids.size());
+}
+
+SW_REGISTER(NotificationsManager)
+
+}  // namespace sw
