@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/data/eventlog.h"
 #include "platform/os/os.h"
+#include "platform/services/steering.h"
 
 namespace sw::links {
 
@@ -59,11 +60,16 @@ bool OpenURL(const std::string& url) {
         log::Warn("links: refused to open \"" + url + "\": not one of the game's own links");
         return false;
     }
+    // Steered faults: nothing opens at all, or there is no store app for store links.
+    const bool fails =
+        services::Flag("os", "open_link_fails", false) ||
+        (url.rfind("market://", 0) == 0 && services::Flag("os", "no_store_app", false));
     const bool device = !Application::isHeadless() && TheDevice().open;
-    const bool opened = device && TheDevice().open(url);
-    eventlog::Record("os", "OpenURL", {{"url", url}, {"refused", false}, {"opened", opened}});
-    if (device && !opened) log::Warn("links: the system could not open " + url);
-    return opened || !device;
+    const bool opened = !fails && (device ? TheDevice().open(url) : true);
+    eventlog::Record("os", "OpenURL",
+                     {{"url", url}, {"refused", false}, {"opened", opened}, {"logOnly", !device}});
+    if (!opened) log::Warn("links: the system could not open " + url);
+    return opened;
 }
 
 bool ShareText(const std::string& text) {

@@ -3,6 +3,10 @@
 // from outside) is refused and logged, so outside data can never send the player somewhere.
 // Every request goes to the event log. On the desktop the backend opens a link in the
 // browser and shares text to the clipboard; headless the log is the only trace.
+//
+// Steering ("os" section of the services file):
+//   "open_link_fails" true: the system opens no link (false)
+//   "no_store_app"    true: store ("market://") links cannot open, web links still do (false)
 #pragma once
 
 #include <functional>
@@ -20,7 +24,8 @@ void SetDevice(Opener open, Clipboard clipboard);
 void SetOwnLinks(const std::vector<std::string>& links);
 bool IsOwnLink(const std::string& url);
 
-// False when refused or when the system could not open it (both logged).
+// False when refused or when the system could not open it (both logged); headless a link
+// that would open is only logged, and true.
 bool OpenURL(const std::string& url);
 // The share sheet with plain text; false when there is nothing to share it with.
 bool ShareText(const std::string& text);

@@ -98,8 +98,11 @@ bool FromJson(const Json& j, NotificationChannel& c) {
 }  // namespace
 
 LocalNotifications::LocalNotifications(Engine& e)
-    : engine_(e), startedAt_(DateTime::Now()), startedUnscaled_(e.clock().unscaledTime) {
-    if (!Application::isHeadless() && Factory()) device_ = Factory()();
+    : engine_(e),
+      wallClock_(!Application::isHeadless()),
+      startedAt_(DateTime::Now()),
+      startedUnscaled_(e.clock().unscaledTime) {
+    if (wallClock_ && Factory()) device_ = Factory()();
     path_ = files::DataPath(kFile);
     load();
 }
@@ -117,7 +120,7 @@ void LocalNotifications::SetDeviceFactory(DeviceFactory f) {
 }
 
 DateTime LocalNotifications::Now() const {
-    if (!Application::isHeadless()) return DateTime::Now();
+    if (wallClock_) return DateTime::Now();
     return startedAt_.AddSeconds(engine_.clock().unscaledTime - startedUnscaled_);
 }
 

@@ -128,6 +128,7 @@ class LocalNotifications : public EngineSystem {
 
     Engine& engine_;
     std::unique_ptr<NotificationDevice> device_;
+    bool wallClock_;  // a window's run; headless keeps the engine's clock
     DateTime startedAt_;
     double startedUnscaled_ = 0;
     std::string path_;
