@@ -120,15 +120,19 @@ void NotificationsManager::OnDestroy() {
 void NotificationsManager::Start() {
     if (Instance != this) return;
     LocalNotifications& service = LocalNotifications::instance();
+    bool firstStart = false;
     if (!Prefs::HasKey(kAskedKey)) {
         Prefs::SetInt(kAskedKey, 0);
+        firstStart = true;
         if (!service.HasPermission(LocalNotifications::kPermission))
             service.RequestPermission(LocalNotifications::kPermission, {});
     }
-    if (!Prefs::HasKey(kInstallTimeKey))
+    if (!Prefs::HasKey(kInstallTimeKey)) {
         Prefs::SetString(kInstallTimeKey, service.Now().ToRoundTrip());
+        firstStart = true;
+    }
     // Both keys are written once per installation; keep them even if the run ends abruptly.
-    Prefs::Save();
+    if (firstStart) Prefs::Save();
 
     service.RegisterChannel(
         ReminderChannel(DailyRewardChannelId, "Daily Reward", "Daily Rewards Notifications"));
