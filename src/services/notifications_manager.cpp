@@ -1,55 +1,23 @@
 #include "services/notifications_manager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/routine.h"
 #include "platform/data/prefs.h"
 #include "platform/services/notifications.h"
 #include "services/analyics_manager.h"
+#include "services/install_time.h"
 #include "services/notification_messages.h"
+#include "state/pref_keys.h"
 
 namespace sw {
 
 NotificationsManager* NotificationsManager::Instance = nullptr;
 
 namespace {
-
-constexpr const char* kAskedKey = "Notification";
-constexpr const char* kInstallTimeKey = "InstallTime";
-
-// Older saves hold the install time in the regional general form, month first:
-// "12/24/2026 7:06:29 AM" or "12/24/2026 19:06:29". Read as local time now.
-bool ParseRegional(const std::string& text, DateTime& out) {
-    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, used = 0;
-    if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d%n", &month, &day, &year, &hour, &minute,
-                    &second, &used) != 6)
-        return false;
-    std::string rest = text.substr(static_cast<size_t>(used));
-    rest.erase(0, rest.find_first_not_of(' '));
-    if (rest == "PM" || rest == "pm") {
-        if (hour < 1 || hour > 12) return false;
-        hour = hour % 12 + 12;
-    } else if (rest == "AM" || rest == "am") {
-        if (hour < 1 || hour > 12) return false;
-        hour %= 12;
-    } else if (!rest.empty()) {
-        return false;
-    }
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || hour > 23 || hour < 0 ||
-        minute < 0 || minute > 59 || second < 0 || second > 59)
-        return false;
-    static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    if (day > kDays[month - 1] || (month == 2 && day == 29 && !leap)) return false;
-    // The round-trip reader takes a text without an offset as local time.
-    char iso[32];
-    std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour, minute,
-                  second);
-    return DateTime::TryParseRoundTrip(iso, out);
-}
 
 struct Series {
     const std::vector<int>& ids;
@@ -121,14 +89,14 @@ void NotificationsManager::Start() {
     if (Instance != this) return;
     LocalNotifications& service = LocalNotifications::instance();
     bool firstStart = false;
-    if (!Prefs::HasKey(kAskedKey)) {
-        Prefs::SetInt(kAskedKey, 0);
+    if (!Prefs::HasKey(pref_keys::Notification)) {
+        Prefs::SetInt(pref_keys::Notification, 0);
         firstStart = true;
         if (!service.HasPermission(LocalNotifications::kPermission))
             service.RequestPermission(LocalNotifications::kPermission, {});
     }
-    if (!Prefs::HasKey(kInstallTimeKey)) {
-        Prefs::SetString(kInstallTimeKey, service.Now().ToRoundTrip());
+    if (!Prefs::HasKey(pref_keys::InstallTime)) {
+        Prefs::SetString(pref_keys::InstallTime, service.Now().ToRoundTrip());
         firstStart = true;
     }
     // Both keys are written once per installation; keep them even if the run ends abruptly.
@@ -149,11 +117,22 @@ void NotificationsManager::OnEnable() {
     if (opened && opened->channel == DailyRewardChannelId) {
         Log("Notifications: Daily Notification Clicked. Show Daily Reward Panel");
         isGameOpenByDailyRewardNotification = true;
-        if (AnalyicsManager::Instance)
-            AnalyicsManager::Instance->LogEventNoParam("daily_rew_notif_clicked");
-        else
-            log::Warn("NotificationsManager: no analytics; daily_rew_notif_clicked not sent");
+        StartRoutine(ReportDailyRewardTap());
     }
+}
+
+Routine NotificationsManager::ReportDailyRewardTap() {
+    // The tap is seen as the game starts, before analytics has come up, and analytics drops
+    // what it is sent before then: wait for it, a while.
+    for (int frame = 0; frame < 600; ++frame) {
+        AnalyicsManager* a = AnalyicsManager::Instance;
+        if (a && a->analyticsInitialized) {
+            a->LogEventNoParam("daily_rew_notif_clicked");
+            co_return;
+        }
+        co_await NextFrame{};
+    }
+    log::Warn("NotificationsManager: analytics did not come up; daily_rew_notif_clicked not sent");
 }
 
 void NotificationsManager::OnDisable() {
@@ -181,11 +160,11 @@ void NotificationsManager::SendSeriesOnRepeat(const std::string& category, int h
                                               const std::string& channel) {
     LocalNotifications& service = LocalNotifications::instance();
     const DateTime now = service.Now();
-    const std::string stored = Prefs::GetString(kInstallTimeKey);
+    const std::string stored = Prefs::GetString(pref_keys::InstallTime);
     DateTime install;
     if (DateTime::TryParseRoundTrip(stored, install)) {
-    } else if (ParseRegional(stored, install)) {
-        Prefs::SetString(kInstallTimeKey, install.ToRoundTrip());
+    } else if (install_time::Parse(stored, install)) {
+        Prefs::SetString(pref_keys::InstallTime, install.ToRoundTrip());
         Log("Notifications: install time " + stored + " kept in round-trip form");
     } else {
         // Unreadable for good (a different regional form, a hand edit): the series would never
@@ -193,7 +172,7 @@ void NotificationsManager::SendSeriesOnRepeat(const std::string& category, int h
         log::Warn("NotificationsManager: install time \"" + stored +
                   "\" cannot be read; counting from today");
         install = now;
-        Prefs::SetString(kInstallTimeKey, install.ToRoundTrip());
+        Prefs::SetString(pref_keys::InstallTime, install.ToRoundTrip());
     }
     if (hour < 0 || hour > 23) {
         log::Warn("NotificationsManager: " + category + " hour " + std::to_string(hour) +

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/routine.h"
 
 namespace sw {
 
@@ -66,6 +67,7 @@ class NotificationsManager : public Behaviour {
     void SendSeriesOnRepeat(const std::string& category, int hour, int minute,
                             const std::string& channel);
     void Log(const std::string& line) const;
+    Routine ReportDailyRewardTap();
     int receivedToken_ = 0;
 };
 

@@ -304,13 +304,15 @@ TEST_F(NotificationsManagerTest, OnlyADailyRewardTapMarksTheRunAndIsReported) {
             {{"notifications", {{"opened_from", c.channel}, {"opened_id", 201}}}});
         auto clicks = [] {
             size_t n = 0;
-            for (const Json& r : Records("analytics", "LogEventNoParam"))
+            for (const Json& r : Records("analytics", "LogEvent"))
                 n += r["name"] == "daily_rew_notif_clicked";
             return n;
         };
         const size_t before = clicks();
         GameRun run(At(0, 9, 0));
         EXPECT_EQ(run.manager->IsGameOpenByDailyRewardNotification(), c.marked);
+        // Reported once analytics is up, which takes a moment after the start.
+        run.seconds(3);
         EXPECT_EQ(clicks() - before, c.marked ? 1u : 0u);
     }
     // Not opened from a notification at all.
