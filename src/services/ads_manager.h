@@ -1,12 +1,25 @@
-// Advertisement orchestration. Every screen asks for an ad break here; each request is
-// written to the event log. The break itself (countdown panel, the chosen ad, its callbacks)
-// is the ad orchestration's to add on this class. Screens also read the alternation flags,
-// the seven-second interstitial rest, the banner state and the network controller here.
+// Advertisement orchestration: the one place every screen asks for an ad. It starts both ad
+// services (the mediation one through MediationAds_Controller, and the app-open one), holds
+// the app-open ad with its four-hour life and shows it when the player comes back, places the
+// banner and its backdrops, and runs the ad break: a 1.25 s countdown panel, the ad the index
+// chooses, then the requesting screen's callback. Every request is gated on the network and
+// on available memory, and written to the event log.
+//
+// A break always answers: offline, or with no ad service to show it, the screen's failure
+// callback runs (an interstitial break with none continues through its success callback, as
+// it does when no interstitial is ready), so no screen waits for an ad that cannot come.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/core/behaviour.h"
+#include "platform/services/app_open_ads.h"
+#include "platform/time/datetime.h"
+#include "platform/ui/ui_text.h"
 
 namespace sw {
 
@@ -36,38 +49,94 @@ class Ads_Manager : public Behaviour {
 
     static Ads_Manager* instance;
 
-    Ref<MediationAds_Controller> mediation_ct;
     OnAdSuccess onAdSuccess;
     OnAdFailed onAdFailed;
+    bool isTestMode = false;
+    Ref<MediationAds_Controller> mediation_ct;
+    int NoInitializationBelow = 350;  // MB
     Ref<Object> Canvas_TransparencyRemoval;
+    Ref<Object> ad_Break;
     Ref<Object> bannerBG_Bottom;
     Ref<Object> bannerBG_Top;
-    Position currentBan_pos = Position::Bottom;
+    Ref<Text> counter_Txt;
     bool bannerAdshowing = false;
+    int setAdIndex = -1;
+    bool isAdAvailableToWatch = true;
     bool lvlComp = false;   // flips between interstitial indices 1 and 0
     bool rewCount = false;  // flips between rewarded indices 3 and 2
-    bool isAdAvailableToWatch = true;
+    Position currentBan_pos = Position::Bottom;
+    // App-open service: none = not started (or failed), false = starting, true = ready.
+    static std::optional<bool> _isAppOpenSdkInitialized;
+    // A setting: the "app_open" section's "unit" of the services file, when set there.
+    std::string appOpen_Id = "app-open-unit";
+    static constexpr double TIMEOUT = 4 * 3600.0;  // seconds a loaded app-open ad lives
+    DateTime _expireTime;
+    std::shared_ptr<appopen::AppOpenAd> _appOpenAd;
+    int memoryThreshHold = 500;        // MB, for IsLowMemory(-1)
+    static long long memoryAvailable;  // kB, the last figure read
+    int count = 2;
 
-    // Reachability: reachable unless the services file's "os" section says "offline".
+    static constexpr const char* kTestAppOpenUnit = "test-app-open-unit";
+
     bool IsInternetConnection() const;
-    // Available memory at or below `threshold` MB; nothing reads the machine's memory yet,
-    // so it counts as enough.
-    bool IsLowMemory(int threshold) const;
-    // Run the registered callback, if any, then clear it.
+    bool IsInterstitialAvialable() const;
+    bool IsRewardedAdAvailable() const;
+    // ad_Index: 0, 1, 6 interstitials; 2, 3 rewarded videos; 4 the pause interstitial;
+    // 5 no ad (success at once); any other: nothing, the callbacks stay registered.
+    void ShowAdBreak(int ad_Index, OnAdSuccess successCallBack, OnAdFailed failedCallBack);
+    void Show_TopBanner();
+    void Show_BottomBanner();
+    void Hide_Banner();
+    void LoadAppOpenAd();
+    bool isAppOpenLoaded() const;
+    void ShowAppOpenAd();
+    void DestroyAppOpen();
+    // Run the registered callback, if any, then clear it; neither touches the other.
     void GiveReward();
     void RewardFailed();
-    void Show_TopBanner();
-    void Hide_Banner();
-    bool bannerShowing() const { return bannerShowing_; }
+    // Available memory at or below `threshold` MB (-1: memoryThreshHold). Memory the machine
+    // does not report counts as enough.
+    bool IsLowMemory(int threshold) const;
+    void Show_Interstitial_OrderA();
+    void Show_Interstitial_OrderB();
+    void Show_Interstitial_OrderC();
+    void Show_Interstitial_Pause();
+    void Show_Rewarded_OrderA();
+    void Show_Rewarded_OrderB();
+    void Show_UTM();
 
-    // index: 0, 1, 6 interstitials; 2, 3 rewarded videos; 4 the pause interstitial; 5 none.
-    void ShowAdBreak(int index, OnAdSuccess success, OnAdFailed failed);
+    // Delayed calls by name.
+    void HideAdBreak();
+    void UpdateTxt();
+    void DailyRewardSts();
+    void InitilizeAllAds();
+    void InitializeAppOpenSdk();
+    void OnAppStateChanged(appopen::AppState state);
+
+    // A screen is owed an answer: from a break's start until one of its callbacks ran or it
+    // was settled without one (the ad closed, failed, or the break had none to give).
+    bool awaitingAnswer() const { return awaiting_ && (onAdSuccess || onAdFailed); }
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
   private:
-    bool bannerShowing_ = false;
+    Routine StartSequence();
+    Routine AdAvailableInvoke(uint64_t pacing);
+    void DelayCallMediationInter();
+    void ForegroundChoice();
+    void ShowInterstitialPath(const char* path);
+    void ShowRewardedPath(const char* path);
+    void Settle(const char* how);
+    void RegisterEventHandlersAppOpen();
+    static void SetActive(const Ref<Object>& o, bool on);
+
+    bool duplicate_ = false;
+    int appStateSubscription_ = 0;
+    uint64_t pacing_ = 0;  // the newest break's pacing timer; older ones only expire
+    bool awaiting_ = false;
+    bool foregroundShowsAppOpen_ = false;
 };
 
 }  // namespace sw

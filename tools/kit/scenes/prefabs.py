@@ -1,6 +1,10 @@
 """Prefabs: the sound services of the menu and of the gameplay scene, and the game
 services. The gameplay scene embeds Sounds_GP with its ids moved."""
 
+from .. import ui
+from ..tree import Obj, Tree, comp
+from ..ui import image, rt, stretch
+
 WRITER = "tools/kit/scenes/prefabs.py"
 
 TOOL_CLIPS = ["tool_click", "tool_whoosh", "tool_scrub", "tool_pop", "tool_spray", "tool_snip",
@@ -40,13 +44,43 @@ def sounds_gp():
 
 
 def services():
-    return {"name": "Services", "components": [
-        {"type": "General_Manager"},
-        {"type": "AnalyicsManager"},
-        {"type": "Ads_Manager", "fields": {"mediation_ct": 1}},
-        {"type": "MediationAds_Controller", "id": 1},
-        {"type": "AttributionManager"},
-    ]}
+    """The game services with the ad break's panel and the ad backdrops, each on its own
+    canvas above every screen of the game and below the ads the ad services draw."""
+    tree = Tree()
+    S = ui.Screens(tree)
+    root = Obj(tree, "Services")
+    ct = tree.new_id()
+    counter = S.obj("Counter", [rt((300, 220), (0, -60))])
+    counter_txt = counter.add("Text", text="1", fontSize=160, color="#1c3b57", fontStyle=1,
+                              alignment=ui.CENTRE)
+    ad_break = S.canvas("AdBreakCanvas", 30000, [
+        S.backdrop("dd"),
+        S.obj("Card", [rt((760, 560)), image(color="#f7f7f2")], [
+            S.label("Title", "Ad Break", 72, (0, 170), (700, 100), color="#1c3b57", bold=True),
+            counter,
+            S.label("Caption", "An ad is coming up", 40, (0, -200), (700, 70),
+                    color="#5a6472")])], active=False)
+    cover = S.canvas("TransparencyCover", 30010, [S.obj("Cover", [stretch(),
+                                                               image(color="#000000")])],
+                     active=False)
+    strips = S.canvas("BannerBackdrops", 30005, [])
+    top = S.obj("BannerBG_Top", [rt((0, 170), anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1)),
+                                  image(color="#000000", raycast=False)], active=False)
+    bottom = S.obj("BannerBG_Bottom", [rt((0, 170), anchor=(0, 0), anchor_max=(1, 0),
+                                          pivot=(0.5, 0)),
+                                       image(color="#000000", raycast=False)], active=False)
+    strips.children += [top, bottom]
+    root.components = [
+        comp("General_Manager"),
+        comp("AnalyicsManager"),
+        comp("Ads_Manager", mediation_ct=ct, ad_Break=ad_break.id, counter_Txt=counter_txt,
+             Canvas_TransparencyRemoval=cover.id, bannerBG_Top=top.id,
+             bannerBG_Bottom=bottom.id),
+        {"type": "MediationAds_Controller", "id": ct, "fields": {}},
+        comp("AttributionManager"),
+    ]
+    root.children = [ad_break, cover, strips]
+    return root.to_json()
 
 
 def generate(out):

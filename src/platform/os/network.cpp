@@ -1,0 +1,31 @@
+#include "platform/os/network.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include "platform/services/steering.h"
+
+namespace sw::os {
+namespace {
+
+bool AnInterfaceIsUp() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    bool up = false;
+    for (ifaddrs* i = list; i && !up; i = i->ifa_next) {
+        const unsigned flags = i->ifa_flags;
+        up = (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
+    }
+    freeifaddrs(list);
+    return up;
+}
+
+}  // namespace
+
+bool NetworkReachable() {
+    const Json& os = services::Steering("os");
+    if (auto it = os.find("offline"); it != os.end() && it->is_boolean()) return !it->get<bool>();
+    return AnInterfaceIsUp();
+}
+
+}  // namespace sw::os
