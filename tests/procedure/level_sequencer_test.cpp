@@ -404,7 +404,10 @@ TEST_P(AdBreakTest, AdBreakEveryNSteps) {
     bool afterComplete = false;
     size_t logged = 0;
     PlayToTheEnd([&] {
-        std::vector<Json> ads = Calls("ads");
+        // The ad services log much else; the breaks asked for are what counts here.
+        std::vector<Json> ads;
+        for (Json& j : Calls("ads"))
+            if (j.value("call", "") == "ShowAdBreak") ads.push_back(std::move(j));
         for (; logged < ads.size(); ++logged) {
             EXPECT_EQ(ads[logged]["index"], 0);
             seen.push_back(level_->TaskCompleted);
