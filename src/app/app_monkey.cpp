@@ -9,8 +9,11 @@
 #include "platform/core/scene.h"
 #include "platform/draw/render.h"
 #include "platform/physics/physics2d.h"
+#include "platform/services/ad_overlay.h"
+#include "platform/services/steering.h"
 #include "procedure/level_manager.h"
 #include "procedure/step.h"
+#include "services/ads_manager.h"
 #include "state/general_manager.h"
 
 namespace sw {
@@ -20,6 +23,22 @@ namespace {
 constexpr double kStuckSeconds = 60;
 // The screen is sampled on a grid of this many columns (and twice as many rows).
 constexpr int kGrid = 12;
+// How long a screen may wait for an ad's answer with no ad on screen.
+constexpr double kAdAnswerSeconds = 10;
+
+// One fault at a time, or none; each a setting of the services file.
+const char* const kFaults[] = {
+    nullptr,
+    R"({"os": {"offline": true}})",
+    R"({"ads": {"fill": 0}})",
+    R"({"ads": {"interstitial_display_failure": true}})",
+    R"({"ads": {"rewarded_display_failure": true}})",
+    R"({"ads": {"rewarded_early_close": true}})",
+    R"({"ads": {"rewarded_reward_twice": true}})",
+    R"({"ads": {"load_failure": true}})",
+    R"({"app_open": {"fill": 0}})",
+    R"({"app_open": {"display_failure": true}})",
+};
 }  // namespace
 
 void Monkey::feed(Engine& e) {
@@ -84,7 +103,68 @@ void Monkey::violate(Engine& e, const std::string& what) {
     violations_.push_back(line);
 }
 
+void Monkey::breakServices(Engine& e) {
+    if (!faultsRead_) {
+        faultsRead_ = true;
+        faults_ = services::Flag("monkey", "service_faults", false);
+        baseSteering_ = Json::object();
+        for (const char* s : {"ads", "app_open", "analytics", "remote", "attribution",
+                              "notifications", "review", "os", "monkey"})
+            if (!services::Steering(s).empty()) baseSteering_[s] = services::Steering(s);
+    }
+    if (!faults_) return;
+    if (backgroundFor_ > 0 && --backgroundFor_ == 0) {
+        e.sendPause(false);
+        backgroundFor_ = -1;
+    }
+    const double now = e.clock().unscaledTime;
+    if (now < nextFault_) return;
+    nextFault_ = now + rng_.Range(2.0f, 20.0f);
+    const char* fault = kFaults[rng_.Range(0, static_cast<int>(std::size(kFaults)) - 1)];
+    Json steering = baseSteering_;
+    if (fault) steering.merge_patch(Json::parse(fault));
+    services::SetSteering(steering);
+    ++faultChanges_;
+    if (backgroundFor_ < 0 && rng_.Value() < 0.3f) {
+        e.sendPause(true);
+        backgroundFor_ = rng_.Range(1, 20);
+    }
+}
+
+void Monkey::checkAds(Engine& e) {
+    bool adOnScreen = false;
+    for (Object* r : e.roots()) {
+        if (!r->activeSelf()) continue;
+        const AdOverlay* ad = r->getComponent<AdOverlay>();
+        if (!ad || (ad->kind() != AdOverlay::Kind::Interstitial &&
+                    ad->kind() != AdOverlay::Kind::Rewarded))
+            continue;
+        adOnScreen = true;
+        if (ad->kind() == AdOverlay::Kind::Rewarded && ad->ended() &&
+            watchedSeen_.insert(ad).second)
+            ++videosWatched_;
+    }
+    Ads_Manager* ads = Ads_Manager::instance;
+    if (!ads) return;
+    if (ads->rewardsPaid() > videosWatched_)
+        violate(e, std::to_string(ads->rewardsPaid()) + " rewards paid for " +
+                       std::to_string(videosWatched_) + " videos watched to their end");
+    if (ads->awaitingAnswer() && !adOnScreen) {
+        waitingFor_ += e.clock().deltaTime;
+        if (waitingFor_ > kAdAnswerSeconds && !waitReported_) {
+            waitReported_ = true;
+            violate(e, "a screen waited " + std::to_string(static_cast<int>(waitingFor_)) +
+                           " s of game time for an ad's answer");
+        }
+    } else {
+        waitingFor_ = 0;
+        waitReported_ = false;
+    }
+}
+
 void Monkey::check(Engine& e) {
+    breakServices(e);
+    checkAds(e);
     scenes_.insert(SceneManager::ActiveSceneIndex());
     if (General_Manager* g = General_Manager::Instance) {
         if (g->SaveData.totalCoins < 0)
@@ -148,9 +228,10 @@ std::string Monkey::summary(int64_t frames) const {
     char buf[256];
     std::snprintf(buf, sizeof buf,
                   "{\"monkey\":true,\"frames\":%lld,\"scenes\":[%s],\"levelsCompleted\":%d,"
-                  "\"levelsFailed\":%d,\"violations\":%d}",
+                  "\"levelsFailed\":%d,\"serviceFaults\":%d,\"videosWatched\":%d,"
+                  "\"violations\":%d}",
                   static_cast<long long>(frames), scenes.c_str(), completed_, failed_,
-                  static_cast<int>(violations_.size()));
+                  faultChanges_, videosWatched_, static_cast<int>(violations_.size()));
     return buf;
 }
 

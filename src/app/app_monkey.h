@@ -1,6 +1,12 @@
 // Monkey input for headless runs: seeded random presses, drags, releases, back-key presses
 // and focus losses in whatever scene is current, with the game's invariants checked every
 // frame. One summary line at the end says what happened.
+//
+// With "monkey": {"service_faults": true} in the services file it also breaks the outside
+// services at random moments (offline, no fill, display failures, videos closed early,
+// rewards sent twice, trips to the background) and checks that no reward is paid without a
+// video watched to its end and that no screen waits more than 10 s of game time for an ad's
+// answer with no ad on screen.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +17,12 @@
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/core/ref.h"
+#include "platform/data/json.h"
 
 namespace sw {
 
 class GameManager;
+class AdOverlay;
 
 class Monkey {
   public:
@@ -30,6 +38,8 @@ class Monkey {
   private:
     void violate(Engine& e, const std::string& what);
     bool somethingTakesInput(Engine& e);
+    void breakServices(Engine& e);
+    void checkAds(Engine& e);
 
     Rng rng_;
     // Pointer state.
@@ -47,6 +57,16 @@ class Monkey {
     int completed_ = 0, failed_ = 0;
     double lastInputTime_ = 0;
     int64_t inputCheckFrame_ = 0;
+    // Service faults.
+    bool faultsRead_ = false, faults_ = false;
+    Json baseSteering_;
+    double nextFault_ = 0;
+    int faultChanges_ = 0;
+    int backgroundFor_ = -1;
+    std::set<const AdOverlay*> watchedSeen_;
+    int videosWatched_ = 0;
+    double waitingFor_ = 0;
+    bool waitReported_ = false;
 };
 
 }  // namespace sw

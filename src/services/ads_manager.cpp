@@ -314,6 +314,7 @@ void Ads_Manager::GiveReward() {
     awaiting_ = false;
     eventlog::Record("ads", "GiveReward",
                      {{"ran", static_cast<bool>(run)}, {"rewarded", IsRewardedIndex(setAdIndex)}});
+    if (run && IsRewardedIndex(setAdIndex)) ++rewardsPaid_;
     if (run) run();
 }
 

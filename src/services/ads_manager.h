@@ -117,6 +117,9 @@ class Ads_Manager : public Behaviour {
     // was settled without one (the ad closed, failed, or the break had none to give).
     bool awaitingAnswer() const { return awaiting_ && (onAdSuccess || onAdFailed); }
 
+    // Callbacks run for a rewarded break's reward: each must follow a video watched to its end.
+    int rewardsPaid() const { return rewardsPaid_; }
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -137,6 +140,7 @@ class Ads_Manager : public Behaviour {
     uint64_t pacing_ = 0;  // the newest break's pacing timer; older ones only expire
     bool awaiting_ = false;
     bool foregroundShowsAppOpen_ = false;
+    int rewardsPaid_ = 0;
 };
 
 }  // namespace sw

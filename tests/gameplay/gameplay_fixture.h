@@ -21,6 +21,7 @@
 #include "platform/data/eventlog.h"
 #include "platform/data/json.h"
 #include "platform/headless/capture.h"
+#include "platform/services/steering.h"
 #include "platform/time/time.h"
 #include "platform/ui/ui.h"
 #include "procedure/level_manager.h"
@@ -32,6 +33,11 @@ inline constexpr double kFrame = 1.0 / 60.0;
 
 class GameplayFlowTest : public ::testing::Test {
   protected:
+    // The screens' own paths, whatever network the machine has; ad tests steer the services
+    // before they open the scene.
+    GameplayFlowTest() { services::SetSteering(Json{{"os", {{"offline", true}}}}); }
+    ~GameplayFlowTest() override { services::SetSteering(Json::object()); }
+
     void Open(int mode, int level) {
         ASSERT_TRUE(StartGameplay(engine_, mode, level));
         g_ = General_Manager::Instance;
