@@ -146,9 +146,11 @@ void Monkey::checkAds(Engine& e) {
     }
     Ads_Manager* ads = Ads_Manager::instance;
     if (!ads) return;
-    if (ads->rewardsPaid() > videosWatched_)
+    if (ads->rewardsPaid() > videosWatched_ && ads->rewardsPaid() > rewardsReported_) {
+        rewardsReported_ = ads->rewardsPaid();
         violate(e, std::to_string(ads->rewardsPaid()) + " rewards paid for " +
                        std::to_string(videosWatched_) + " videos watched to their end");
+    }
     if (ads->awaitingAnswer() && !adOnScreen) {
         waitingFor_ += e.clock().deltaTime;
         if (waitingFor_ > kAdAnswerSeconds && !waitReported_) {

@@ -65,6 +65,7 @@ class Monkey {
     int backgroundFor_ = -1;
     std::set<const AdOverlay*> watchedSeen_;
     int videosWatched_ = 0;
+    int rewardsReported_ = 0;
     double waitingFor_ = 0;
     bool waitReported_ = false;
 };
