@@ -75,7 +75,8 @@ struct BreakCase {
     int failed;
 };
 
-class ServiceAdBreakTest : public AdsManagerTest, public ::testing::WithParamInterface<BreakCase> {};
+class ServiceAdBreakTest : public AdsManagerTest,
+                           public ::testing::WithParamInterface<BreakCase> {};
 
 TEST_P(ServiceAdBreakTest, CountdownThenTheChosenAdThenTheScreensCallback) {
     const BreakCase& c = GetParam();
@@ -88,6 +89,7 @@ TEST_P(ServiceAdBreakTest, CountdownThenTheChosenAdThenTheScreensCallback) {
     if (c.panel) {
         ASSERT_TRUE(Panel());
         EXPECT_EQ(ads_->counter_Txt->text, "1");
+        Capture(std::string("ad_break_") + c.name + "_1");
         Run(1.1);
         ASSERT_TRUE(Panel()) << "the panel stays up for 1.25 s";
         EXPECT_EQ(ads_->counter_Txt->text, "0");
@@ -97,6 +99,7 @@ TEST_P(ServiceAdBreakTest, CountdownThenTheChosenAdThenTheScreensCallback) {
     EXPECT_FALSE(Panel());
     engine_.step();
     EXPECT_EQ(Root("AdOverlay") != nullptr, c.ad != nullptr);
+    if (c.ad) Capture(std::string("ad_break_") + c.name + "_ad");
     // Ads close themselves headless: the interstitial after a few seconds, the video at its end.
     RunUnscaled(20);
     EXPECT_FALSE(Root("AdOverlay"));
@@ -200,6 +203,7 @@ TEST_P(ReturnToAppTest, AppOpenAdWhileFreshElseAnInterstitial) {
     Run(0.2);
     engine_.step();
     EXPECT_EQ(Root("AppOpenAd") != nullptr, c.appOpenShown);
+    if (c.appOpenShown) Capture(std::string("app_open_") + c.name);
     EXPECT_EQ(Count("ads", "ShowInterstitial") > interstitials, c.interstitialShown);
     if (c.appOpenShown) {
         RunUnscaled(4);

@@ -10,6 +10,7 @@
 #include "platform/services/ad_overlay.h"
 #include "platform/services/answers.h"
 #include "platform/services/steering.h"
+#include "platform/ui/ui_text.h"
 
 namespace sw::appopen {
 namespace {
@@ -72,6 +73,8 @@ class StandInAd : public AppOpenAd, public std::enable_shared_from_this<StandInA
         AdOverlay* overlay =
             AdOverlay::Create(AdOverlay::Kind::Interstitial, length, 0, closeAt, false);
         overlay->object()->name = "AppOpenAd";
+        if (Object* label = overlay->object()->find("AdCard/AdKind"))
+            if (Text* t = label->getComponent<Text>()) t->text = "App open ad";
         overlay->onClosed = [weak](bool) {
             if (auto self = weak.lock()) self->Closed();
         };
