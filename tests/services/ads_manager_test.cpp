@@ -10,6 +10,7 @@
 
 #include "../gameplay/gameplay_fixture.h"
 #include "platform/data/files.h"
+#include "platform/data/prefs.h"
 #include "platform/os/memory.h"
 #include "platform/os/os.h"
 #include "platform/services/steering.h"
@@ -278,6 +279,43 @@ TEST_F(AdsManagerTest, LowMemoryKeepsTheAppOpenAdAway) {
     Start((R"({"os": {"meminfo": ")" + file + R"("}})").c_str());
     EXPECT_FALSE(ads_->isAppOpenLoaded());
     EXPECT_EQ(Count("app_open", "load"), 0);
+}
+
+}  // namespace
+}  // namespace sw::test
+
+namespace sw::test {
+namespace {
+
+TEST_F(AdsManagerTest, TheBannerGoesWhereAskedOverItsBackdropAndABreakTakesBothAway) {
+    Start("{}");
+    Object* top = ads_->bannerBG_Top.get();
+    Object* bottom = ads_->bannerBG_Bottom.get();
+    ASSERT_TRUE(top && bottom);
+    ads_->Show_BottomBanner();
+    EXPECT_EQ(ads_->currentBan_pos, Position::Bottom);
+    EXPECT_TRUE(bottom->activeSelf());
+    EXPECT_FALSE(top->activeSelf());
+    ads_->Show_TopBanner();
+    EXPECT_EQ(ads_->currentBan_pos, Position::Top);
+    EXPECT_TRUE(top->activeSelf());
+    EXPECT_FALSE(bottom->activeSelf());
+    ads_->ShowAdBreak(5, nullptr, nullptr);
+    EXPECT_FALSE(top->activeSelf());
+    EXPECT_FALSE(bottom->activeSelf());
+}
+
+TEST_F(AdsManagerTest, AFirstStartOfflineStillWritesTheFirstRunKeysAndStartsNoService) {
+    const DateTime t0 = DateTime::FromParts(2026, 1, 30, 23, 58, 0);
+    DateTime::SetNowOverride(t0);
+    Start("{}", true);
+    EXPECT_EQ(Prefs::GetInt("newUser"), 1);
+    EXPECT_EQ(Prefs::GetInt("DailyReward", -1), 0);
+    EXPECT_EQ(Prefs::GetString("nextDay0"), "31");  // three minutes on, past midnight
+    EXPECT_EQ(Prefs::GetString("nextDay1"), "01");
+    EXPECT_EQ(Prefs::GetString("nextDay6"), "06");
+    EXPECT_EQ(Count("app_open", "initialize"), 0);
+    EXPECT_EQ(Count("ads", "Initialize"), 0);
 }
 
 }  // namespace
