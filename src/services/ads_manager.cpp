@@ -11,6 +11,7 @@
 #include "platform/os/memory.h"
 #include "platform/os/network.h"
 #include "platform/services/steering.h"
+#include "services/attribution_manager.h"
 #include "services/mediation_ads_controller.h"
 
 namespace sw {
@@ -383,6 +384,9 @@ void Ads_Manager::RegisterEventHandlersAppOpen() {
                           {"currency", value.currencyCode},
                           {"placement", "app_open"},
                           {"adapter", info.adapterName}});
+        if (AttributionManager* a = AttributionManager::Instance)
+            a->SendAppOpenAdRevenueEvent(value.valueMicros, value.currencyCode, "app_open",
+                                         info.adapterName, info.responseId);
     };
     Ref<Ads_Manager> self(this);
     ad->OnAdFullScreenContentClosed = [self] {

@@ -218,6 +218,9 @@ TEST_F(MediationAdsTest, AFullScreenAdTakesTheTapMeantForTheGameBeneathIt) {
     Start(R"({"interstitial_length": 4, "interstitial_close_after": 1})");
     StartPlay();
     Run(2);
+    // Play's start put the banner at the top, over the pause button; this is about the
+    // full-screen ad, so the banner goes to the bottom.
+    ads_->Show_BottomBanner();
     ct_->ShowInterstitialAd();
     RunUnscaled(0.5);
     Object* overlay = Overlay();
@@ -307,6 +310,7 @@ TEST_F(MediationAdsTest, EachFormatIsDrawnOverTheGame) {
         return true;
     };
     ads_->bannerAdshowing = true;
+    ads_->currentBan_pos = Position::Bottom;  // play's start asked for it at the top
     ct_->ShowBanner();
     engine_.step();
     Capture("ad_banner");

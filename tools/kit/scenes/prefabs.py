@@ -60,9 +60,10 @@ def services():
             counter,
             S.label("Caption", "An ad is coming up", 40, (0, -200), (700, 70),
                     color="#5a6472")])], active=False)
-    cover = S.canvas("TransparencyCover", 30010, [S.obj("Cover", [stretch(),
-                                                               image(color="#000000")])],
-                     active=False)
+    # The cover only hides the game while an interstitial is up; the ad takes the taps, and
+    # the game takes them again as soon as the ad has closed.
+    cover = S.canvas("TransparencyCover", 30010, [S.obj("Cover", [
+        stretch(), image(color="#000000", raycast=False)])], active=False)
     strips = S.canvas("BannerBackdrops", 30005, [])
     top = S.obj("BannerBG_Top", [rt((0, 170), anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1)),
                                   image(color="#000000", raycast=False)], active=False)
