@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <string_view>
 
 #include "gameplay/game_manager.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/data/eventlog.h"
 #include "platform/draw/render.h"
 #include "platform/physics/physics2d.h"
 #include "platform/services/ad_overlay.h"
@@ -125,24 +128,55 @@ void Monkey::breakServices(Engine& e) {
     if (fault) steering.merge_patch(Json::parse(fault));
     services::SetSteering(steering);
     ++faultChanges_;
+    // Screens seldom get to their ads under random taps: ask for one as a screen would, with a
+    // callback to wait for, when no break is under way.
+    Ads_Manager* ads = Ads_Manager::instance;
+    if (ads && !ads->awaitingAnswer() && rng_.Value() < 0.6f)
+        ads->ShowAdBreak(
+            rng_.Range(0, 6), [] {}, nullptr);
     if (backgroundFor_ < 0 && rng_.Value() < 0.3f) {
         e.sendPause(true);
         backgroundFor_ = rng_.Range(1, 20);
     }
 }
 
+void Monkey::countWatchedVideos() {
+    // The ad service's own word, from the event log as it grows: a rewarded video that closed
+    // after reaching its end.
+    const std::string path = eventlog::Path();
+    if (path.empty()) return;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < logRead_) logRead_ = 0, logLine_.clear();  // a new log
+    if (size == logRead_) return;
+    in.seekg(logRead_);
+    std::string chunk(static_cast<size_t>(size - logRead_), '\0');
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    logRead_ = size;
+    logLine_ += chunk;
+    size_t start = 0;
+    for (size_t nl; (nl = logLine_.find('\n', start)) != std::string::npos; start = nl + 1) {
+        const std::string_view line(logLine_.data() + start, nl - start);
+        if (line.find("\"hidden\"") == std::string_view::npos) continue;
+        const Json j = Json::parse(line, nullptr, false);
+        if (j.is_object() && j.value("service", "") == "ads" && j.value("call", "") == "hidden" &&
+            j.value("format", "") == "rewarded" && j.value("watched", false))
+            ++videosWatched_;
+    }
+    logLine_.erase(0, start);
+}
+
 void Monkey::checkAds(Engine& e) {
+    countWatchedVideos();
     bool adOnScreen = false;
     for (Object* r : e.roots()) {
         if (!r->activeSelf()) continue;
         const AdOverlay* ad = r->getComponent<AdOverlay>();
-        if (!ad || (ad->kind() != AdOverlay::Kind::Interstitial &&
-                    ad->kind() != AdOverlay::Kind::Rewarded))
-            continue;
-        adOnScreen = true;
-        if (ad->kind() == AdOverlay::Kind::Rewarded && ad->ended() &&
-            watchedSeen_.insert(ad).second)
-            ++videosWatched_;
+        if (ad && (ad->kind() == AdOverlay::Kind::Interstitial ||
+                   ad->kind() == AdOverlay::Kind::Rewarded))
+            adOnScreen = true;
     }
     Ads_Manager* ads = Ads_Manager::instance;
     if (!ads) return;

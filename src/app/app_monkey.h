@@ -4,12 +4,14 @@
 //
 // With "monkey": {"service_faults": true} in the services file it also breaks the outside
 // services at random moments (offline, no fill, display failures, videos closed early,
-// rewards sent twice, trips to the background) and checks that no reward is paid without a
+// rewards sent twice, trips to the background), asks for ad breaks of every kind as screens
+// do, and checks that no reward is paid without a
 // video watched to its end and that no screen waits more than 10 s of game time for an ad's
 // answer with no ad on screen.
 #pragma once
 
 #include <cstdint>
+#include <ios>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,7 +24,6 @@
 namespace sw {
 
 class GameManager;
-class AdOverlay;
 
 class Monkey {
   public:
@@ -40,6 +41,7 @@ class Monkey {
     bool somethingTakesInput(Engine& e);
     void breakServices(Engine& e);
     void checkAds(Engine& e);
+    void countWatchedVideos();
 
     Rng rng_;
     // Pointer state.
@@ -63,7 +65,8 @@ class Monkey {
     double nextFault_ = 0;
     int faultChanges_ = 0;
     int backgroundFor_ = -1;
-    std::set<const AdOverlay*> watchedSeen_;
+    std::streamoff logRead_ = 0;  // bytes of the event log read so far
+    std::string logLine_;         // a line not yet ended
     int videosWatched_ = 0;
     int rewardsReported_ = 0;
     double waitingFor_ = 0;

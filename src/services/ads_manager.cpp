@@ -207,6 +207,7 @@ void Ads_Manager::ShowAdBreak(int ad_Index, OnAdSuccess successCallBack,
     onAdSuccess = std::move(successCallBack);
     onAdFailed = std::move(failedCallBack);
     awaiting_ = true;
+    videoShown_ = false;
 }
 
 Routine Ads_Manager::AdAvailableInvoke(uint64_t pacing) {
@@ -266,6 +267,7 @@ void Ads_Manager::ShowInterstitialPath(const char* path) {
 void Ads_Manager::ShowRewardedPath(const char* path) {
     eventlog::Record("ads", path, {{"ready", IsRewardedAdAvailable()}});
     if (IsRewardedAdAvailable()) {
+        videoShown_ = true;
         mediation_ct->ShowRewardedAd();
         return;
     }
@@ -310,6 +312,11 @@ void Ads_Manager::Show_UTM() {
 }
 
 void Ads_Manager::GiveReward() {
+    if (awaiting_ && IsRewardedIndex(setAdIndex) && !videoShown_) {
+        // Another ad closed while a rewarded break counts down: its reward waits for its video.
+        eventlog::Record("ads", "GiveReward", {{"ran", false}, {"kept_for_video", true}});
+        return;
+    }
     OnAdSuccess run = std::move(onAdSuccess);
     onAdSuccess = nullptr;
     awaiting_ = false;
@@ -420,6 +427,11 @@ void Ads_Manager::OnAppStateChanged(appopen::AppState state) {
 }
 
 void Ads_Manager::ForegroundChoice() {
+    // A break under way brings its own ad; a second one over it would only answer for it.
+    if (awaiting_) {
+        eventlog::Record("ads", "foreground_ad_skipped", {{"break", setAdIndex}});
+        return;
+    }
     if (foregroundShowsAppOpen_) {
         ShowAppOpenAd();
     } else {

@@ -141,6 +141,7 @@ class Ads_Manager : public Behaviour {
     bool awaiting_ = false;
     bool foregroundShowsAppOpen_ = false;
     int rewardsPaid_ = 0;
+    bool videoShown_ = false;  // the running rewarded break's video has been asked for
 };
 
 }  // namespace sw

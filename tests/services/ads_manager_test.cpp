@@ -149,6 +149,23 @@ TEST_F(AdsManagerTest, ARewardFromAnEarlierVideoIsNotPaidByALaterInterstitial) {
     EXPECT_EQ(success_, 0);
 }
 
+TEST_F(AdsManagerTest, AnotherAdClosingDuringARewardedBreakPaysNothingBeforeItsVideo) {
+    Start(R"({"app_open": {"fill": 0}})");
+    ads_->ShowAdBreak(
+        3, [this] { ++success_; }, nullptr);
+    // Back from the background mid-countdown: no app-open ad, an interstitial is ready.
+    engine_.sendPause(true);
+    engine_.sendPause(false);
+    Run(0.5);
+    ads_->GiveReward();  // as an interstitial's close would
+    EXPECT_EQ(success_, 0);
+    Run(1);
+    ASSERT_TRUE(Root("AdOverlay")) << "the break's video";
+    RunUnscaled(20);
+    EXPECT_EQ(success_, 1) << "paid once, for the video";
+    EXPECT_EQ(Count("ads", "foreground_ad_skipped"), 1);
+}
+
 TEST_F(AdsManagerTest, AnOlderPacingTimerDoesNotEndANewerBreaksRest) {
     Start("{}");
     EXPECT_TRUE(ads_->isAdAvailableToWatch);
