@@ -8,6 +8,8 @@
 // A break always answers: offline, or with no ad service to show it, the screen's failure
 // callback runs (an interstitial break with none continues through its success callback, as
 // it does when no interstitial is ready), so no screen waits for an ad that cannot come.
+// A rewarded break's reward waits for its own video: no other ad's close pays it, and a break
+// with no video to show drops it.
 #pragma once
 
 #include <cstdint>
