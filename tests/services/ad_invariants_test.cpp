@@ -60,9 +60,11 @@ TEST_F(AdInvariantsTest, AScreenLeftWaitingIsCaughtAfterTenSeconds) {
 
 TEST_F(AdInvariantsTest, ARewardWithoutAWatchedVideoIsCaught) {
     Monkey m(1);
-    ads_->ShowAdBreak(
-        3, [] {}, nullptr);
-    // A controller that pays at the break's end, with no video ever shown.
+    ads_->ShowAdBreak(3, nullptr, nullptr);
+    Check(m, 1.5);  // no ad service: no video, and the break has answered
+    EXPECT_EQ(m.violations(), 0);
+    // A reward handed back in and paid by some later close, with no video ever shown.
+    ads_->onAdSuccess = [] {};
     ads_->GiveReward();
     Check(m, 0.1);
     ASSERT_EQ(m.violations(), 1) << "told once";
