@@ -11,7 +11,7 @@ face is itself the operated part and fills the middle of the screen."""
 PX_PER_UNIT = 100.0
 
 # The portrait under the notice bar, top left, clear of the step progress bar beside it.
-PORTRAIT = (-3.87, 4.62)
+PORTRAIT = (-3.87, 2.92)
 
 
 class Body:

@@ -87,7 +87,7 @@ AdOverlay* AdOverlay::Create(Kind kind, float length, float closeAfter, float cl
         if (kind == Kind::Banner) {
             Place(card, {0, 0}, {1, 0}, {0.5f, 0}, {0, 170}, {0, 0});
         } else {
-            Place(card, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {900, 750}, {0, 0});
+            Place(card, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {600, 500}, {0, 0});
         }
         card->addComponent<Image>()->color = {0.86f, 0.88f, 0.92f, 1};
         card->addComponent<Button>()->AddListener([self] {

@@ -541,10 +541,6 @@ def bg_clinic():
         pts = [(x, wy - 40), (x + s * 110, wy - 40), (x + s * 70, wy + 300), (x + s * 30, wy + 560), (x, wy + 580)]
         a.blob_smooth(pts, "pink", shade=14, hi=False)
     a.rect(wx - 90, wy - 60, ww + 180, 26, 12, fill=c("gray"), stroke=OUTLINE, sw=5)
-    # first-aid cabinet
-    a.blob_rect(140, 760, 260, 220, 26, "white")
-    a.rect(245, 810, 50, 120, 8, fill=c("red"), stroke=None)
-    a.rect(210, 845, 120, 50, 8, fill=c("red"), stroke=None)
     # plant in a pot
     px, py = 160, 1520
     for deg, l in ((-40, 240), (-15, 300), (10, 280), (35, 230), (-60, 180), (58, 180)):

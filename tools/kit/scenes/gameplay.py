@@ -26,6 +26,10 @@ SHRINK = {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0.2}]}
 # part of the screen, so the star bursts (drawn with the world, under the canvases) shine out
 # around the stars. The panel (1000 x 1400) is centred 120 units below the screen centre.
 REWARD_Y = -120
+# The top banner's strip: the gameplay screen's top row sits below it.
+BANNER_H = 170
+# Screens that show the medium-rectangle ad keep their buttons above its box at the bottom.
+MREC_SCREEN_LIFT = 150
 
 
 def on_panel(px, py):
@@ -187,29 +191,29 @@ class GameplayScene:
         # Two digits on each side of the colon, clear of the clock.
         mins = label("Minutes", "00", 64, (-30, 0), (110, 90), bold=True, align=ui.RIGHT)
         secs = label("Seconds", "00", 64, (115, 0), (110, 90), bold=True, align=ui.LEFT)
-        timer = obj("Timer", [rt((390, 130), (-300, -100), anchor=(0.5, 1)),
+        timer = obj("Timer", [rt((390, 130), (-300, -100 - BANNER_H), anchor=(0.5, 1)),
                               image("UI/btn_blank.svg", color="#ffffffff")], [
             obj("Clock", [rt((84, 84), (-140, 0)), image("UI/icon_clock.svg", raycast=False)]),
             mins,
             label("Colon", ":", 64, (42, 6), (30, 90), bold=True),
             secs,
         ])
-        pause_btn = obj("PauseButton", [rt((150, 150), (-100, -100), anchor=(1, 1)),
+        pause_btn = obj("PauseButton", [rt((150, 150), (-100, -100 - BANNER_H), anchor=(1, 1)),
                                         image("UI/btn_pause.svg"), button(self.UI, "Paused")])
         notice_txt = label("NoticeText", "", 40, (60, 4), (800, 130), color="#1c3b57",
                            bold=True)
         hidden_x = -1080
-        notice = obj("NoticeBar", [rt((1000, 160), (0, -270), anchor=(0.5, 1)),
+        notice = obj("NoticeBar", [rt((1000, 160), (0, -270 - BANNER_H), anchor=(0.5, 1)),
                                    image("UI/notice_bar.svg", raycast=False)], [notice_txt],
                      pos=(hidden_x, 0))
-        # The step's bar sits under the notice bar, right of the patient's portrait and above
-        # the body's top edge, so it covers neither.
+        # The step's bar sits low, between the body's bottom edge and the tool tray, so it
+        # covers neither the operated part nor the portrait under the notice bar.
         filler = obj("Fill", [rt((540, 56), (50, 0)), image(
             "UI/progress_fill.svg", raycast=False, type=1, fillMethod=0, fillOrigin=0,
             fillAmount=0)])
         tool_image = obj("ToolIcon", [rt((110, 110), (-290, 0)),
                                       image(None, raycast=False, preserveAspect=True)])
-        progress = obj("StepProgress", [rt((700, 120), (165, -430), anchor=(0.5, 1))], [
+        progress = obj("StepProgress", [rt((700, 120), (60, 430), anchor=(0.5, 0))], [
             obj("Back", [rt((540, 56), (50, 0)), image("UI/progress_bg.svg", raycast=False)]),
             filler, tool_image], active=False)
         self.powerups = obj("PowerUps", [rt((200, 600), (-120, 0), anchor=(1, 0.5))])
@@ -271,7 +275,7 @@ class GameplayScene:
         music_on, sfx_on, haptics_on = (self.tree.new_id() for _ in range(3))
         canvas = self.S.canvas("PauseCanvas", 3, [
             self.S.backdrop(),
-            obj("Panel", [rt((900, 1200), (0, 0)), image("UI/panel_pause.svg")], [
+            obj("Panel", [rt((900, 1200), (0, MREC_SCREEN_LIFT)), image("UI/panel_pause.svg")], [
                 self.panel_title("Paused"),
                 self.captioned("Resume", "btn_resume.svg", "Resume", (0, -40), "Resume"),
                 restart, home, skip,
@@ -290,7 +294,8 @@ class GameplayScene:
         skip = self.video_button("Skip", "btn_skip.svg", "SkipLevel", (0, -360), "Skip level")
         canvas = self.S.canvas("FailCanvas", 3, [
             self.S.backdrop(),
-            self.obj("Panel", [rt((900, 1200), (0, 0)), image("UI/panel_fail.svg")], [
+            self.obj("Panel", [rt((900, 1200), (0, MREC_SCREEN_LIFT)),
+                               image("UI/panel_fail.svg")], [
                 self.panel_title("Time's up!"),
                 self.label("Reason", "The patient still needs you.\nTry again!", 44, (0, 180),
                            (760, 140), color="#1c3b57"),
@@ -351,10 +356,14 @@ class GameplayScene:
                                      (170, 170))
         reward_page = obj("RewardPanel", [rt((1000, 1400), (0, REWARD_Y)),
                                           image("UI/panel_reward.svg", raycast=False)])
-        complete_page = obj("CompletePanel", [stretch()],
+        # The reward page shares the screen with the medium-rectangle ad at the bottom: it is
+        # drawn smaller and higher, its buttons clear of the ad's box.
+        complete_page = obj("CompletePanel", [rt((0, 0), (0, 320), anchor=(0, 0),
+                                                 anchor_max=(1, 1))],
                             [reward_page] + shines + [star_row] + star_pops +
                             [ribbon, row_level, row_perf, row_bonus, total, double_btn,
-                             home_btn, restart_btn, next_btn], active=False)
+                             home_btn, restart_btn, next_btn], active=False,
+                            scale=(0.8, 0.8, 1))
 
         mode_completed = obj("ModeCompleted", [stretch()], [
             self.S.backdrop("cc"),
