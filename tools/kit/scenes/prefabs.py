@@ -79,6 +79,8 @@ def services():
              bannerBG_Bottom=bottom.id),
         {"type": "MediationAds_Controller", "id": ct, "fields": {}},
         comp("AttributionManager"),
+        comp("AnalyticsEventData"),
+        comp("NotificationsManager"),
     ]
     root.children = [ad_break, cover, strips]
     return root.to_json()
