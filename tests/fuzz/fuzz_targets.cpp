@@ -14,6 +14,8 @@
 #include "platform/data/prefs.h"
 #include "platform/headless/script.h"
 #include "platform/os/os.h"
+#include "platform/services/notifications.h"
+#include "platform/services/steering.h"
 #include "state/general_manager.h"
 #include "state/save_data.h"
 
@@ -191,12 +193,47 @@ int Achievements(const uint8_t* data, size_t size) {
     return 0;
 }
 
+int Notifications(const uint8_t* data, size_t size) {
+    Quiet();
+    files::SetDataDir(ScratchDir());
+    files::WriteAtomic(files::DataPath("notifications.json"), Text(data, size));
+    services::SetSteering(Json::object());
+    constexpr int kProbe = 987654;
+    {
+        Engine engine;
+        LocalNotifications& n = LocalNotifications::instance();
+        engine.step();
+        for (const auto& [id, e] : n.scheduled())
+            Require(n.Status(id) == NotificationStatus::Scheduled, "a kept reminder is scheduled");
+        NotificationChannel channel;
+        channel.id = "fuzz";
+        channel.name = "Fuzz";
+        n.RegisterChannel(channel);
+        LocalNotification probe;
+        probe.title = "Probe";
+        probe.text = "Still here after a restart";
+        probe.fireTime = n.Now().AddDays(3);
+        Require(n.SendWithId(probe, "fuzz", kProbe), "a registered channel takes a reminder");
+        engine.step();
+    }
+    // Whatever the old file held, what the game scheduled since is what the next run reads.
+    Engine engine;
+    LocalNotifications& n = LocalNotifications::instance();
+    engine.step();
+    auto it = n.scheduled().find(kProbe);
+    Require(
+        it != n.scheduled().end() && it->second.notification.text == "Still here after a restart",
+        "a reminder scheduled before a restart is still scheduled after it");
+    return 0;
+}
+
 const std::vector<Named>& All() {
     static const std::vector<Named> all = {{"assets", Assets},
                                            {"prefs", Prefs},
                                            {"script", Script},
                                            {"record", Record},
-                                           {"achievements", Achievements}};
+                                           {"achievements", Achievements},
+                                           {"notifications", Notifications}};
     return all;
 }
 

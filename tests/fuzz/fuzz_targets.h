@@ -16,7 +16,8 @@ int Assets(const uint8_t* data, size_t size);  // object trees with components a
 int Prefs(const uint8_t* data, size_t size);   // the preference store's file
 int Script(const uint8_t* data, size_t size);  // the scripted input file
 int Record(const uint8_t* data, size_t size);  // JSON overlaid onto the player record, and its load
-int Achievements(const uint8_t* data, size_t size);  // the achievement file
+int Achievements(const uint8_t* data, size_t size);   // the achievement file
+int Notifications(const uint8_t* data, size_t size);  // the reminder schedule
 
 // A rule an input broke. Without a sink (the fuzzers) it stops the process so the input is
 // kept; the replay test installs one to name the rule and the input.
