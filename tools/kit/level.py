@@ -178,6 +178,13 @@ class Level:
                                          [1, 1, 1, 0.85]))
         return o
 
+    @staticmethod
+    def hold_tool(step, tool, mark, **fields):
+        """A tray step's tool waits on its drop-here ring `mark`, stands in for the tray's
+        placeholder and goes away when the step ends."""
+        step.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id,
+                                ObjToDisable=tool.id, **fields)
+
     def relay(self, step, name, pos, size, tool_id, number, multi=False):
         o = step.child(name, pos=pos, tag="SinglTask")
         o.add("BoxCollider2D", size=list(size))

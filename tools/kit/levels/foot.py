@@ -58,7 +58,7 @@ def level_00():
            CanDisableObjectOnComplete=True, ObjectToDisable_onComplete=[spraying.id],
            playSFX=True, clipIndex=SPRAY, duration=1.5, isNoticetask=True,
            TaskNotice="The antiseptic stings a little")
-    s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id)
+    lv.hold_tool(s, tool, mark)
     hand(s.step_fields, TOOL_HOME, spot)
 
     # 3. Pull the splinter out with the tweezers, drawing them to the right.
@@ -90,7 +90,7 @@ def level_00():
     lv.sub(s, "Spread", "SpriteFade", OperationObject=ointment[1], fadeSpeed=5, fade=FADE_IN,
            inputType=DRAG, dragInput=tid, showProgressBar=True, playSFX=True,
            clipIndex=SQUEEZE, duration=0.6)
-    s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id)
+    lv.hold_tool(s, tool, mark)
     hand(s.step_fields, TOOL_HOME, spot)
 
     # 5. Tap to wrap the bandage.
@@ -136,7 +136,7 @@ def level_01():
            CanDisableObjectOnComplete=True, ObjectToDisable_onComplete=[pack.id])
     lv.sub(s, "Calm", "SpriteFade", OperationObject=redness[1], fadeSpeed=4, fade=FADE_OUT,
            inputType=AUTO, isCount=True)
-    s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id)
+    lv.hold_tool(s, tool, mark)
     hand(s.step_fields, TOOL_HOME, toe)
 
     # 2. The anaesthetic: push the needle in by drawing the syringe down.
@@ -152,7 +152,7 @@ def level_01():
            Transforms=[{"position": [-0.25, 0.25], "rotation": [0, 0, 0], "scale": [1, 1]}],
            isPositionChange=True, inputType=DRAG, dragInput=tid, showProgressBar=True,
            playSFX=True, clipIndex=INJECT, duration=0.5)
-    s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id)
+    lv.hold_tool(s, tool, mark)
     hand(s.step_fields, TOOL_HOME, side)
 
     # 3. Clip the ingrown edge: tap again and again to work the clipper.
@@ -177,8 +177,7 @@ def level_01():
            playSFX=True, clipIndex=SNIP, duration=0.4, isNoticetask=True,
            TaskNotice="Tap again and again to snip the edge", IsHelpHand=True, changeScale=True,
            FromPos=pointing(edge), ToPos=pointing(edge))
-    s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id,
-                         isExpressionChange=True, faceExpression=CONFUSE)
+    lv.hold_tool(s, tool, mark, isExpressionChange=True, faceExpression=CONFUSE)
     hand(s.step_fields, TOOL_HOME, edge)
 
     # 4. Swab the blood away, stroking downwards.
@@ -191,7 +190,7 @@ def level_01():
         lv.sub(s, "Swab%d" % (i + 1), "SpriteFade", OperationObject=b[1], fadeSpeed=6,
                fade=FADE_OUT, inputType=DRAG, dragInput=tid, LastTask=True, playSFX=True,
                clipIndex=SCRUB, duration=0.5)
-    s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id)
+    lv.hold_tool(s, tool, mark)
     hand(s.step_fields, TOOL_HOME, toe)
 
     # 5. Ointment, rubbed in any way.
@@ -205,7 +204,7 @@ def level_01():
     lv.sub(s, "Spread", "SpriteFade", OperationObject=ointment[1], fadeSpeed=5, fade=FADE_IN,
            inputType=DRAG, dragInput=tid, showProgressBar=True, playSFX=True,
            clipIndex=SQUEEZE, duration=0.6)
-    s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id)
+    lv.hold_tool(s, tool, mark)
     hand(s.step_fields, TOOL_HOME, spot)
 
     # 6. The bandage unrolls round the toe by itself once the roll touches it.
@@ -221,7 +220,7 @@ def level_01():
            CanActivateObjectOnStart=True, ObjectToActivate_OnStart=[wrap[0].id],
            playSFX=True, clipIndex=WHOOSH, duration=0.5)
     wrap[0].scale = (0.2, 1, 1)
-    s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id)
+    lv.hold_tool(s, tool, mark)
     hand(s.step_fields, TOOL_HOME, at(194, 210))
     return lv
 
@@ -252,8 +251,7 @@ def level_02():
            inputType=AUTO, CanActivateObjectOnStart=True, ObjectToActivate_OnStart=[pouring.id],
            CanDisableObjectOnComplete=True, ObjectToDisable_onComplete=[pouring.id],
            playSFX=True, clipIndex=WATER, duration=2.0)
-    s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id,
-                         isExpressionChange=True, faceExpression=ANGRY)
+    lv.hold_tool(s, tool, mark, isExpressionChange=True, faceExpression=ANGRY)
     hand(s.step_fields, TOOL_HOME, cut)
 
     # 2. Sponge the mud off, wiping to the left.
@@ -267,7 +265,7 @@ def level_02():
         lv.sub(s, "Wipe%d" % (i + 1), "SpriteFade", OperationObject=m, fadeSpeed=5,
                fade=FADE_OUT, inputType=DRAG, dragInput=tid, LastTask=True,
                showProgressBar=(i == 0), playSFX=True, clipIndex=SCRUB, duration=0.5)
-    s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id)
+    lv.hold_tool(s, tool, mark)
     hand(s.step_fields, TOOL_HOME, area)
 
     # 3. The glass: the forceps pick a bit out with every tap.
@@ -289,8 +287,7 @@ def level_02():
            ObjectToDisable_onComplete=[glass[0].id, forceps.id], showProgressBar=True,
            playSFX=True, clipIndex=CLICK, duration=0.3, isNoticetask=True,
            TaskNotice="Tap again and again to pick out the glass")
-    s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id,
-                         isExpressionChange=True, faceExpression=ANGRY)
+    lv.hold_tool(s, tool, mark, isExpressionChange=True, faceExpression=ANGRY)
     hand(s.step_fields, TOOL_HOME, cut)
 
     # 4. Antiseptic, rubbed in upwards.
@@ -306,7 +303,7 @@ def level_02():
     lv.sub(s, "Disinfect", "SpriteFade", OperationObject=iodine[1], fadeSpeed=5, fade=FADE_IN,
            inputType=DRAG, dragInput=tid, showProgressBar=True, playSFX=True,
            clipIndex=SPRAY, duration=0.6)
-    s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id)
+    lv.hold_tool(s, tool, mark)
     hand(s.step_fields, TOOL_HOME, cut)
 
     # 5. Wrap the bandage round the foot, drawing the roll to the right.
@@ -321,7 +318,7 @@ def level_02():
     lv.sub(s, "Wrap", "SpriteFade", OperationObject=bandage[1], fadeSpeed=5, fade=FADE_IN,
            inputType=DRAG, dragInput=tid, showProgressBar=True, playSFX=True,
            clipIndex=WHOOSH, duration=0.5)
-    s.step_fields.update(TrayObjectPlaceHolder=mark.id, Placeholder=tool.id, ObjToDisable=tool.id)
+    lv.hold_tool(s, tool, mark)
     hand(s.step_fields, TOOL_HOME, band)
     return lv
 
