@@ -198,6 +198,13 @@ class Level:
         step.subs.append(cid)
         return o, cid
 
+    def rub_in(self, step, name, overlay, tool_id, clip, duration=0.6):
+        """A picture faded in by rubbing the step's tool over its target, the step's bar
+        showing how far it is."""
+        return self.sub(step, name, "SpriteFade", OperationObject=overlay, fadeSpeed=5,
+                        fade=FADE_IN, inputType=DRAG, dragInput=tool_id, showProgressBar=True,
+                        playSFX=True, clipIndex=clip, duration=duration)
+
     def prop(self, step, name, picture, pos, rot=None, scale=1.0, layer="Tools", active=False):
         o = step.child(name, pos=pos, rot=rot, scale=scale, active=active)
         o.add("SpriteRenderer", **sprite(picture, layer, 5))

@@ -87,9 +87,7 @@ def level_00():
     tool, tid = lv.tool(s, "ointment_tube", scale=0.85)
     lv.target(s, "OintmentTarget", spot, (1.6, 1.6))
     mark = lv.marker(s, spot)
-    lv.sub(s, "Spread", "SpriteFade", OperationObject=ointment[1], fadeSpeed=5, fade=FADE_IN,
-           inputType=DRAG, dragInput=tid, showProgressBar=True, playSFX=True,
-           clipIndex=SQUEEZE, duration=0.6)
+    lv.rub_in(s, "Spread", ointment[1], tid, SQUEEZE)
     lv.hold_tool(s, tool, mark)
     hand(s.step_fields, TOOL_HOME, spot)
 
@@ -201,9 +199,7 @@ def level_01():
     spot = at(170, 168)
     lv.target(s, "OintmentTarget", spot, (1.5, 1.5))
     mark = lv.marker(s, spot)
-    lv.sub(s, "Spread", "SpriteFade", OperationObject=ointment[1], fadeSpeed=5, fade=FADE_IN,
-           inputType=DRAG, dragInput=tid, showProgressBar=True, playSFX=True,
-           clipIndex=SQUEEZE, duration=0.6)
+    lv.rub_in(s, "Spread", ointment[1], tid, SQUEEZE)
     lv.hold_tool(s, tool, mark)
     hand(s.step_fields, TOOL_HOME, spot)
 
@@ -300,9 +296,7 @@ def level_02():
     tool.component(tid)["fields"]["particles"] = mist.components[0]["id"]
     lv.target(s, "IodineTarget", cut, (1.8, 1.6))
     mark = lv.marker(s, cut)
-    lv.sub(s, "Disinfect", "SpriteFade", OperationObject=iodine[1], fadeSpeed=5, fade=FADE_IN,
-           inputType=DRAG, dragInput=tid, showProgressBar=True, playSFX=True,
-           clipIndex=SPRAY, duration=0.6)
+    lv.rub_in(s, "Disinfect", iodine[1], tid, SPRAY)
     lv.hold_tool(s, tool, mark)
     hand(s.step_fields, TOOL_HOME, cut)
 
@@ -315,9 +309,7 @@ def level_02():
     band = at(300, 545)
     lv.target(s, "BandageTarget", band, (3.5, 2.0))
     mark = lv.marker(s, band)
-    lv.sub(s, "Wrap", "SpriteFade", OperationObject=bandage[1], fadeSpeed=5, fade=FADE_IN,
-           inputType=DRAG, dragInput=tid, showProgressBar=True, playSFX=True,
-           clipIndex=WHOOSH, duration=0.5)
+    lv.rub_in(s, "Wrap", bandage[1], tid, WHOOSH, duration=0.5)
     lv.hold_tool(s, tool, mark)
     hand(s.step_fields, TOOL_HOME, band)
     return lv
