@@ -178,17 +178,9 @@ class HapticsTest : public ::testing::Test {
         gm_ = o->addComponent<General_Manager>();
         engine_.step();
     }
-    std::vector<Json> HapticRecords() {
-        std::vector<Json> out;
-        for (const Json& j : eventlog::ReadAll())
-            if (j.value("service", "") == "haptics") out.push_back(j);
-        return out;
-    }
+    std::vector<Json> HapticRecords() { return eventlog::ReadCalls("haptics"); }
     int Count(const std::string& call) {
-        int n = 0;
-        for (const Json& j : eventlog::ReadAll())
-            if (j.value("service", "") == "haptics" && j.value("call", "") == call) ++n;
-        return n;
+        return static_cast<int>(eventlog::ReadCalls("haptics", call).size());
     }
     test::TempDataDir dir_;
     Engine engine_;

@@ -106,12 +106,7 @@ class SequencerTest : public ::testing::Test {
             if (s.clip.find("step_complete") != std::string::npos) ++n;
         return n;
     }
-    std::vector<Json> Calls(const std::string& service) {
-        std::vector<Json> out;
-        for (Json& j : eventlog::ReadAll())
-            if (j.value("service", "") == service) out.push_back(std::move(j));
-        return out;
-    }
+    std::vector<Json> Calls(const std::string& service) { return eventlog::ReadCalls(service); }
     // Drives whichever step is running the way a player (or the drag system) would.
     void PlayCurrentStep() {
         Step* s = StepAt(level_->TaskCompleted);

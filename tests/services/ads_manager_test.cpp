@@ -53,10 +53,7 @@ class AdsManagerTest : public GameplayFlowTest {
         return p && p->activeInHierarchy() ? p : nullptr;
     }
     static int Count(const std::string& service, const std::string& call) {
-        int n = 0;
-        for (const Json& j : eventlog::ReadAll())
-            n += j.value("service", "") == service && j.value("call", "") == call;
-        return n;
+        return static_cast<int>(eventlog::ReadCalls(service, call).size());
     }
 
     Ads_Manager* ads_ = nullptr;

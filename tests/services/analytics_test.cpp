@@ -39,13 +39,6 @@ class AnalyticsTest : public ::testing::Test {
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) engine_.step();
     }
-    std::vector<Json> Calls(const std::string& service, const std::string& call) {
-        std::vector<Json> out;
-        for (Json& j : eventlog::ReadAll())
-            if (j.value("service", "") == service && j.value("call", "") == call)
-                out.push_back(std::move(j));
-        return out;
-    }
     bool Logged(const std::string& text) const {
         for (const std::string& l : lines_)
             if (l.find(text) != std::string::npos) return true;
@@ -60,7 +53,7 @@ class AnalyticsTest : public ::testing::Test {
 
 TEST_F(AnalyticsTest, TheNineteenDefaultsAreRegisteredInOrderAndStandWithoutAServer) {
     Start();
-    const std::vector<Json> defaults = Calls("remote", "SetDefaults");
+    const std::vector<Json> defaults = eventlog::ReadCalls("remote", "SetDefaults");
     ASSERT_EQ(defaults.size(), 1u);
     const Json& d = defaults[0]["defaults"];
     std::vector<std::string> keys;
@@ -83,7 +76,7 @@ TEST_F(AnalyticsTest, TheNineteenDefaultsAreRegisteredInOrderAndStandWithoutASer
     EXPECT_FALSE(analytics_->FTUE_Show);
     EXPECT_EQ(analytics_->Loading_Time, 20);
     EXPECT_EQ(analytics_->showAdAfterSteps, 4);
-    EXPECT_EQ(Calls("remote", "Fetch").size(), 1u);
+    EXPECT_EQ(eventlog::ReadCalls("remote", "Fetch").size(), 1u);
 }
 
 TEST_F(AnalyticsTest, TheServicesFileSteersTheFetchedValuesAfterTheirLatency) {
@@ -110,7 +103,7 @@ TEST_F(AnalyticsTest, TheServicesFileSteersTheFetchedValuesAfterTheirLatency) {
     // Once per run: scene changes and later frames ask nothing more.
     engine_.destroySceneObjects();
     Run(5);
-    EXPECT_EQ(Calls("remote", "Fetch").size(), 1u);
+    EXPECT_EQ(eventlog::ReadCalls("remote", "Fetch").size(), 1u);
 }
 
 struct FetchCase {
@@ -209,8 +202,8 @@ TEST_F(AnalyticsTest, UnavailableDependenciesMeanNoEventsAndNoFetchForTheRun) {
     Run(1);
     EXPECT_FALSE(analytics_->analyticsInitialized);
     EXPECT_TRUE(Logged("initSuccess unavailableUpdating"));
-    EXPECT_TRUE(Calls("analytics", "LogEvent").empty());
-    EXPECT_TRUE(Calls("remote", "Fetch").empty());
+    EXPECT_TRUE(eventlog::ReadCalls("analytics", "LogEvent").empty());
+    EXPECT_TRUE(eventlog::ReadCalls("remote", "Fetch").empty());
     EXPECT_FALSE(analytics_->FTUE_Show);
     EXPECT_EQ(game_->SaveData.CrntEvnt, 3);
     // The currency line is logged whether or not the service is ready.
@@ -228,7 +221,8 @@ TEST_F(AnalyticsTest, EventsBeforeTheDependencyCheckAnswersAreLost) {
     ASSERT_TRUE(analytics_->analyticsInitialized);
     analytics_->LogEventNoParam("On_Menu");
     std::vector<std::string> names;
-    for (const Json& j : Calls("analytics", "LogEvent")) names.push_back(j.value("name", ""));
+    for (const Json& j : eventlog::ReadCalls("analytics", "LogEvent"))
+        names.push_back(j.value("name", ""));
     EXPECT_EQ(names, (std::vector<std::string>{"On_Menu"}));
 }
 
@@ -245,7 +239,7 @@ TEST_F(AnalyticsTest, EventsGoToTheLogWithTheirParameters) {
     analytics_->LogCheckPoint();
     EXPECT_EQ(game_->SaveData.CrntEvnt, 124);
     std::vector<Json> sent;
-    for (Json j : Calls("analytics", "LogEvent")) {
+    for (Json j : eventlog::ReadCalls("analytics", "LogEvent")) {
         j.erase("time");
         j.erase("frame");
         j.erase("service");
@@ -275,7 +269,7 @@ TEST_F(AnalyticsTest, ASecondManagerGoesAndTheFirstStays) {
     other->addComponent<AnalyicsManager>();
     engine_.step();
     EXPECT_EQ(AnalyicsManager::Instance, analytics_);
-    EXPECT_EQ(Calls("analytics", "CheckAndFixDependencies").size(), 1u);
+    EXPECT_EQ(eventlog::ReadCalls("analytics", "CheckAndFixDependencies").size(), 1u);
 }
 
 }  // namespace

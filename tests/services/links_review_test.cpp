@@ -16,13 +16,6 @@
 namespace sw {
 namespace {
 
-std::vector<Json> Calls(const std::string& service, const std::string& call) {
-    std::vector<Json> out;
-    for (const Json& r : eventlog::ReadAll())
-        if (r.value("service", "") == service && r.value("call", "") == call) out.push_back(r);
-    return out;
-}
-
 class OsBridgeTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -72,7 +65,7 @@ TEST_F(OsBridgeTest, OnlyTheGamesOwnLinksOpen) {
         EXPECT_EQ(links::OpenURL(c.url), c.opens);
         EXPECT_EQ(opened_.size() - before, c.opens ? 1u : 0u);
     }
-    auto log = Calls("os", "OpenURL");
+    auto log = eventlog::ReadCalls("os", "OpenURL");
     ASSERT_EQ(log.size(), std::size(cases));
     for (size_t i = 0; i < log.size(); ++i) {
         EXPECT_EQ(log[i]["url"], cases[i].url);
@@ -91,14 +84,14 @@ TEST_F(OsBridgeTest, OnlyTheGamesOwnLinksOpen) {
 TEST_F(OsBridgeTest, ShareGoesToTheClipboardAndScreenAwakeToTheBackendBothLogged) {
     EXPECT_TRUE(links::ShareText("Try this game: https://example.com/ward"));
     EXPECT_EQ(clipboard_, std::vector<std::string>{"Try this game: https://example.com/ward"});
-    ASSERT_EQ(Calls("os", "ShareText").size(), 1u);
-    EXPECT_EQ(Calls("os", "ShareText")[0]["toClipboard"], true);
+    ASSERT_EQ(eventlog::ReadCalls("os", "ShareText").size(), 1u);
+    EXPECT_EQ(eventlog::ReadCalls("os", "ShareText")[0]["toClipboard"], true);
 
     Application::KeepScreenAwake(true);
     EXPECT_TRUE(Application::screenKeptAwake());
     Application::KeepScreenAwake(false);
     EXPECT_EQ(awake_, (std::vector<bool>{true, false}));
-    EXPECT_EQ(Calls("os", "KeepScreenAwake").size(), 2u);
+    EXPECT_EQ(eventlog::ReadCalls("os", "KeepScreenAwake").size(), 2u);
 
     // Headless nothing reaches a device; the log still has it.
     Application::setHeadless(true);
@@ -107,7 +100,7 @@ TEST_F(OsBridgeTest, ShareGoesToTheClipboardAndScreenAwakeToTheBackendBothLogged
     Application::KeepScreenAwake(false);
     EXPECT_EQ(clipboard_.size(), 1u);
     EXPECT_EQ(awake_.size(), 2u);
-    EXPECT_EQ(Calls("os", "ShareText").size(), 2u);
+    EXPECT_EQ(eventlog::ReadCalls("os", "ShareText").size(), 2u);
 }
 
 TEST_F(OsBridgeTest, ReviewSheetShowsOnceAfterASuccessfulRequestAndNeverOnAnError) {
@@ -142,7 +135,7 @@ TEST_F(OsBridgeTest, ReviewSheetShowsOnceAfterASuccessfulRequestAndNeverOnAnErro
         engine.step();
         EXPECT_TRUE(again);
     }
-    auto launches = Calls("review", "LaunchReviewFlow");
+    auto launches = eventlog::ReadCalls("review", "LaunchReviewFlow");
     ASSERT_EQ(launches.size(), 2u);
     EXPECT_EQ(launches[0]["shown"], true);
     EXPECT_EQ(launches[1]["shown"], false);

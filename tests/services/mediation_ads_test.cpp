@@ -51,10 +51,7 @@ class MediationAdsTest : public GameplayFlowTest {
         return out;
     }
     static std::vector<Json> Records(const std::string& call) {
-        std::vector<Json> out;
-        for (const Json& j : eventlog::ReadAll())
-            if (j.value("service", "") == "ads" && j.value("call", "") == call) out.push_back(j);
-        return out;
+        return eventlog::ReadCalls("ads", call);
     }
     Object* Overlay() const {
         for (Object* o : engine_.roots())
@@ -180,10 +177,7 @@ TEST_F(MediationAdsTest, AShownAdsRevenueReachesAttributionWithItsAdInformation)
     Start(R"({"rewarded_length": 6})");
     ct_->ShowRewardedAd();
     RunUnscaled(10);
-    std::vector<Json> revenue;
-    for (const Json& j : eventlog::ReadAll())
-        if (j.value("service", "") == "attribution" && j.value("call", "") == "LogAdRevenue")
-            revenue.push_back(j);
+    const std::vector<Json> revenue = eventlog::ReadCalls("attribution", "LogAdRevenue");
     // The rewarded video's own report (a banner may come back after it and report too).
     ASSERT_FALSE(revenue.empty());
     EXPECT_EQ(revenue[0]["values"].value("ad_format", ""), "REWARDED") << revenue[0].dump();

@@ -58,13 +58,6 @@ struct GameRun {
     NotificationsManager* manager = nullptr;
 };
 
-std::vector<Json> Records(const std::string& service, const std::string& call) {
-    std::vector<Json> out;
-    for (const Json& r : eventlog::ReadAll())
-        if (r.value("service", "") == service && r.value("call", "") == call) out.push_back(r);
-    return out;
-}
-
 struct SeriesTable {
     const char* category;
     const std::vector<int>& ids;
@@ -187,7 +180,7 @@ TEST_F(NotificationsManagerTest, ScheduleSurvivesARestartAndFiresByTheClockOnceE
                          e.notification.fireTime.ToRoundTrip();
     }
     ASSERT_EQ(before.size(), 40u);
-    EXPECT_EQ(Records("notifications", "Cancel").size(), 40u);
+    EXPECT_EQ(eventlog::ReadCalls("notifications", "Cancel").size(), 40u);
 
     {
         // A new run the next morning, just before the 07:00 slot.
@@ -199,10 +192,10 @@ TEST_F(NotificationsManagerTest, ScheduleSurvivesARestartAndFiresByTheClockOnceE
         EXPECT_EQ(after, before);
         EXPECT_EQ(run.manager->GetNotificationStatus(202), 1);
         EXPECT_EQ(run.manager->GetNotificationStatus(999), 0);
-        EXPECT_TRUE(Records("notifications", "Delivered").empty());
+        EXPECT_TRUE(eventlog::ReadCalls("notifications", "Delivered").empty());
 
         run.seconds(61);  // over 07:00 by the engine's clock
-        auto delivered = Records("notifications", "Delivered");
+        auto delivered = eventlog::ReadCalls("notifications", "Delivered");
         ASSERT_EQ(delivered.size(), 1u);
         EXPECT_EQ(delivered[0]["id"], 202);
         EXPECT_EQ(delivered[0]["channel"], "dailyrewards");
@@ -217,7 +210,7 @@ TEST_F(NotificationsManagerTest, ScheduleSurvivesARestartAndFiresByTheClockOnceE
         // runs again, the morning one not again.
         GameRun run(At(1, 18, 0));
         run.seconds(1);
-        auto delivered = Records("notifications", "Delivered");
+        auto delivered = eventlog::ReadCalls("notifications", "Delivered");
         ASSERT_EQ(delivered.size(), 2u);
         EXPECT_EQ(delivered[1]["id"], 302);
         EXPECT_EQ(run.service().scheduled().at(302).notification.fireTime.ToRoundTrip(),
@@ -229,13 +222,13 @@ TEST_F(NotificationsManagerTest, PermissionIsAskedOnceAndARefusalStillSchedulesB
     services::SetSteering({{"notifications", {{"permission", false}}}});
     {
         GameRun run(At(0, 12, 0));
-        ASSERT_EQ(Records("notifications", "RequestPermission").size(), 1u);
-        EXPECT_EQ(Records("notifications", "RequestPermission")[0]["permission"],
+        ASSERT_EQ(eventlog::ReadCalls("notifications", "RequestPermission").size(), 1u);
+        EXPECT_EQ(eventlog::ReadCalls("notifications", "RequestPermission")[0]["permission"],
                   LocalNotifications::kPermission);
         EXPECT_TRUE(Prefs::HasKey("InstallTime"));
-        EXPECT_EQ(Records("notifications", "RegisterChannel").size(), 2u);
+        EXPECT_EQ(eventlog::ReadCalls("notifications", "RegisterChannel").size(), 2u);
         run.seconds(1);
-        auto answered = Records("notifications", "PermissionAnswered");
+        auto answered = eventlog::ReadCalls("notifications", "PermissionAnswered");
         ASSERT_EQ(answered.size(), 1u);
         EXPECT_EQ(answered[0]["granted"], false);
         EXPECT_FALSE(run.service().HasPermission(LocalNotifications::kPermission));
@@ -246,13 +239,13 @@ TEST_F(NotificationsManagerTest, PermissionIsAskedOnceAndARefusalStillSchedulesB
     {
         GameRun run(At(0, 13, 29));
         run.seconds(61);
-        auto delivered = Records("notifications", "Delivered");
+        auto delivered = eventlog::ReadCalls("notifications", "Delivered");
         ASSERT_EQ(delivered.size(), 1u);
         EXPECT_EQ(delivered[0]["id"], 301);
         EXPECT_EQ(delivered[0]["permitted"], false);
         EXPECT_EQ(delivered[0]["shown"], false);
         // Asked only on the first start.
-        EXPECT_EQ(Records("notifications", "RequestPermission").size(), 1u);
+        EXPECT_EQ(eventlog::ReadCalls("notifications", "RequestPermission").size(), 1u);
     }
 }
 
@@ -304,7 +297,7 @@ TEST_F(NotificationsManagerTest, OnlyADailyRewardTapMarksTheRunAndIsReported) {
             {{"notifications", {{"opened_from", c.channel}, {"opened_id", 201}}}});
         auto clicks = [] {
             size_t n = 0;
-            for (const Json& r : Records("analytics", "LogEvent"))
+            for (const Json& r : eventlog::ReadCalls("analytics", "LogEvent"))
                 n += r["name"] == "daily_rew_notif_clicked";
             return n;
         };

@@ -60,4 +60,12 @@ std::vector<Json> ReadAll() {
     return out;
 }
 
+std::vector<Json> ReadCalls(const std::string& service, const std::string& call) {
+    std::vector<Json> out;
+    for (Json& j : ReadAll())
+        if (j.value("service", "") == service && (call.empty() || j.value("call", "") == call))
+            out.push_back(std::move(j));
+    return out;
+}
+
 }  // namespace sw::eventlog

@@ -20,5 +20,7 @@ bool Append(const Json& record);
 bool Record(const std::string& service, const std::string& call, const Json& fields);
 // The records in order; lines that do not parse are skipped.
 std::vector<Json> ReadAll();
+// The records of one service (of one of its calls when `call` is given), in order.
+std::vector<Json> ReadCalls(const std::string& service, const std::string& call = "");
 
 }  // namespace sw::eventlog
