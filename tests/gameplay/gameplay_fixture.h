@@ -51,6 +51,11 @@ class GameplayFlowTest : public ::testing::Test {
         const double end = Time::timeD() + seconds - 1e-6;
         while (Time::timeD() < end) engine_.step();
     }
+    // By the real clock, which runs on while the game's is stopped (ads, the pause screen).
+    void RunUnscaled(double seconds) {
+        const double end = Time::unscaledTimeD() + seconds - 1e-6;
+        while (Time::unscaledTimeD() < end) engine_.step();
+    }
     bool Until(const std::function<bool()>& pred, double limit) {
         const double end = Time::timeD() + limit;
         while (!pred()) {

@@ -39,10 +39,6 @@ class AdsManagerTest : public GameplayFlowTest {
         ASSERT_TRUE(ads_);
         RunUnscaled(4);
     }
-    void RunUnscaled(double seconds) {
-        const double end = Time::unscaledTimeD() + seconds - 1e-6;
-        while (Time::unscaledTimeD() < end) engine_.step();
-    }
     Object* Root(const std::string& name) const {
         for (Object* o : engine_.roots())
             if (o->name == name && o->activeSelf()) return o;

@@ -33,10 +33,6 @@ class MediationAdsTest : public GameplayFlowTest {
         ads_->onAdSuccess = [this] { ++success_; };
         ads_->onAdFailed = [this] { ++failed_; };
     }
-    void RunUnscaled(double seconds) {
-        const double end = Time::unscaledTimeD() + seconds - 1e-6;
-        while (Time::unscaledTimeD() < end) engine_.step();
-    }
     // The stand-in's events for one format, in order.
     static std::vector<std::string> AdEvents(const std::string& format) {
         static const std::vector<std::string> kinds{
