@@ -174,9 +174,7 @@ void Monkey::checkAds(Engine& e) {
     for (Object* r : e.roots()) {
         if (!r->activeSelf()) continue;
         const AdOverlay* ad = r->getComponent<AdOverlay>();
-        if (ad && (ad->kind() == AdOverlay::Kind::Interstitial ||
-                   ad->kind() == AdOverlay::Kind::Rewarded))
-            adOnScreen = true;
+        if (ad && ad->fullScreen()) adOnScreen = true;
     }
     Ads_Manager* ads = Ads_Manager::instance;
     if (!ads) return;

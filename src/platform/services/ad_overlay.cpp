@@ -41,8 +41,10 @@ void AdOverlay::Describe(ClassBuilder<AdOverlay>& c) {
 }
 
 AdOverlay* AdOverlay::Create(Kind kind, float length, float closeAfter, float closeAt, bool top) {
-    const bool full = kind == Kind::Interstitial || kind == Kind::Rewarded;
-    Object* root = Object::Create(full ? "AdOverlay" : "AdStrip");
+    const bool full = FullScreen(kind);
+    Object* root = Object::Create(kind == Kind::AppOpen ? "AppOpenAd"
+                                  : full                ? "AdOverlay"
+                                                        : "AdStrip");
     root->dontDestroyOnLoad();
     root->addComponent<Canvas>()->sortingOrder = full ? kFullScreenOrder : kStripOrder;
     root->addComponent<CanvasScaler>();
@@ -66,8 +68,10 @@ AdOverlay* AdOverlay::Create(Kind kind, float length, float closeAfter, float cl
         });
         Text* head = Label(card, "AdLabel", "Advertisement", 72, {0, 420}, ink);
         head->fontStyle = FontStyle::Bold;
-        Label(card, "AdKind", kind == Kind::Rewarded ? "Rewarded video" : "Interstitial", 44,
-              {0, 300}, {0.45f, 0.47f, 0.52f, 1});
+        const char* caption = kind == Kind::Rewarded  ? "Rewarded video"
+                              : kind == Kind::AppOpen ? "App open ad"
+                                                      : "Interstitial";
+        Label(card, "AdKind", caption, 44, {0, 300}, {0.45f, 0.47f, 0.52f, 1});
         self->countdown_ = Ref<Text>(Label(card, "AdCountdown", "", 56, {0, 0}, ink));
         self->card_ = Ref<Object>(card);
 
@@ -116,7 +120,7 @@ void AdOverlay::MoveTo(bool top) {
 }
 
 void AdOverlay::Update() {
-    if (closed_ || (kind_ != Kind::Interstitial && kind_ != Kind::Rewarded)) return;
+    if (closed_ || !fullScreen()) return;
     elapsed_ += Time::unscaledDeltaTime();
     if (!ended_ && elapsed_ >= length_) {
         ended_ = true;

@@ -1,7 +1,7 @@
 // What the stand-in of the ad mediation service draws: a canvas above everything, with a
-// full-screen ad (interstitial, rewarded video) or a strip / box (banner, medium rectangle)
-// built from plain UI objects. A full-screen ad lays a picture over the whole screen that
-// takes every press, so nothing beneath it can be touched while it is up. The ad runs on real
+// full-screen ad (interstitial, rewarded video, app-open ad) or a strip / box (banner, medium
+// rectangle) built from plain UI objects. A full-screen ad lays a picture over the whole screen
+// that takes every press, so nothing beneath it can be touched while it is up. The ad runs on real
 // time, as the service's own player does while the game's clock may stand still.
 #pragma once
 
@@ -20,7 +20,7 @@ class AdOverlay : public Behaviour {
     SW_COMPONENT(AdOverlay)
 
   public:
-    enum class Kind { Interstitial, Rewarded, Banner, MRec };
+    enum class Kind { Interstitial, Rewarded, AppOpen, Banner, MRec };
     static void Describe(ClassBuilder<AdOverlay>& c);
 
     // Builds the overlay as a new root object that survives scene changes.
@@ -29,6 +29,7 @@ class AdOverlay : public Behaviour {
     //   closeAt: when the ad closes by itself (headless runs, or a steered early close);
     //            negative: only the player closes it.
     static AdOverlay* Create(Kind kind, float length, float closeAfter, float closeAt, bool top);
+    static bool FullScreen(Kind kind) { return kind != Kind::Banner && kind != Kind::MRec; }
 
     // The video reached its end (rewarded: the reward is earned).
     std::function<void()> onEnded;
@@ -37,6 +38,8 @@ class AdOverlay : public Behaviour {
     std::function<void()> onClicked;
 
     Kind kind() const { return kind_; }
+    // Interstitials, rewarded videos and app-open ads cover the whole screen.
+    bool fullScreen() const { return FullScreen(kind_); }
     float elapsed() const { return elapsed_; }
     bool ended() const { return ended_; }
     void Close();

@@ -10,7 +10,6 @@
 #include "platform/services/ad_overlay.h"
 #include "platform/services/answers.h"
 #include "platform/services/steering.h"
-#include "platform/ui/ui_text.h"
 
 namespace sw::appopen {
 namespace {
@@ -70,11 +69,7 @@ class StandInAd : public AppOpenAd, public std::enable_shared_from_this<StandInA
         }
         const float length = static_cast<float>(Setting("length", 3, 0.5, 120));
         const float closeAt = Application::isHeadless() ? length : -1.0f;
-        AdOverlay* overlay =
-            AdOverlay::Create(AdOverlay::Kind::Interstitial, length, 0, closeAt, false);
-        overlay->object()->name = "AppOpenAd";
-        if (Object* label = overlay->object()->find("AdCard/AdKind"))
-            if (Text* t = label->getComponent<Text>()) t->text = "App open ad";
+        AdOverlay* overlay = AdOverlay::Create(AdOverlay::Kind::AppOpen, length, 0, closeAt, false);
         overlay->onClosed = [weak](bool) {
             if (auto self = weak.lock()) self->Closed();
         };
