@@ -5,10 +5,9 @@
 #include "gameplay/game_manager.h"
 #include "gameplay/gp_ui_manager.h"
 #include "platform/draw/render.h"
+#include "platform/headless/script.h"
 #include "platform/physics/physics2d.h"
 #include "platform/time/time.h"
-#include "platform/ui/ui_button.h"
-#include "platform/ui/ui_layout.h"
 #include "procedure/input_thro_col.h"
 #include "procedure/level_manager.h"
 #include "procedure/step.h"
@@ -197,21 +196,16 @@ bool Autoplayer::PressStart() {
     if (startAt_ < 0) startAt_ = engine_.clock().unscaledTime + 0.5;
     if (engine_.clock().unscaledTime < startAt_) return true;
     if (engine_.clock().unscaledTime - lastTap_ < kTapInterval) return true;
-    TapButtonIn(screen, "StartButton_Pressed");
+    TapOperation("StartButton_Pressed");
     return true;
 }
 
-bool Autoplayer::TapButtonIn(Object* root, const std::string& operation) {
-    for (Button* b : root->getComponentsInChildren<Button>()) {
-        bool bound = false;
-        for (const UiCall& call : b->onClick) bound = bound || call.operation == operation;
-        if (!bound || !b->interactable) continue;
-        if (auto* rt = b->object()->getComponent<RectTransform>()) {
-            Tap(rt->screenRect().center());
-            return true;
-        }
-    }
-    return false;
+// The button a player sees for that operation, found as a script's `tap-op` finds it.
+bool Autoplayer::TapOperation(const std::string& operation) {
+    TapTarget target;
+    if (!FindTapOpTarget(engine_, operation, target)) return false;
+    Tap(target.screen);
+    return true;
 }
 
 bool Autoplayer::TapButtonAfterLevel(const std::string& operation) {
@@ -221,9 +215,7 @@ bool Autoplayer::TapButtonAfterLevel(const std::string& operation) {
         return false;
     }
     if (engine_.clock().unscaledTime - lastTap_ < kTapInterval) return false;
-    for (Object* r : engine_.roots())
-        if (r->activeInHierarchy() && TapButtonIn(r, operation)) return true;
-    return false;
+    return TapOperation(operation);
 }
 
 void Autoplayer::Carry(const AutoplayWant& w) {

@@ -43,8 +43,8 @@ class Autoplayer : public AutoplayView {
   private:
     AutoplayWant Decide() const;
     bool PressStart();
-    // Taps the first interactable button under root bound to operation; false if none.
-    bool TapButtonIn(Object* root, const std::string& operation);
+    // Taps the topmost active, interactable button bound to operation; false if none.
+    bool TapOperation(const std::string& operation);
     void Tap(Vec2 screen);
     void Carry(const AutoplayWant& w);
     void Release();
