@@ -1,0 +1,276 @@
+"""The menu scene, assets/Scenes/Menu.json: the camera row (side panels, the lobby, one room
+per department with its door), the main menu, the top bar with the coin counter and the back
+button, the bottom bar, the shared popup and the tap particles, all driven by
+`MenuUI_Manager`. The other menu screens are resources made on first opening
+(`menu_screens.py`).
+
+UI is laid out on the 1080 x 1920 reference canvas; positions are from the anchor, y up. The
+world camera shows 10.8 x 19.2 units, so one world unit is 100 canvas units, and the camera
+row's stops stand one screen width apart."""
+
+from .. import ui
+from ..tree import Obj, Tree, comp, embed
+from ..ui import button, image, rt, stretch
+from . import prefabs
+
+WRITER = "tools/kit/scenes/menu.py"
+PATH = "Scenes/Menu.json"
+
+# Department file keys in department order (as the menu pictures are named).
+DEPARTMENTS = ["foot", "dermotology", "brain", "knee", "cancer", "emergency"]
+SCREEN_W = 10.8
+# The camera row: 0 the side panels, 1 the lobby, 2 + department its room.
+CAMERA_X = [round(SCREEN_W * (i - 1), 4) for i in range(2 + len(DEPARTMENTS))]
+# The bottom banner's strip: the bottom bar sits above it.
+BANNER_H = 170
+POPUP_PICTURES = ["popup_no_internet", "popup_no_video", "popup_success", "popup_failed_buy",
+                  "popup_coins", "popup_no_coins"]
+LINKS = dict(rateUs_Link="https://play.google.com/store/apps/details?id=com.surgeryward.game",
+             more_Link="https://surgeryward.example.com/more-games",
+             privacy_Link="https://surgeryward.example.com/privacy")
+# Door pictures are 600 x 900 px; drawn at this scale they stand on the room's floor.
+DOOR_SCALE = 0.8
+DOOR_Y = -5.0 + 9.0 * DOOR_SCALE / 2 - 0.2
+
+
+def menu_sprite(name):
+    return "Menu/%s.svg" % name
+
+
+def rid(o):
+    return o.id
+
+
+class MenuScene:
+    def __init__(self):
+        self.tree = Tree()
+        self.S = ui.Screens(self.tree)
+        self.fields = {}
+        # The controller's object comes first: buttons point at it.
+        self.UI = self.tree.new_id()
+
+    def obj(self, *a, **kw):
+        return self.S.obj(*a, **kw)
+
+    def label(self, *a, **kw):
+        return self.S.label(*a, **kw)
+
+    def menu_button(self, name, sprite, calls, pos, size, children=(), active=True):
+        """A button with a menu picture calling the controller's operations in order."""
+        on_click = [{"target": self.UI, "operation": op, "argument": arg} for op, arg in calls]
+        return self.obj(name, [rt(size, pos), image(menu_sprite(sprite)),
+                               comp("Button", onClick=on_click)], children, active=active)
+
+    def caption(self, words, below, size=34, color="#1c3b57", width=260):
+        return self.label("Caption", words, size, (0, below), (width, size + 16), color=color,
+                          bold=True)
+
+    # -- the world --
+
+    def world(self):
+        obj = self.obj
+        self.camera = obj("Main Camera", [comp("Camera", orthographicSize=9.6,
+                                               backgroundColor="#eaf6f4")],
+                          pos=(0, 0, -10), tag="MainCamera")
+        backdrop = lambda name, sprite, x: obj(name, [comp(  # noqa: E731
+            "SpriteRenderer", sprite="Sprites/" + menu_sprite(sprite),
+            sortingLayer="Background", sortingOrder=0)], pos=(x, 0))
+        rooms = [backdrop("SidePanels", "loading_bg", CAMERA_X[0]),
+                 backdrop("Lobby", "bg_menu", CAMERA_X[1])]
+        self.locks = []
+        for d, key in enumerate(DEPARTMENTS):
+            lock = obj("Lock", [comp("SpriteRenderer", sprite="Sprites/" + menu_sprite(
+                "door_lock"), sortingLayer="Default", sortingOrder=3)])
+            icon = obj("Icon", [comp("SpriteRenderer", sprite="Sprites/" + menu_sprite(
+                "dept_" + key), sortingLayer="Default", sortingOrder=2)], pos=(0, 0.58),
+                scale=0.62)
+            door = obj("Door", [comp("SpriteRenderer", sprite="Sprites/" + menu_sprite(
+                "door_" + key), sortingLayer="Default", sortingOrder=1)], [icon, lock],
+                pos=(0, DOOR_Y), scale=DOOR_SCALE)
+            room = backdrop("Room_" + key, "room_" + key, CAMERA_X[2 + d])
+            room.children.append(door)
+            rooms.append(room)
+            self.locks.append(lock)
+        self.environment = obj("Environment", [], rooms)
+        self.click = obj("ClickParticle", [comp(
+            "ParticleSystem", duration=0.25, looping=True, playOnAwake=False,
+            emissionEnabled=False, startLifetime={"value": 0.35, "random": True, "valueMax": 0.6},
+            startSpeed={"value": 2, "random": True, "valueMax": 4},
+            startSize={"value": 0.2, "random": True, "valueMax": 0.4},
+            startColor="#ffe27a", shapeAngle=180, shapeRadius=0.1,
+            rateOverTime={"value": 40}, bursts=[{"time": 0, "count": 8}],
+            sizeOverLifetime={"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0.2}]},
+            sprite="Sprites/UI/particle_sparkle.svg", sortingLayer="Overlay", sortingOrder=30)])
+        self.fields.update(
+            MainCam=None, cameraXPos=CAMERA_X, environment=rid(self.environment),
+            ModeLockedDoor=[rid(lk) for lk in self.locks], clickParticle=None)
+
+    def services(self):
+        self.sounds = embed(self.tree, prefabs.sound_manager())
+        self.SOUNDS_COMP = self.tree.new_id()
+        self.sounds["components"][0]["id"] = self.SOUNDS_COMP
+        self.event_system = self.obj("EventSystem", [comp("EventSystem")])
+        self.fields["audiol_Manager"] = self.SOUNDS_COMP
+
+    # -- screens --
+
+    def main_menu(self):
+        obj, label = self.obj, self.label
+        title = obj("Title", [rt((1000, 160), (0, 590)), image("UI/notice_bar.svg",
+                                                              raycast=False)], [
+            label("Name", "Surgery Ward", 88, (0, 6), (900, 140), color="#1c3b57", bold=True)])
+        play = self.menu_button("PlayButton", "btn_play", [("Goto_ModeSelection", 0)], (0, -330),
+                                (600, 225), children=[
+            label("Caption", "Play", 72, (70, 4), (360, 120), bold=True)])
+        tutorial = obj("Tutorials", [rt((200, 200), (230, -470)),
+                                     image("UI/hint_hand.svg", raycast=False)], active=False)
+        badge = obj("Badge", [rt((60, 60), (60, 60)), image(color="#e63946ff", raycast=False)], [
+            label("Mark", "!", 44, (0, 2), (60, 60), bold=True)], active=False)
+        side = 400
+        daily = self.menu_button("DailyReward", "nav_daily", [("Goto_DailyReward", 0)],
+                                 (-side, 250), (170, 170),
+                                 children=[self.caption("Daily", -110), badge])
+        gift = self.menu_button("FreeGift", "nav_gift", [("Goto_FreeGift", 0)], (-side, 20),
+                                (170, 170), children=[self.caption("Free Gift", -110)])
+        settings = self.menu_button("Settings", "nav_settings", [("Goto_Settings", 0)],
+                                    (side, 250), (170, 170),
+                                    children=[self.caption("Settings", -110)])
+        rate = self.menu_button("RateUs", "nav_achievements", [("Goto_RateUs", 0)], (side, 20),
+                                (170, 170), children=[self.caption("Rate Us", -110)])
+        exit_btn = self.menu_button("Exit", "nav_slot", [("Goto_Exit", 0)], (side, -210),
+                                    (150, 150), children=[
+            label("Mark", "X", 64, (0, 2), (120, 120), color="#c2561a", bold=True),
+            self.caption("Exit", -100)])
+        canvas = self.S.canvas("MainMenuCanvas", 1, [title, daily, gift, settings, rate,
+                                                     exit_btn, play, tutorial])
+        self.fields.update(menu_Canvas=rid(canvas), Tutorials=rid(tutorial),
+                           dailyReward_alert=rid(badge))
+        return canvas
+
+    def top_bar(self):
+        obj = self.obj
+
+        def at(px, py):
+            return (px - 540, 90 - py)
+
+        # On the pill's dark strip, right of its coin.
+        coins_txt = obj("Coins", [rt((280, 60), (36, 0)),
+                                  comp("Text", text="0", fontSize=46, color="#ffffff",
+                                       fontStyle=1, alignment=ui.CENTRE, wrap=False)])
+        coin_pill = self.menu_button("CoinPill", "nav_slot", [("GetCoinsCanvas", 0),
+                                                              ("TopButtonsAnimation", 0)],
+                                     at(840, 92), (400, 96), children=[coins_txt])
+        # The pill's own face is the bar's picture: the button only takes the press.
+        coin_pill.components[1] = image(color="#00000000")
+        avatar = self.menu_button("Profile", "nav_profile", [("Goto_PlayerProfile", 0),
+                                                             ("TopButtonsAnimation", 1)],
+                                  at(100, 92), (128, 128))
+        back = self.menu_button("BackButton", "btn_back", [("BackBtnPressed", 0)], at(260, 92),
+                                (140, 140), active=False)
+        bar = obj("Bar", [rt((1080, 180), (0, 0), anchor=(0.5, 1), pivot=(0.5, 1)),
+                          image(menu_sprite("top_bar"))], [avatar, back, coin_pill])
+        canvas = self.S.canvas("TopBarCanvas", 20, [bar])
+        self.fields.update(top_canvas=rid(canvas), backBtn_obj=rid(back),
+                           totalCoins_text=None, TopButtonsAnimations=[rid(coin_pill),
+                                                                       rid(avatar)])
+        self.coins_txt = coins_txt
+        return canvas
+
+    def bottom_bar(self):
+        obj = self.obj
+        xs = [-432, -216, 0, 216, 432]
+
+        def slot(name, x, icon, words, calls, selected=False, extra=()):
+            face = "nav_slot_selected" if selected else "nav_slot"
+            o = self.menu_button(name, face, calls, (x, 0), (180, 180), children=[
+                obj("Icon", [rt((116, 116), (0, 14)), image(menu_sprite(icon), raycast=False)]),
+                self.caption(words, -58, size=28, width=180)] + list(extra))
+            return o
+
+        play = self.menu_button("Play", "btn_play_round", [("Goto_ModeSelection", 0)], (0, 14),
+                                (130, 130))
+        home = self.menu_button("Home", "nav_home", [("HomeButton", 0), ("updateSprites", 0)],
+                                (0, 14), (116, 116), active=False)
+        centre = self.obj("Centre", [rt((180, 180), (xs[2], 0)),
+                                     image(menu_sprite("nav_slot_selected"), raycast=False)], [
+            play, home, self.caption("Play", -58, size=28, width=180)])
+        shop = slot("Shop", xs[0], "nav_shop", "Shop", [("ShopCanvas", 0), ("updateSprites", 1)])
+        doctors = slot("Doctors", xs[1], "nav_doctors", "Doctors",
+                       [("DoctorCanvas", 0), ("updateSprites", 2)])
+        coins = slot("GetCoins", xs[3], "nav_gift", "Coins",
+                     [("GetCoinsCanvas", 0), ("updateSprites", 3)])
+        awards = slot("Achievements", xs[4], "nav_achievements", "Awards",
+                      [("Goto_Achievements", 0)])
+        bar = obj("Bar", [rt((1080, 220), (0, BANNER_H), anchor=(0.5, 0), pivot=(0.5, 0)),
+                          image(menu_sprite("bottom_bar"))], [shop, doctors, centre, coins,
+                                                              awards])
+        canvas = self.S.canvas("BottomBarCanvas", 20, [bar])
+        self.fields.update(
+            BottomButtons=rid(canvas), Play=rid(play), Home=rid(home),
+            setImages=["Sprites/" + menu_sprite("nav_slot"),
+                       "Sprites/" + menu_sprite("nav_slot_selected")])
+        self.slot_images = [centre, shop, doctors, coins]
+        return canvas
+
+    def popup(self):
+        obj, label = self.obj, self.label
+
+        def at(px, py):
+            return (px - 450, 350 - py)
+
+        top = label("Top", "", 56, at(450, 125), (760, 110), color="#ffffff", bold=True)
+        picture = obj("Picture", [rt((230, 230), at(230, 430)),
+                                  image(menu_sprite("popup_success"), raycast=False,
+                                        preserveAspect=True)])
+        middle = label("Middle", "", 44, (at(620, 0)[0], -20), (440, 130), color="#1c3b57",
+                       bold=True)
+        bottom = label("Bottom", "", 34, (at(620, 0)[0], -170), (440, 150), color="#4a6a85")
+        okay = obj("OkayButton", [rt((400, 150), (0, -470)), image("UI/btn_okay.svg"),
+                                  button(self.UI, "CloseNotificationPanal")], [
+            label("Caption", "Okay", 48, (40, 4), (260, 90), bold=True)])
+        box = obj("Popup", [rt((900, 700), (0, 60)), image(menu_sprite("popup"))],
+                  [top, picture, middle, bottom, okay])
+        canvas = self.S.canvas("NotificationCanvas", 40, [self.S.backdrop("cc"), box],
+                               active=False)
+        self.fields.update(
+            notification_Canvas=rid(canvas), notification_popup=rid(box),
+            notificationTop=None, notificationMiddle=None, notificationBottom=None,
+            Notification_Image=None,
+            Placement_Notification_Image=["Sprites/" + menu_sprite(p) for p in POPUP_PICTURES])
+        self.popup_parts = (top, middle, bottom, picture)
+        return canvas
+
+    # -- the whole scene --
+
+    def build(self):
+        self.world()
+        self.services()
+        main = self.main_menu()
+        top = self.top_bar()
+        bottom = self.bottom_bar()
+        popup = self.popup()
+
+        top_t, middle_t, bottom_t, picture = self.popup_parts
+        self.fields.update(
+            # References to a component name the object that carries it.
+            MainCam=rid(self.camera), clickParticle=rid(self.click),
+            totalCoins_text=rid(self.coins_txt),
+            notificationTop=rid(top_t), notificationMiddle=rid(middle_t),
+            notificationBottom=rid(bottom_t), Notification_Image=rid(picture),
+            Allbuttons=[rid(s) for s in self.slot_images], startPos=[-1080, 0], endPos=[1080, 0],
+            temp=[self.fields["menu_Canvas"]], **LINKS)
+
+        menu_ui = Obj(self.tree, "MenuUI", id=self.UI)
+        menu_ui.components = [comp("MenuUI_Manager", **self.fields)]
+        menu_ui.children = [main, top, bottom, popup]
+        objects = [self.camera, self.environment, self.click, self.sounds, self.event_system,
+                   menu_ui]
+        return {"objects": [o if isinstance(o, dict) else o.to_json() for o in objects]}
+
+
+def build():
+    return MenuScene().build()
+
+
+def generate(out):
+    out.json(PATH, build(), WRITER)
