@@ -125,4 +125,8 @@ void GameplayLevelHost::PlayRandomStepCompleteSound() {
     if (Sounds_GP* s = Sounds()) s->PlayRandomStepCompleteSound();
 }
 
+void GameplayLevelHost::PlayButtonClickSound() {
+    if (Sounds_GP* s = Sounds()) s->PlayButtonClickSound();
+}
+
 }  // namespace sw

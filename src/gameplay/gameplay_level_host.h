@@ -35,6 +35,7 @@ class GameplayLevelHost final : public LevelHost {
     void PlayToolSfx(int index, float duration, bool isLoop) override;
     void StopToolSfx() override;
     void PlayRandomStepCompleteSound() override;
+    void PlayButtonClickSound() override;
 };
 
 }  // namespace sw

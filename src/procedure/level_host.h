@@ -46,6 +46,7 @@ class LevelHost {
     virtual void PlayToolSfx(int index, float duration, bool isLoop) = 0;
     virtual void StopToolSfx() = 0;
     virtual void PlayRandomStepCompleteSound() = 0;
+    virtual void PlayButtonClickSound() = 0;
 
   protected:
     ~LevelHost() = default;

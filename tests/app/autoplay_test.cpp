@@ -5,7 +5,11 @@
 #include "../procedure/timed_sub_step.h"
 #include "../state/temp_data_dir.h"
 #include "app/autoplay/autoplay_session.h"
+#include "procedure/check_eye_sight.h"
+#include "procedure/item_selection_sub_step.h"
 #include "procedure/multiple_objects_action.h"
+#include "procedure/press_correct_item.h"
+#include "procedure/selection_panel.h"
 #include "procedure/sprite_fade.h"
 #include "procedure/transform_change.h"
 
@@ -36,8 +40,13 @@ INSTANTIATE_TEST_SUITE_P(Foot, AutoplayLevelTest, ::testing::Values(0, 1, 2));
 TEST(AutoplayMovesTest, EachKindFindsItsOwnMove) {
     Engine engine;
     Object* o = Object::Create("Kinds");
-    SubStep* withMoves[] = {o->addComponent<SpriteFade>(), o->addComponent<TransformChange>(),
-                            o->addComponent<MultipleObjectsAction>()};
+    SubStep* withMoves[] = {o->addComponent<SpriteFade>(),
+                            o->addComponent<TransformChange>(),
+                            o->addComponent<MultipleObjectsAction>(),
+                            o->addComponent<PressCorrectItem>(),
+                            o->addComponent<SelectionPanel>(),
+                            o->addComponent<ItemSelectionSubStep>(),
+                            o->addComponent<CheckEyeSight>()};
     for (SubStep* s : withMoves) EXPECT_TRUE(AutoplayMoves::Find(*s)) << s->classInfo().name;
     EXPECT_NE(AutoplayMoves::Find(*withMoves[0]), AutoplayMoves::Find(*withMoves[1]));
     // A kind nobody taught the autoplayer has no move, and is waited for.

@@ -21,6 +21,7 @@ struct AutoplayWant {
     enum class Kind {
         Wait,   // nothing to do this frame
         Tap,    // one press and release at `at`, at most once a second
+        Press,  // the same at the screen point `screen` (a button on a canvas)
         Reach,  // carry `tool` until its tip lies on `target`
         Rub,    // as Reach, then keep moving it in `direction` over `target`
     };
@@ -29,9 +30,16 @@ struct AutoplayWant {
     Object* target = nullptr;  // Reach, Rub: what the tip goes to
     Vec3 at{};                 // Tap: world point
     DragDriection direction = DragDriection::Both;
+    Vec2 screen{};  // Press: screen pixels, origin bottom left
 
     static AutoplayWant Wait() { return {}; }
     static AutoplayWant TapAt(Vec3 world) { return {Kind::Tap, nullptr, nullptr, world}; }
+    static AutoplayWant PressAt(Vec2 screen) {
+        AutoplayWant w;
+        w.kind = Kind::Press;
+        w.screen = screen;
+        return w;
+    }
     static AutoplayWant ReachWith(DragInput* t, Object* target) { return {Kind::Reach, t, target}; }
     static AutoplayWant RubWith(DragInput* t, Object* target) {
         return {Kind::Rub, t, target, {}, t ? t->dragDriection : DragDriection::Both};
@@ -49,6 +57,10 @@ class AutoplayView {
     // What the tool must touch to rub for this sub-step: its relay, else a main target of the
     // step, else the object the sub-step works on.
     virtual Object* rubTargetFor(const SubStep& s, Object* worksOn) const = 0;
+    // Where the button that calls `operation(argument)` on `target` is drawn, as a player
+    // sees it (active, interactable, on screen); false when there is none.
+    virtual bool buttonFor(const Component& target, const std::string& operation, int argument,
+                           Vec2& screen) const = 0;
 };
 
 class AutoplayMoves {

@@ -130,6 +130,14 @@ Object* Autoplayer::rubTargetFor(const SubStep& s, Object* worksOn) const {
     return worksOn;
 }
 
+bool Autoplayer::buttonFor(const Component& target, const std::string& operation, int argument,
+                           Vec2& screen) const {
+    TapTarget t;
+    if (!FindCallTarget(engine_, &target, operation, argument, t)) return false;
+    screen = t.screen;
+    return true;
+}
+
 AutoplayWant Autoplayer::Decide() const {
     GameManager* gm = GameManager::Instance;
     if (!gm || gm->IsGamePlayHalted) return AutoplayWant::Wait();
@@ -142,7 +150,7 @@ AutoplayWant Autoplayer::Decide() const {
         AutoplayMoves::Move move = AutoplayMoves::Find(*s);
         if (!move) continue;
         AutoplayWant w = move(*s, *this);
-        if (w.kind == AutoplayWant::Kind::Tap) return w;
+        if (w.kind == AutoplayWant::Kind::Tap || w.kind == AutoplayWant::Kind::Press) return w;
         if (w.kind != AutoplayWant::Kind::Wait && w.tool && w.target) return w;
     }
     // The step's trigger: its main target while the placeholder still waits for the tool.
@@ -303,6 +311,13 @@ void Autoplayer::BeforeFrame() {
                 break;
             }
             if (engine_.clock().unscaledTime - lastTap_ >= kTapInterval) Tap(ToScreen(w.at));
+            break;
+        case AutoplayWant::Kind::Press:
+            if (held_) {
+                Release();
+                break;
+            }
+            if (engine_.clock().unscaledTime - lastTap_ >= kTapInterval) Tap(w.screen);
             break;
         case AutoplayWant::Kind::Reach:
         case AutoplayWant::Kind::Rub:

@@ -39,6 +39,8 @@ class Autoplayer : public AutoplayView {
     Vec3 patientPoint() const override;
     DragInput* toolFor(const SubStep& s) const override;
     Object* rubTargetFor(const SubStep& s, Object* worksOn) const override;
+    bool buttonFor(const Component& target, const std::string& operation, int argument,
+                   Vec2& screen) const override;
 
   private:
     AutoplayWant Decide() const;

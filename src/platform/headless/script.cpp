@@ -110,22 +110,43 @@ bool FindTapTarget(Engine& e, const std::string& name, TapTarget& out) {
     return found;
 }
 
-bool FindTapOpTarget(Engine& e, const std::string& operation, TapTarget& out) {
+namespace {
+
+template <class Bound>
+bool FindButton(Engine& e, Bound bound, TapTarget& out) {
     const Vec2 size = e.input().screenSize;
     const auto& nodes = UiSystem::of(e).layout();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         const Button* b = it->object->getComponent<Button>();
         if (!b || !b->isActiveAndEnabled() || !b->interactable) continue;
-        bool bound = false;
-        for (const UiCall& call : b->onClick)
-            bound = bound || (call.operation == operation && call.target.get());
+        bool calls = false;
+        for (const UiCall& call : b->onClick) calls = calls || bound(call);
         Vec2 c;
-        if (bound && NodeCentre(*it, size, c)) {
+        if (calls && NodeCentre(*it, size, c)) {
             out = {it->object, c};
             return true;
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool FindTapOpTarget(Engine& e, const std::string& operation, TapTarget& out) {
+    return FindButton(
+        e, [&](const UiCall& call) { return call.operation == operation && call.target.get(); },
+        out);
+}
+
+bool FindCallTarget(Engine& e, const Component* target, const std::string& operation, int argument,
+                    TapTarget& out) {
+    return FindButton(
+        e,
+        [&](const UiCall& call) {
+            return call.operation == operation && call.argument == argument && target &&
+                   call.target.get() == target;
+        },
+        out);
 }
 
 bool InputScript::parse(const std::string& text, std::string& error) {

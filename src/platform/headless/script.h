@@ -29,6 +29,7 @@ namespace sw {
 
 class Engine;
 class Object;
+class Component;
 
 struct ScriptEvent {
     enum Kind {
@@ -65,6 +66,10 @@ struct TapTarget {
 bool FindTapTarget(Engine& e, const std::string& name, TapTarget& out);
 // The topmost active, interactable button whose authored click calls that operation.
 bool FindTapOpTarget(Engine& e, const std::string& operation, TapTarget& out);
+// The same for the button whose click calls that operation on `target` with `argument`
+// (the answer button of one answer).
+bool FindCallTarget(Engine& e, const Component* target, const std::string& operation, int argument,
+                    TapTarget& out);
 
 class InputScript {
   public:

@@ -1,0 +1,78 @@
+#include "procedure/scroller.h"
+
+#include "platform/time/tween.h"
+
+namespace sw {
+
+void Scroller::Describe(ClassBuilder<Scroller>& c) {
+    c.base<Behaviour>();
+    c.field<&Scroller::contant_Img>("contant_Img");
+    c.field<&Scroller::stepAmount>("stepAmount");
+    c.field<&Scroller::selectedSprite>("selectedSprite");
+    c.field<&Scroller::defaultSprite>("defaultSprite");
+    c.field<&Scroller::itemList>("itemList");
+    c.op<&Scroller::MoveNext>("MoveNext");
+    c.op<&Scroller::MoveBack>("MoveBack");
+    c.op<&Scroller::StepCompleted>("StepCompleted");
+}
+SW_REGISTER(Scroller)
+
+void Scroller::Start() {
+    if (contant_Img) tempValue = contant_Img->offsetMax().x;
+    // Before the count is known only the current icon is touched.
+    Highlight();
+    TotalItems = static_cast<int>(itemList.size());
+}
+
+void Scroller::Highlight() {
+    const int index = tempIndex;
+    Image* icon = index < static_cast<int>(itemList.size())
+                      ? itemList[static_cast<size_t>(index)].get()
+                      : nullptr;
+    Ref<Image> current(icon);
+    const SpriteRef selected = selectedSprite;
+    if (RectTransform* strip = contant_Img.get()) {
+        Ref<RectTransform> rt(strip);
+        Tweens::Float(
+            strip, [rt] { return rt ? rt->anchoredPosition.x : 0.0f; },
+            [rt](float x) {
+                if (RectTransform* r = rt.get()) r->anchoredPosition.x = x;
+            },
+            tempValue, 0.5f)
+            .onComplete([current, selected] {
+                if (Image* i = current.get()) i->sprite = selected;
+            });
+    } else if (icon) {
+        icon->sprite = selected;
+    }
+    if (icon) Tweens::Scale(icon->object(), 1.3f, 0.5f).setDelay(0.5f);
+    if (index + 1 < TotalItems) Dim(index + 1);
+    if (index - 1 >= 0 && index - 1 < TotalItems) Dim(index - 1);
+}
+
+void Scroller::Dim(int index) {
+    Image* icon = itemList[static_cast<size_t>(index)].get();
+    if (!icon) return;
+    Tweens::Scale(icon->object(), 0.8f, 0.25f);
+    icon->sprite = defaultSprite;
+}
+
+void Scroller::MoveNext() {
+    if (tempIndex >= TotalItems - 1) return;
+    ++tempIndex;
+    tempValue -= stepAmount;
+    Highlight();
+}
+
+void Scroller::MoveBack() {
+    if (tempIndex <= 0) return;
+    --tempIndex;
+    tempValue += stepAmount;
+    Highlight();
+}
+
+void Scroller::StepCompleted() {
+    Invoke("MoveNext", 1);
+}
+
+}  // namespace sw
