@@ -37,8 +37,7 @@ shift || true
 case "$what" in
   play)
     build release
-    # Until the menu exists, play starts on the first FOOT level.
-    [ $# -eq 0 ] && set -- --mode 0 --level 0
+    # With no arguments the game starts at its splash.
     exec build/release/surgery-ward "$@"
     ;;
   test)

@@ -27,6 +27,8 @@ void CheckBuildList(const Json& j, const std::string& file, std::vector<AssetIss
             issues.push_back({file, p, "each scene needs a name and a path"});
             continue;
         }
+        if (e.contains("listed") && !e["listed"].is_boolean())
+            issues.push_back({file, p + "/listed", "expected true or false"});
         if (!Resources::Exists(e["path"].get<std::string>()))
             issues.push_back(
                 {file, p + "/path", "missing scene '" + e["path"].get<std::string>() + "'"});

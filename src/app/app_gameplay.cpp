@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/app_services.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
-#include "platform/data/resources.h"
 #include "state/game_data.h"
 #include "state/general_manager.h"
 
@@ -28,14 +28,8 @@ bool StartGameplay(Engine& engine, int mode, int level) {
         log::Error("no scene named 'Gameplay' in Scenes/build.json");
         return false;
     }
-    if (!General_Manager::Instance) {
-        if (!Resources::Instantiate("Prefabs/Services/Services") || !General_Manager::Instance) {
-            log::Error("the game services (Prefabs/Services/Services) did not load");
-            return false;
-        }
-        // Their start reads the save file, as the splash would have long before.
-        engine.step();
-    }
+    // Their start reads the save file, as the splash would have long before.
+    if (!StartServices(engine)) return false;
     General_Manager& g = *General_Manager::Instance;
     g.selectedMode = static_cast<GameModes>(mode);
     g.currentLevelNo = level;

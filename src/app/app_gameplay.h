@@ -6,8 +6,7 @@
 
 namespace sw {
 
-// Creates the services from "Prefabs/Services/Services" when the run has none yet (and lets
-// them start, so the save file is read), sets General_Manager's selectedMode, currentLevelNo
+// Starts the services (StartServices), sets General_Manager's selectedMode, currentLevelNo
 // and totalLevels, and loads the scene named "Gameplay". False, logged, for a department or
 // level the game data does not have, or a build without that scene.
 bool StartGameplay(Engine& engine, int mode, int level);

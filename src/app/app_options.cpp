@@ -16,7 +16,7 @@ const char* UsageText() {
            "  --services FILE      steers the ad, analytics and other service stand-ins\n"
            "                       (default: services.json in the data directory)\n"
            "  --seed N             seed of the game's random numbers\n"
-           "  --scene N|NAME       first scene, by build index or name (default: FOOT level 0)\n"
+           "  --scene N|NAME       first scene, by build index or name (default: 0, the splash)\n"
            "  --input FILE         scripted pointer and app events, taps by name (see README)\n"
            "  --dump-state FILE    at the end of the run, write the scene, the open screens,\n"
            "                       the coins and the progress as one JSON object\n"

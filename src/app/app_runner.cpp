@@ -7,6 +7,7 @@
 #include <memory>
 #include "app/app_gameplay.h"
 #include "app/app_monkey.h"
+#include "app/app_services.h"
 #include "app/app_state_dump.h"
 
 #include "app/autoplay/autoplay_session.h"
@@ -26,10 +27,12 @@ namespace sw {
 
 namespace {
 
+// A number names a scene of the build list; a name may also name one off it (the demo).
 int SceneIndex(const std::string& scene) {
     char* end = nullptr;
     long v = std::strtol(scene.c_str(), &end, 10);
-    if (!scene.empty() && *end == 0) return static_cast<int>(v);
+    if (!scene.empty() && *end == 0)
+        return v < SceneManager::SceneCount() ? static_cast<int>(v) : -1;
     return SceneManager::IndexOf(scene);
 }
 
@@ -132,12 +135,19 @@ void InjectFaultFromEnvironment() {
 }  // namespace
 
 bool StartScene(Engine& engine, const AppOptions& o) {
-    // Until the menu hands levels over, --mode/--level start the gameplay scene directly, and
-    // so does a run that names no scene: the game opens on the first FOOT level.
-    if (o.mode >= 0 || o.level >= 0 || o.scene.empty())
+    // --mode/--level start the gameplay scene on that level, as the menu's level screen would.
+    if (o.mode >= 0 || o.level >= 0)
         return StartGameplay(engine, o.mode < 0 ? 0 : o.mode, o.level < 0 ? 0 : o.level);
-    if (engine.scenes().loadNow(SceneIndex(o.scene))) return true;
-    log::Error("cannot start: no scene '" + o.scene + "'");
+    // The game opens on the splash, build index 0.
+    const int index = o.scene.empty() ? 0 : SceneIndex(o.scene);
+    if (index < 0) {
+        log::Error("cannot start: no scene '" + o.scene + "'");
+        return false;
+    }
+    // The game's own scenes find the services running, as after the splash; the demo has none.
+    if (index < SceneManager::SceneCount() && !StartServices(engine)) return false;
+    if (engine.scenes().loadNow(index)) return true;
+    log::Error("cannot start: scene " + std::to_string(index) + " did not load");
     return false;
 }
 

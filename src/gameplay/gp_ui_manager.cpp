@@ -8,11 +8,13 @@
 #include "gameplay/game_manager.h"
 #include "gameplay/sounds_gp.h"
 #include "menu/achivement_stats.h"
+#include "platform/core/engine.h"
 #include "platform/core/fields.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/data/resources.h"
+#include "platform/services/ad_overlay.h"
 #include "platform/time/time.h"
 #include "platform/time/tween.h"
 #include "procedure/level_manager.h"
@@ -586,16 +588,47 @@ void GP_UI_Manager::BackPause() {
     if (g) g->isNextPressed = 1;
     if (!isTest() && PauseAdLimited % 2 != 0 && ads && Internet() && ads->isAdAvailableToWatch &&
         InterstitialReady()) {
+        // The menu loads whichever way the break ends, and also when it never answers.
         Ref<GP_UI_Manager> self(this);
-        ads->ShowAdBreak(
-            4,
-            [self] {
-                if (GP_UI_Manager* ui = self.get()) ui->Close_MC();
-            },
-            nullptr);
+        auto goOn = [self] {
+            if (GP_UI_Manager* ui = self.get()) ui->Close_MC();
+        };
+        ads->ShowAdBreak(4, goOn, goOn);
+        if (!leaving_) StartRoutine(AwaitAdAnswer());
         return;
     }
     LeaveToMenu();
+}
+
+Routine GP_UI_Manager::AwaitAdAnswer() {
+    double unanswered = 0;
+    while (!leaving_) {
+        co_await NextFrame{};
+        if (leaving_) co_return;
+        // The player may watch an ad as long as it lasts; only time with none up counts.
+        if (FullScreenAdShowing()) {
+            unanswered = 0;
+            continue;
+        }
+        unanswered += Time::unscaledDeltaTime();
+        const Ads_Manager* ads = Ads_Manager::instance;
+        // A later break took this one's callbacks, or the service went away: they never come.
+        const bool dropped = !ads || !ads->awaitingAnswer();
+        if (dropped || unanswered >= kAdAnswerTimeout) {
+            log::Warn("GP_UI_Manager: the ad break before the menu never answered; going on");
+            Close_MC();
+            co_return;
+        }
+    }
+}
+
+bool GP_UI_Manager::FullScreenAdShowing() const {
+    for (Object* root : Engine::current().roots()) {
+        if (!root->activeSelf()) continue;
+        const AdOverlay* ad = root->getComponent<AdOverlay>();
+        if (ad && ad->fullScreen()) return true;
+    }
+    return false;
 }
 
 void GP_UI_Manager::Close_MC() {

@@ -10,8 +10,9 @@
 //
 // Leaving for the menu needs a scene named "Menu" in the build; without one the player is
 // told ("Oops!" / "Try Again Later") and stays on the screen they were on. A level asset
-// that does not load shows the same message over the fail screen, so restart and home
-// still work.
+// that does not load shows the same message over the fail screen; its Okay takes the player
+// back to the department's level selection. A break the menu waits for (home from the
+// pause screen) goes on to the menu however it ends, and also when its answer never comes.
 #pragma once
 
 #include <memory>
@@ -145,6 +146,10 @@ class GP_UI_Manager : public Behaviour {
     // The player has completed, failed or left: the screens then ignore the other ways out.
     bool leaving() const { return leaving_; }
 
+    // Unscaled seconds with no full-screen ad up after which a break that a scene change
+    // waits for counts as never answering.
+    static constexpr double kAdAnswerTimeout = 10;
+
     // Whether a level is being played right now: started, not paused, not over.
     bool IsPlaying() const;
 
@@ -182,6 +187,9 @@ class GP_UI_Manager : public Behaviour {
     Routine CompleteRoutine();
     Routine NextRoutine();
     Routine TickTasks();
+    // Goes on to the menu when the pause break's answer never comes.
+    Routine AwaitAdAnswer();
+    bool FullScreenAdShowing() const;
     bool leaving_ = false;
     bool nextPressed_ = false;
     bool starRevealStarted_ = false;

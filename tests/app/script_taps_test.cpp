@@ -82,6 +82,8 @@ TEST(ScriptTapsRunTest, RunWithAMissedTapEndsNonZero) {
         o.headless = true;
         o.dataDir = dir.path();
         o.inputFile = dir.file("taps.txt");
+        o.mode = 0;
+        o.level = 0;
         EXPECT_EQ(RunGame(o), c.exit) << c.script;
     }
 }

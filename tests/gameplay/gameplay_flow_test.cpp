@@ -326,32 +326,29 @@ TEST_F(GameplayFlowTest, NextOnADepartmentsLastLevelUnlocksTheNextDepartment) {
     ASSERT_TRUE(files::ReadWhole(dir_.file("SaveData.json"), saved));
     ASSERT_TRUE(json::FromJsonOverwrite(saved, onDisk));
     EXPECT_TRUE(onDisk.gameMode_Data[1].isUnlocked);
-    // This build has no menu yet: the player is told and stays on the panel.
+    // The panel's button leads to the menu, behind the loading overlay.
     Tap(Find("CompleteCanvas/ModeCompleted/Panel/Menu"));
-    EXPECT_TRUE(Find("MessageCanvas")->activeSelf());
-    EXPECT_FALSE(ui_->loading_Canvas->activeSelf());
-    Tap(Find("MessageCanvas/Panel/OkayButton"));
     EXPECT_FALSE(Find("MessageCanvas")->activeSelf());
-    EXPECT_TRUE(ui_->ModeCompleted->activeSelf());
+    EXPECT_TRUE(ui_->loading_Canvas->activeSelf());
+    EXPECT_TRUE(ui_->leaving());
 }
 
-TEST_F(GameplayFlowTest, MissingLevelTellsThePlayerAndKeepsTheScreensUsable) {
-    Open(0, 5);  // FOOT has no sixth level yet
+TEST_F(GameplayFlowTest, MissingLevelTellsThePlayerAndSendsThemBackToChoose) {
+    Open(3, 0);  // KNEE has no levels in this build
     EXPECT_FALSE(gm_->current_Level);
-    EXPECT_EQ(gm_->missingLevelPath, "Department/0/05");
+    EXPECT_EQ(gm_->missingLevelPath, "Department/3/30");
     engine_.step();
     EXPECT_TRUE(Find("MessageCanvas")->activeSelf());
     EXPECT_TRUE(ui_->fail_Canvas->activeSelf());
     EXPECT_FALSE(ui_->description_Canvas->activeSelf());
-    Tap(Find("MessageCanvas/Panel/OkayButton"));
     Run(12);  // no automatic start, no timer failure
     EXPECT_FALSE(ui_->gamePlay_Canvas->activeSelf());
     EXPECT_FALSE(gm_->isFail);
-    // Restart still reloads the scene.
-    Tap(Find("FailCanvas/Panel/Restart"));
+    // Okay takes the player back to the department's level selection.
+    Tap(Find("MessageCanvas/Panel/OkayButton"));
+    EXPECT_EQ(g_->isNextPressed, 1);
     ASSERT_TRUE(Until([&] { return engine_.scenes().history().size() == 2; }, 1));
-    const int gameplay = SceneManager::IndexOf("Gameplay");
-    EXPECT_EQ(engine_.scenes().history(), (std::vector<int>{gameplay, gameplay}));
+    EXPECT_EQ(engine_.scenes().history().back(), SceneManager::IndexOf("Menu"));
 }
 
 TEST_F(GameplayFlowTest, LeftoverBonusFlagStillPlaysTheChosenLevel) {

@@ -57,6 +57,22 @@ TEST_F(SceneTest, LoadByNameReplacesSceneAtEndOfFrameKeepingSurvivors) {
     EXPECT_FALSE(SceneManager::LoadScene(7));
 }
 
+TEST_F(SceneTest, AnUnlistedSceneHasNoBuildIndexButLoadsByName) {
+    Write("Scenes/build.json", R"([{"name": "Tool", "path": "Scenes/Second", "listed": false},
+        {"name": "First", "path": "Scenes/First"}, {"name": "Odd", "path": "Scenes/Second",
+         "listed": "yes"}, {"name": "Second", "path": "Scenes/Second"}])");
+    // The listed scenes keep their order and indices; the others come after them.
+    EXPECT_EQ(SceneManager::SceneCount(), 2);
+    EXPECT_EQ(SceneManager::IndexOf("First"), 0);
+    EXPECT_EQ(SceneManager::IndexOf("Second"), 1);
+    EXPECT_GE(SceneManager::IndexOf("Tool"), 2);
+    EXPECT_GE(SceneManager::IndexOf("Odd"), 2);
+    ASSERT_TRUE(SceneManager::LoadScene("Tool"));
+    engine.step();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Tool");
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"New"}));
+}
+
 TEST_F(SceneTest, AsyncLoadReportsProgressAndWaitsForActivation) {
     engine.scenes().loadNow(0);
     auto op = SceneManager::LoadSceneAsync(1);

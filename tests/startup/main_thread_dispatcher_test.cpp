@@ -2,6 +2,8 @@
 // hand-overs from other threads, and actions that queue more.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,6 +72,29 @@ TEST(MainThreadDispatcherTest, AnActionThatQueuesMoreNeitherBlocksNorRunsThemThe
     engine.step();
     EXPECT_EQ(ran, (std::vector<std::string>{"outer", "after", "inner"}));
     EXPECT_EQ(again, 2);
+}
+
+TEST(MainThreadDispatcherTest, AnActionWaitingOnAnotherThreadsHandOverIsNotBlockedByTheQueue) {
+    Engine engine;
+    MainThreadDispatcher* d = MainThreadDispatcher::Instance();
+    std::thread worker;
+    std::promise<void> queued;
+    std::future<void> done = queued.get_future();
+    bool handedOver = false;
+    std::vector<std::string> ran;
+    d->Enqueue([&] {
+        // Were the queue locked while this runs, the worker's hand-over could not get in.
+        worker = std::thread([&] {
+            d->Enqueue([&] { ran.push_back("from worker"); });
+            queued.set_value();
+        });
+        handedOver = done.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    });
+    engine.step();
+    worker.join();
+    EXPECT_TRUE(handedOver);
+    engine.step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"from worker"}));
 }
 
 TEST(MainThreadDispatcherTest, OtherThreadsHandOverInTheirOwnOrderAndRunOnTheMainThread) {

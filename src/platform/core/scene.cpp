@@ -26,14 +26,26 @@ void SceneManager::readBuildList() {
         log::Error("Scenes/build.json is missing or not a list of scenes");
         return;
     }
+    std::vector<Entry> unlisted;
     for (const auto& e : *j) {
         if (!e.is_object() || !e.contains("name") || !e.contains("path") ||
             !e["name"].is_string() || !e["path"].is_string()) {
             log::Error("Scenes/build.json: each scene needs a name and a path");
             continue;
         }
-        build_.push_back({e["name"].get<std::string>(), e["path"].get<std::string>()});
+        const auto listed = e.find("listed");
+        if (listed != e.end() && !listed->is_boolean()) {
+            log::Error("Scenes/build.json: 'listed' of scene '" + e["name"].get<std::string>() +
+                       "' is not true or false; the scene stays off the list");
+        }
+        Entry entry{e["name"].get<std::string>(), e["path"].get<std::string>()};
+        if (listed == e.end() || *listed == true)
+            build_.push_back(std::move(entry));
+        else
+            unlisted.push_back(std::move(entry));
     }
+    listed_ = static_cast<int>(build_.size());
+    for (Entry& e : unlisted) build_.push_back(std::move(e));
 }
 
 int SceneManager::IndexOf(const std::string& name) {
@@ -46,7 +58,7 @@ int SceneManager::IndexOf(const std::string& name) {
 
 int SceneManager::SceneCount() {
     instance().readBuildList();
-    return static_cast<int>(instance().build_.size());
+    return instance().listed_;
 }
 
 int SceneManager::ActiveSceneIndex() {

@@ -1,6 +1,11 @@
 // Scenes: object trees loaded from assets, listed by build index in "Scenes/build.json"
 // ([{"name": "Splash", "path": "Scenes/Splash"}, ...]). Loading replaces the current scene
 // whole at the end of the frame; objects marked to survive scene loads stay.
+//
+// An entry with "listed": false (the engine's demo) is off the game's build list: it has no
+// build index of the game's, SceneCount leaves it out, and it is loaded by name. IndexOf
+// still hands out a number for it, past the listed scenes, so loading by name and by that
+// number agree.
 #pragma once
 
 #include <memory>
@@ -44,6 +49,7 @@ class SceneManager : public EngineSystem {
     static int ActiveSceneIndex();
     static std::string ActiveSceneName();
     static int IndexOf(const std::string& name);
+    // The listed scenes: build indices 0 to SceneCount() - 1.
     static int SceneCount();
     // Scenes loaded so far, by index (tests and the runner's summaries read it).
     const std::vector<int>& history() const { return history_; }
@@ -57,7 +63,8 @@ class SceneManager : public EngineSystem {
     void readBuildList();
     bool swapTo(int index, const Json& tree);
     Engine& engine_;
-    std::vector<Entry> build_;
+    std::vector<Entry> build_;  // the listed scenes first, then the unlisted ones
+    int listed_ = 0;
     bool buildRead_ = false;
     int active_ = -1;
     int pendingIndex_ = -1;
