@@ -46,6 +46,7 @@ class FrameDrawer : public EngineSystem {
 
     uint64_t textRenders() const { return text_ ? text_->renders() : 0; }
     size_t spritesDrawn() const { return spritesDrawn_; }
+    uint64_t rasterizations() const { return pictures_ ? pictures_->rasterizations() : 0; }
 
   private:
     struct RawTexture {

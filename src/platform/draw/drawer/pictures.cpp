@@ -80,6 +80,7 @@ SizedPicture PictureCache::sized(const std::string& assetPath, int w, int h) {
     if (!get(assetPath)) return {};  // missing: logged there
     SDL_Surface* made = nullptr;
     std::string file = Resources::FilePath(assetPath);
+    ++rasters_;
     if (IsSvg(assetPath)) {
         if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
             made = IMG_LoadSizedSVG_RW(rw, w, h);
@@ -112,6 +113,7 @@ SDL_Texture* PictureCache::get(const std::string& assetPath) {
     auto it = textures_.find(assetPath);
     if (it != textures_.end()) return it->second;
     SDL_Texture* t = nullptr;
+    ++rasters_;
     if (SDL_Surface* s = LoadPictureSurface(assetPath)) {
         t = upload(s);
         SDL_FreeSurface(s);
@@ -168,6 +170,7 @@ SizedPicture PictureCache::turned(const std::string& assetPath, int w, int h, in
     // The upright picture again as pixels (its texture cannot be read back).
     SDL_Surface* src = nullptr;
     std::string file = Resources::FilePath(assetPath);
+    ++rasters_;
     if (IsSvg(assetPath)) {
         if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
             SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);

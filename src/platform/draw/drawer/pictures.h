@@ -42,6 +42,7 @@ class PictureCache {
     SizedPicture turned(const std::string& assetPath, int w, int h, int degrees, bool flipX,
                         bool flipY);
     size_t size() const { return textures_.size(); }
+    uint64_t rasterizations() const { return rasters_; }
 
   private:
     struct Sized {
@@ -56,6 +57,7 @@ class PictureCache {
     // (path, w, h, turn): turn is 0 for upright, else degrees * 4 + flips + 1.
     std::map<std::tuple<std::string, int, int, int>, Sized> sized_;
     uint64_t clock_ = 0;
+    uint64_t rasters_ = 0;
 };
 
 }  // namespace sw::sdl
