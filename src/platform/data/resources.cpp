@@ -34,11 +34,19 @@ bool HasExtension(const std::string& p) {
     size_t dot = p.rfind('.');
     return dot != std::string::npos && (slash == std::string::npos || dot > slash);
 }
+uint64_t& Generation() {
+    static uint64_t generation = 1;
+    return generation;
+}
 }  // namespace
 
 void Resources::SetRoot(const std::string& dir) {
     RootDir() = dir;
+    ++Generation();
     ClearCache();
+}
+uint64_t Resources::RootGeneration() {
+    return Generation();
 }
 const std::string& Resources::Root() {
     return RootDir();

@@ -3,6 +3,7 @@
 // looked up as a ".json" object tree, the way level and screen assets are named in code.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@ class Resources {
   public:
     static void SetRoot(const std::string& dir);
     static const std::string& Root();
+    // Changes with every SetRoot, so what was resolved against the old folder is redone.
+    static uint64_t RootGeneration();
     // Absolute file path of an asset, or empty for a path that leaves the assets folder.
     static std::string FilePath(const std::string& assetPath);
     static bool Exists(const std::string& assetPath);
@@ -46,6 +49,8 @@ struct FontAsset {
 template <class Kind>
 struct AssetRef {
     std::string path;
+    // What the drawer resolved `path` to (see PictureTable); checked against the path on use.
+    mutable uint32_t resolved = 0;
     bool empty() const { return path.empty(); }
     friend bool operator==(const AssetRef& a, const AssetRef& b) { return a.path == b.path; }
 };

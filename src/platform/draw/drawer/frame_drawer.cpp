@@ -1,6 +1,8 @@
 #include "platform/draw/drawer/frame_drawer.h"
 
+#include "platform/draw/drawer/picture_raster.h"
 #include "platform/draw/particles.h"
+#include "platform/draw/picture_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +22,19 @@ SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
+// Only what changed is set again.
 void Modulate(SDL_Texture* t, Color c) {
-    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-    SDL_SetTextureAlphaMod(t, Byte(c.a));
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetTextureColorMod(t, &r, &g, &b);
+    SDL_GetTextureAlphaMod(t, &a);
+    if (r != Byte(c.r) || g != Byte(c.g) || b != Byte(c.b))
+        SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+    if (a != Byte(c.a)) SDL_SetTextureAlphaMod(t, Byte(c.a));
+}
+
+// Drawn with a colour or alpha other than the picture's own.
+bool Tinted(Color c) {
+    return Byte(c.r) != 255 || Byte(c.g) != 255 || Byte(c.b) != 255 || Byte(c.a) != 255;
 }
 
 Rect Normalized(Rect r, bool& flipX, bool& flipY) {
@@ -50,12 +62,17 @@ void FrameDrawer::attach(SDL_Renderer* r, SDL_Rect area, SDL_Surface* target) {
         detach();
         renderer_ = r;
         target_ = target;
-        pictures_ = std::make_unique<PictureCache>(r, target != nullptr);
+        pictures_ = std::make_unique<PictureCache>(r, target != nullptr, pictureBudget_);
         text_ = std::make_unique<TextCache>(r);
         SDL_RendererInfo info{};
         software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     }
     area_ = area;
+}
+
+void FrameDrawer::setPictureBudget(size_t bytes) {
+    pictureBudget_ = bytes;
+    if (pictures_) pictures_->setBudget(bytes);
 }
 
 void FrameDrawer::detach() {
@@ -72,8 +89,12 @@ void FrameDrawer::blit(const SizedPicture& pic, const SDL_Rect* src, SDL_Rect ds
     if (target_ && pic.surface) {
         // Whatever the renderer queued goes first, to keep the drawing order.
         SDL_RenderFlush(renderer_);
-        SDL_SetSurfaceColorMod(pic.surface, Byte(c.r), Byte(c.g), Byte(c.b));
-        SDL_SetSurfaceAlphaMod(pic.surface, Byte(c.a));
+        // A plain picture's run-length surface is never modulated (that would undo its
+        // encoding); a tinted one has a surface of its own.
+        if (Tinted(c)) {
+            SDL_SetSurfaceColorMod(pic.surface, Byte(c.r), Byte(c.g), Byte(c.b));
+            SDL_SetSurfaceAlphaMod(pic.surface, Byte(c.a));
+        }
         SDL_SetClipRect(target_, clip_ ? clip_ : &area_);
         SDL_BlitSurface(pic.surface, src, target_, &dst);
         return;
@@ -131,7 +152,8 @@ void FrameDrawer::drawWorld() {
     if (!cam) return;
 
     items_.clear();
-    std::vector<Object*> stack(engine_.roots().rbegin(), engine_.roots().rend());
+    std::vector<Object*>& stack = walk_;
+    stack.assign(engine_.roots().rbegin(), engine_.roots().rend());
     size_t index = 0;
     while (!stack.empty()) {
         Object* o = stack.back();
@@ -178,20 +200,19 @@ void FrameDrawer::drawParticles(const ParticleSystem* ps, const Camera* cam) {
             SDL_RenderFillRect(renderer_, &dst);
             continue;
         }
-        int deg = static_cast<int>(std::lround(-p.rotation));
-        SizedPicture pic = std::abs(deg) % 360 == 0 || !software_
-                               ? pictures_->sized(ps->sprite.path, w, w)
-                               : pictures_->turned(ps->sprite.path, w, w, deg, false, false);
-        if (!pic.texture) continue;
-        int tw = w, th = w;
-        SDL_QueryTexture(pic.texture, nullptr, nullptr, &tw, &th);
-        SDL_Rect d{static_cast<int>(std::lround(c.x - tw * 0.5f)),
-                   static_cast<int>(std::lround(c.y - th * 0.5f)), tw, th};
+        PictureId id = PictureTable::Of(ps->sprite);
         if (software_) {
+            int deg = SnapAngle(-p.rotation, w, w);
+            SizedPicture pic = pictures_->turned(id, w, w, deg, false, false, Tinted(p.color));
+            if (!pic.surface && !pic.texture) continue;
+            SDL_Rect d{static_cast<int>(std::lround(c.x - pic.w * 0.5f)),
+                       static_cast<int>(std::lround(c.y - pic.h * 0.5f)), pic.w, pic.h};
             blit(pic, nullptr, d, p.color);
         } else {
+            SizedPicture pic = pictures_->texture(id, w, w);
+            if (!pic.texture) continue;
             Modulate(pic.texture, p.color);
-            SDL_RenderCopyEx(renderer_, pic.texture, nullptr, &d, -p.rotation, nullptr,
+            SDL_RenderCopyEx(renderer_, pic.texture, nullptr, &dst, -p.rotation, nullptr,
                              SDL_FLIP_NONE);
         }
     }
@@ -220,42 +241,26 @@ void FrameDrawer::drawSprite(const SpriteRenderer* s, const Camera* cam) {
     SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
     bool fx = s->flipX != (scale.x < 0), fy = s->flipY != (scale.y < 0);
     float angle = -o->eulerAngles().z;
-    bool plain = std::fabs(angle) < 0.01f && !fx && !fy;
-    SizedPicture pic;
+    PictureId id = PictureTable::Of(s->sprite);
     if (software_) {
-        dst.x = std::round(dst.x), dst.y = std::round(dst.y);
-        pic = pictures_->sized(s->sprite.path, static_cast<int>(w), static_cast<int>(h));
-    } else {
-        pic.texture = pictures_->get(s->sprite.path);
-    }
-    SDL_Texture* tex = pic.texture;
-    if (!tex) return;
-    if (!plain && software_) {
-        // Turned once per angle and size, then copied like an upright one.
-        int deg = static_cast<int>(std::lround(angle));
-        SizedPicture t = pictures_->turned(s->sprite.path, static_cast<int>(w), static_cast<int>(h),
-                                           deg, fx, fy);
-        if (t.texture) {
-            int tw = 0, th = 0;
-            SDL_QueryTexture(t.texture, nullptr, nullptr, &tw, &th);
-            blit(t, nullptr,
-                 SDL_Rect{static_cast<int>(std::lround(c.x - tw * 0.5f)),
-                          static_cast<int>(std::lround(c.y - th * 0.5f)), tw, th},
-                 s->color);
-            ++spritesDrawn_;
-            return;
-        }
-    }
-    if (plain && software_) {
+        // Made once per size and (snapped) angle, then copied like an upright one.
+        int iw = static_cast<int>(w), ih = static_cast<int>(h);
+        int deg = SnapAngle(angle, iw, ih);
+        SizedPicture pic = pictures_->turned(id, iw, ih, deg, fx, fy, Tinted(s->color));
+        if (!pic.surface && !pic.texture) return;
         blit(pic, nullptr,
-             SDL_Rect{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(w),
-                      static_cast<int>(h)},
+             SDL_Rect{static_cast<int>(std::lround(c.x - pic.w * 0.5f)),
+                      static_cast<int>(std::lround(c.y - pic.h * 0.5f)), pic.w, pic.h},
              s->color);
         ++spritesDrawn_;
         return;
     }
+    SDL_Texture* tex =
+        pictures_->texture(id, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)))
+            .texture;
+    if (!tex) return;
     Modulate(tex, s->color);
-    if (plain) {
+    if (std::fabs(angle) < 0.01f && !fx && !fy) {
         SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     } else {
         int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
@@ -332,15 +337,15 @@ void Quad(SDL_Renderer* r, SDL_Texture* tex, const Vec2 (&corner)[4], const SDL_
 }  // namespace
 
 void FrameDrawer::drawImage(const Image* img, const UiNode& n) {
-    SDL_Texture* tex = img->sprite.empty() ? nullptr : pictures_->get(img->sprite.path);
-    if (!img->sprite.empty() && !tex) return;
+    PictureId id = PictureTable::Of(img->sprite);
+    if (id && !pictures_->available(id)) return;
     bool fx, fy;
     Rect r = Normalized(n.frame.screen(), fx, fy);
     Color col = img->drawColor();
     auto out = [this](Vec2 p) { return toOutput(p); };
-    if (tex && img->preserveAspect) {
-        int tw = 0, th = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (id && img->preserveAspect) {
+        Vec2 authored = PictureTable::Size(id);
+        float tw = authored.x, th = authored.y;
         if (tw > 0 && th > 0) {
             Vec2 sz = r.size();
             float k = std::min(sz.x / tw, sz.y / th);
@@ -373,7 +378,10 @@ void FrameDrawer::drawImage(const Image* img, const UiNode& n) {
             float t = std::min(tx, ty);
             return c + d * t;
         };
-        std::vector<float> angles{start};
+        SDL_Texture* tex = id ? texture(id, r.size()) : nullptr;
+        if (id && !tex) return;
+        fanAngles_.clear();
+        fanAngles_.push_back(start);
         // Corners inside the sweep, so the edge stays straight.
         for (int q = 0; q < 4; ++q) {
             float corner =
@@ -382,16 +390,18 @@ void FrameDrawer::drawImage(const Image* img, const UiNode& n) {
             for (float k = -720; k <= 720; k += 360) {
                 float a = corner + k;
                 float rel = (a - start) / sweep;
-                if (rel > 0 && rel < 1) angles.push_back(a);
+                if (rel > 0 && rel < 1) fanAngles_.push_back(a);
             }
         }
-        angles.push_back(start + sweep);
-        std::sort(angles.begin(), angles.end(),
+        fanAngles_.push_back(start + sweep);
+        std::sort(fanAngles_.begin(), fanAngles_.end(),
                   [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
-        std::vector<SDL_Vertex> v;
-        std::vector<int> idx;
+        std::vector<SDL_Vertex>& v = fanVertices_;
+        std::vector<int>& idx = fanIndices_;
+        v.clear();
+        idx.clear();
         v.push_back({out(c), sc, uvAt(c)});
-        for (float a : angles) {
+        for (float a : fanAngles_) {
             Vec2 p = edge(a);
             v.push_back({out(p), sc, uvAt(p)});
         }
@@ -429,19 +439,23 @@ void FrameDrawer::drawImage(const Image* img, const UiNode& n) {
     bool turned = std::fabs(n.angle) >= 0.01f;
     if (turned)
         for (Vec2& p : corner) p = Rotate(p, n.frame.origin, n.angle);
-    if (tex && !turned && !fx && !fy) {
+    if (id && !turned && !fx && !fy) {
         // Axis-aligned: a plain copy is the fast path of every renderer.
         SizedPicture pic;
+        SDL_Texture* tex = nullptr;
         if (software_) {
             Vec2 full = r.size();
             int fw = static_cast<int>(std::lround(full.x)),
                 fh = static_cast<int>(std::lround(full.y));
             if (fw < 1 || fh < 1) return;
-            pic = pictures_->sized(img->sprite.path, fw, fh);
-            if (pic.texture) tex = pic.texture;
+            pic = pictures_->sized(id, fw, fh, Tinted(col));
+        } else {
+            pic = pictures_->texture(id, static_cast<int>(std::ceil(r.size().x)),
+                                     static_cast<int>(std::ceil(r.size().y)));
+            tex = pic.texture;
         }
-        int tw = 0, th = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        if (!pic.surface && !tex) return;
+        int tw = pic.w, th = pic.h;
         SDL_Rect src{static_cast<int>(std::lround(uv[0].x * tw)),
                      static_cast<int>(std::lround(uv[2].y * th)),
                      static_cast<int>(std::lround((uv[1].x - uv[0].x) * tw)),
@@ -449,7 +463,7 @@ void FrameDrawer::drawImage(const Image* img, const UiNode& n) {
         SDL_FPoint tl = toOutput({shown.min.x, shown.max.y});
         SDL_FRect dst{tl.x, tl.y, shown.size().x, shown.size().y};
         if (src.w <= 0 || src.h <= 0) return;
-        if (software_ && pic.texture) {
+        if (software_) {
             blit(pic, &src,
                  SDL_Rect{static_cast<int>(std::lround(tl.x)), static_cast<int>(std::lround(tl.y)),
                           src.w, src.h},
@@ -460,7 +474,7 @@ void FrameDrawer::drawImage(const Image* img, const UiNode& n) {
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
         return;
     }
-    if (!tex && !turned) {
+    if (!id && !turned) {
         SDL_FPoint tl = toOutput({shown.min.x, shown.max.y});
         SDL_FRect dst{tl.x, tl.y, shown.size().x, shown.size().y};
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -468,7 +482,15 @@ void FrameDrawer::drawImage(const Image* img, const UiNode& n) {
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
+    SDL_Texture* tex = id ? texture(id, r.size()) : nullptr;
+    if (id && !tex) return;
     Quad(renderer_, tex, corner, uv, sc, out);
+}
+
+SDL_Texture* FrameDrawer::texture(PictureId id, Vec2 size) {
+    return pictures_
+        ->texture(id, static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y)))
+        .texture;
 }
 
 SDL_Texture* FrameDrawer::rawTexture(const RawImage* img) {
@@ -498,12 +520,12 @@ SDL_Texture* FrameDrawer::rawTexture(const RawImage* img) {
 }
 
 void FrameDrawer::drawRawImage(const RawImage* img, const UiNode& n) {
-    SDL_Texture* tex = img->texture           ? rawTexture(img)
-                       : img->picture.empty() ? nullptr
-                                              : pictures_->get(img->picture.path);
-    if (!tex) return;
     bool fx, fy;
     Rect r = Normalized(n.frame.screen(), fx, fy);
+    SDL_Texture* tex = img->texture           ? rawTexture(img)
+                       : img->picture.empty() ? nullptr
+                                              : texture(PictureTable::Of(img->picture), r.size());
+    if (!tex) return;
     SDL_FPoint tl = toOutput({r.min.x, r.max.y});
     SDL_FRect dst{tl.x, tl.y, r.size().x, r.size().y};
     Modulate(tex, img->drawColor());

@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/draw/drawer/pictures.h"
 #include "platform/draw/drawer/text_cache.h"
+#include "platform/draw/picture_table.h"
 #include "platform/draw/render.h"
 #include "platform/ui/ui_events.h"
 
@@ -46,6 +47,11 @@ class FrameDrawer : public EngineSystem {
 
     uint64_t textRenders() const { return text_ ? text_->renders() : 0; }
     size_t spritesDrawn() const { return spritesDrawn_; }
+    uint64_t rasterizations() const { return pictures_ ? pictures_->rasterizations() : 0; }
+    // The pictures kept for the attached renderer (null when detached).
+    const PictureCache* pictures() const { return pictures_.get(); }
+    // Bytes of pictures kept at most; applies to the next attach too.
+    void setPictureBudget(size_t bytes);
 
   private:
     struct RawTexture {
@@ -67,6 +73,8 @@ class FrameDrawer : public EngineSystem {
     void drawRawImage(const RawImage* img, const UiNode& n);
     void drawText(const Text* t, const UiNode& n);
     SDL_Texture* rawTexture(const RawImage* img);
+    // The picture as a texture at least `size` pixels, for the renderer to scale and turn.
+    SDL_Texture* texture(PictureId id, Vec2 size);
     // Screen point (origin bottom left) to renderer output pixels.
     SDL_FPoint toOutput(Vec2 p) const;
     // An unturned, unscaled copy of a sized picture; clip in output pixels (null: the area).
@@ -80,6 +88,7 @@ class FrameDrawer : public EngineSystem {
     SDL_Surface* target_ = nullptr;
     SDL_Rect area_{};
     std::unique_ptr<PictureCache> pictures_;
+    size_t pictureBudget_ = PictureCache::kDefaultBudget;
     std::unique_ptr<TextCache> text_;
     std::map<const RawImage*, RawTexture> raw_;
     struct Item {
@@ -88,6 +97,11 @@ class FrameDrawer : public EngineSystem {
         size_t index;
     };
     std::vector<Item> items_;
+    std::vector<Object*> walk_;
+    // A radial fill's fan, kept between frames.
+    std::vector<float> fanAngles_;
+    std::vector<SDL_Vertex> fanVertices_;
+    std::vector<int> fanIndices_;
     size_t spritesDrawn_ = 0;
 };
 

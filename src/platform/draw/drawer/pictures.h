@@ -1,61 +1,98 @@
-// Pictures for one SDL renderer: PNG through IMG_Load, SVG rasterized through SDL2_image at
-// twice its authored size (so it stays sharp on a phone-sized view), one texture per path.
-// A missing or unreadable picture is logged once and draws nothing.
+// Pictures for one SDL renderer, by handle (PictureTable). An SVG is rasterized through
+// SDL2_image once per step of a size ladder it is drawn at (picture_raster.h), a PNG decoded
+// once; every drawn size and angle is resampled from that raster and kept. A missing or
+// unreadable picture is logged once and draws nothing.
 //
-// A software renderer scales pictures per pixel, with nearest sampling, on every draw; for it
-// pictures are also kept at the exact pixel sizes they are drawn at (SVG rasterized at that
-// size, PNG scaled smoothly once), so each draw is a plain blend, and a picture with no
-// transparent pixel is copied without blending at all.
+// For a window's renderer, which scales and turns textures itself, pictures are textures at
+// their ladder size. For the software renderer's own surface they are surfaces at exactly
+// the size and angle they are drawn at, so each draw is a plain blit: run-length encoded
+// (clear pixels skipped, opaque runs copied whole) for an unmodulated draw, and a plain
+// surface for a tinted or faded one, so SDL never switches one surface between the two.
+//
+// Everything kept counts its pixel bytes against one budget; past it the least recently
+// used go first (a list and a hash of integer keys: O(1) per use and per eviction).
 #pragma once
 
 #include <SDL.h>
 
-#include <map>
+#include <cstdint>
+#include <list>
 #include <string>
-#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/draw/picture_table.h"
 
 namespace sw::sdl {
 
-// The picture as a surface (caller frees), or null.
+// The picture as a surface (caller frees), or null: an SVG at twice its authored size.
 SDL_Surface* LoadPictureSurface(const std::string& assetPath);
 
-// A sized picture: as a texture, and (when the drawer blits onto a surface itself) as a
-// run-length encoded surface, whose blits skip clear pixels and copy opaque runs whole.
 struct SizedPicture {
-    SDL_Texture* texture = nullptr;
-    SDL_Surface* surface = nullptr;
+    SDL_Texture* texture = nullptr;  // window renderers
+    SDL_Surface* surface = nullptr;  // the software renderer's surface
+    int w = 0, h = 0;
+    bool opaque = false;
 };
 
 class PictureCache {
   public:
-    PictureCache(SDL_Renderer* r, bool keepSurfaces) : renderer_(r), keepSurfaces_(keepSurfaces) {}
+    static constexpr size_t kDefaultBudget = size_t{40} << 20;
+
+    PictureCache(SDL_Renderer* r, bool keepSurfaces, size_t budgetBytes = kDefaultBudget);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
-    SDL_Texture* get(const std::string& assetPath);
-    // The picture at exactly w x h pixels; the least recently used sizes are dropped.
-    SizedPicture sized(const std::string& assetPath, int w, int h);
-    // The sized picture turned clockwise on screen by `degrees` (whole degrees) and
-    // mirrored, on a transparent square of its bounding size: what a software renderer would
-    // otherwise turn pixel by pixel on every draw.
-    SizedPicture turned(const std::string& assetPath, int w, int h, int degrees, bool flipX,
-                        bool flipY);
-    size_t size() const { return textures_.size(); }
+    // Whether the picture can be drawn: its header reads and, once tried, it decodes.
+    bool available(PictureId id);
+    // For a surface blit: exactly w x h, upright; `tinted` for a draw with a colour or alpha.
+    SizedPicture sized(PictureId id, int w, int h, bool tinted);
+    // Turned clockwise on screen by whole `degrees` and mirrored, on a transparent canvas of
+    // its bounding size.
+    SizedPicture turned(PictureId id, int w, int h, int degrees, bool flipX, bool flipY,
+                        bool tinted);
+    // A texture at least w x h (its ladder step), for a renderer to scale and turn.
+    SizedPicture texture(PictureId id, int w, int h);
+
+    size_t bytes() const { return bytes_; }
+    size_t budget() const { return budget_; }
+    void setBudget(size_t bytes) {
+        budget_ = bytes;
+        evict();
+    }
+    size_t entries() const { return lru_.size(); }
+    uint64_t rasterizations() const { return rasters_; }
 
   private:
-    struct Sized {
+    struct Entry {
+        uint64_t key = 0;
         SizedPicture picture;
-        uint64_t used = 0;
+        size_t bytes = 0;
     };
-    SDL_Texture* upload(SDL_Surface* s);
+    struct Source {
+        bool tried = false;
+        bool failed = false;
+        std::string svg;  // the file, read once
+        uint64_t generation = 0;
+    };
+    Source* source(PictureId id);
+    // The ladder raster (SVG) or the decoded picture (PNG) that sizes are made from.
+    SDL_Surface* master(PictureId id, int w, int h);
+    SDL_Surface* rasterize(PictureId id, Source& src, int w, int h);
+    const Entry* find(uint64_t key);
+    SizedPicture keep(uint64_t key, SDL_Surface* made, bool asTexture, bool rle);
+    void evict();
+    SDL_Texture* upload(SDL_Surface* s, bool opaque);
+
     SDL_Renderer* renderer_;
     bool keepSurfaces_;
-    std::map<std::string, SDL_Texture*> textures_;  // null entries: failed, not retried
-    SizedPicture keep(std::tuple<std::string, int, int, int> key, SDL_Surface* made);
-    // (path, w, h, turn): turn is 0 for upright, else degrees * 4 + flips + 1.
-    std::map<std::tuple<std::string, int, int, int>, Sized> sized_;
-    uint64_t clock_ = 0;
+    size_t budget_;
+    size_t bytes_ = 0;
+    uint64_t rasters_ = 0;
+    std::vector<Source> sources_;  // by handle
+    std::list<Entry> lru_;         // most recently used first
+    std::unordered_map<uint64_t, std::list<Entry>::iterator> index_;
 };
 
 }  // namespace sw::sdl

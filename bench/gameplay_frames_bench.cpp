@@ -1,0 +1,111 @@
+// The FOOT levels as a player's frames draw them: each level played by the autoplayer with
+// every frame drawn by the software renderer at 720 x 1280, and its frames reported by the
+// moment they belong to: the description screen, play (a tool in hand, patches fading) and
+// the reward page (confetti). Per moment: median, 90th and 99th percentile of the drawing
+// time in ms, and the heap allocations of a whole frame (autoplayer, engine step and
+// drawing) as a median and a maximum. "rasters" counts pictures rasterized in the level.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app_gameplay.h"
+#include "app/autoplay/autoplayer.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/gp_ui_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/data/files.h"
+#include "platform/data/prefs.h"
+#include "platform/headless/capture.h"
+#include "support/alloc_counter.h"
+
+namespace sw {
+namespace {
+
+struct Moment {
+    std::vector<double> ms;
+    std::vector<double> allocs;
+};
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+bool OnDescription() {
+    GameManager* gm = GameManager::Instance;
+    GP_UI_Manager* ui = gm ? gm->ui_manager.get() : nullptr;
+    Object* screen = ui ? ui->description_Canvas.get() : nullptr;
+    return screen && screen->activeInHierarchy();
+}
+
+void BM_GameplayFrames(benchmark::State& state) {
+    std::error_code ec;
+    const auto dir = std::filesystem::temp_directory_path(ec) / "surgery-ward-frames-bench";
+    std::filesystem::create_directories(dir, ec);
+    files::SetDataDir(dir.string());
+    log::SetMinLevel(log::Level::Error);
+    Moment description, play, reward;
+    double first = 0;
+    uint64_t rasters = 0;
+    for (auto _ : state) {
+        Prefs::Reset();
+        Engine engine;
+        engine.renderEnabled = false;
+        FrameCapture cap(engine, 720, 1280);
+        if (!StartGameplay(engine, 0, static_cast<int>(state.range(0)))) {
+            state.SkipWithError("the gameplay scene did not start");
+            break;
+        }
+        Autoplayer player(engine);
+        auto frame = [&](Moment* m, bool tap) {
+            test::AllocScope allocs;
+            if (tap)
+                player.TapButtonAfterLevel("OkayButtonPressed");
+            else
+                player.BeforeFrame();
+            engine.step();
+            auto t0 = std::chrono::steady_clock::now();
+            cap.draw();
+            double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count();
+            if (description.ms.empty() && play.ms.empty()) first = ms;
+            if (!m) m = OnDescription() ? &description : &play;
+            m->ms.push_back(ms);
+            m->allocs.push_back(static_cast<double>(allocs.made()));
+        };
+        while (!player.finished() && engine.clock().time < 600) frame(nullptr, false);
+        const double until = engine.clock().unscaledTime + 9.0;
+        while (engine.clock().unscaledTime < until) frame(&reward, true);
+        rasters = cap.drawer().rasterizations();
+    }
+    log::SetMinLevel(log::Level::Info);
+    files::SetDataDir("");
+    std::filesystem::remove_all(dir, ec);
+    auto report = [&](const char* name, const Moment& m) {
+        std::string n(name);
+        state.counters[n + "_p50"] = Percentile(m.ms, 0.5);
+        state.counters[n + "_p90"] = Percentile(m.ms, 0.9);
+        state.counters[n + "_p99"] = Percentile(m.ms, 0.99);
+        state.counters[n + "_allocs"] = Percentile(m.allocs, 0.5);
+        state.counters[n + "_allocs_max"] = Percentile(m.allocs, 1.0);
+    };
+    report("desc", description);
+    report("play", play);
+    report("reward", reward);
+    state.counters["first_ms"] = first;
+    state.counters["rasters"] = static_cast<double>(rasters);
+    state.counters["frames"] =
+        static_cast<double>(description.ms.size() + play.ms.size() + reward.ms.size());
+}
+BENCHMARK(BM_GameplayFrames)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sw

@@ -1,0 +1,148 @@
+#include "platform/draw/drawer/picture_raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sw::sdl {
+
+int LadderStep(float scale) {
+    if (!(scale > 0)) return -64;
+    // A hair under a step still takes that step: float noise must not double the rasters.
+    return static_cast<int>(std::ceil(std::log2(scale) * kLadderStepsPerOctave - 1e-3f));
+}
+
+float LadderScale(int step) {
+    return std::exp2(static_cast<float>(step) / kLadderStepsPerOctave);
+}
+
+int AngleStep(int w, int h) {
+    static const int kDivisors[] = {15, 12, 10, 9, 8, 6, 5, 4, 3, 2, 1};
+    const float radius = 0.5f * std::sqrt(static_cast<float>(w) * w + static_cast<float>(h) * h);
+    if (radius <= 0) return 1;
+    // A turn by step/2 moves a corner by radius * step/2 (radians).
+    const float most = 2 * kMaxCornerShift / radius * 57.29578f;
+    for (int d : kDivisors)
+        if (static_cast<float>(d) <= most) return d;
+    return 1;
+}
+
+int SnapAngle(float degrees, int w, int h) {
+    const int step = AngleStep(w, h);
+    int a = static_cast<int>(std::lround(degrees / static_cast<float>(step))) * step;
+    return ((a % 360) + 360) % 360;
+}
+
+namespace {
+
+Uint32 Pixel(const SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) + y * s->pitch)[x];
+}
+
+Uint32 Pack(const float (&acc)[4]) {
+    if (acc[0] <= 0.002f) return 0;
+    auto byte = [](float v) { return static_cast<Uint32>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
+    return (byte(acc[0] * 255.0f) << 24) | (byte(acc[1] / acc[0]) << 16) |
+           (byte(acc[2] / acc[0]) << 8) | byte(acc[3] / acc[0]);
+}
+
+// Adds a pixel's premultiplied colour, weighted.
+void Add(float (&acc)[4], Uint32 q, float weight) {
+    float al = static_cast<float>(q >> 24) / 255.0f * weight;
+    acc[0] += al;
+    acc[1] += static_cast<float>((q >> 16) & 0xFF) * al;
+    acc[2] += static_cast<float>((q >> 8) & 0xFF) * al;
+    acc[3] += static_cast<float>(q & 0xFF) * al;
+}
+
+// A 2 x 2 box: a quarter of the pixels (odd edges keep their last column or row).
+SDL_Surface* Halve(SDL_Surface* p) {
+    const int w = std::max(1, p->w / 2), h = std::max(1, p->h / 2);
+    SDL_Surface* q = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!q) return nullptr;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<char*>(q->pixels) + y * q->pitch);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = std::min(2 * x, p->w - 1), x1 = std::min(2 * x + 1, p->w - 1);
+            const int y0 = std::min(2 * y, p->h - 1), y1 = std::min(2 * y + 1, p->h - 1);
+            float acc[4] = {0, 0, 0, 0};
+            Add(acc, Pixel(p, x0, y0), 0.25f);
+            Add(acc, Pixel(p, x1, y0), 0.25f);
+            Add(acc, Pixel(p, x0, y1), 0.25f);
+            Add(acc, Pixel(p, x1, y1), 0.25f);
+            row[x] = Pack(acc);
+        }
+    }
+    return q;
+}
+
+}  // namespace
+
+SDL_Surface* Resample(SDL_Surface* src, int w, int h, float degrees, bool flipX, bool flipY) {
+    return Resample(src, w, h, degrees, flipX, flipY, 0, 0);
+}
+
+SDL_Surface* Resample(SDL_Surface* src, int w, int h, float degrees, bool flipX, bool flipY,
+                      int canvasW, int canvasH) {
+    if (!src || w <= 0 || h <= 0 || src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_MUSTLOCK(src))
+        return nullptr;
+    degrees = std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f);
+    SDL_Surface* p = src;
+    while (p->w >= 2 * w && p->h >= 2 * h && p->w > 1 && p->h > 1) {
+        SDL_Surface* half = Halve(p);
+        if (p != src) SDL_FreeSurface(p);
+        if (!half) return nullptr;
+        p = half;
+    }
+    const bool turned = degrees != 0.0f;
+    const float a = degrees * 3.14159265f / 180.0f;
+    const float c = turned ? std::cos(a) : 1.0f, sn = turned ? std::sin(a) : 0.0f;
+    const int bw = canvasW > 0 ? canvasW
+                   : turned
+                       ? static_cast<int>(std::ceil(std::fabs(w * c) + std::fabs(h * sn) - 1e-3f))
+                       : w;
+    const int bh = canvasH > 0 ? canvasH
+                   : turned
+                       ? static_cast<int>(std::ceil(std::fabs(w * sn) + std::fabs(h * c) - 1e-3f))
+                       : h;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, bw, bh, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) {
+        if (p != src) SDL_FreeSurface(p);
+        return nullptr;
+    }
+    const float kx = static_cast<float>(p->w) / static_cast<float>(w),
+                ky = static_cast<float>(p->h) / static_cast<float>(h);
+    auto tap = [&](int x, int y) -> Uint32 {
+        if (x < 0 || y < 0 || x >= p->w || y >= p->h) return 0;
+        return Pixel(p, x, y);
+    };
+    const bool same = !turned && !flipX && !flipY && p->w == w && p->h == h && bw == w && bh == h;
+    for (int y = 0; y < bh; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<char*>(out->pixels) + y * out->pitch);
+        if (same) {
+            for (int x = 0; x < bw; ++x) row[x] = Pixel(p, x, y);
+            continue;
+        }
+        for (int x = 0; x < bw; ++x) {
+            // Back from the turned picture (clockwise on a y-down screen) to the upright one.
+            float dx = x + 0.5f - bw * 0.5f, dy = y + 0.5f - bh * 0.5f;
+            float ux = dx * c + dy * sn + w * 0.5f, uy = -dx * sn + dy * c + h * 0.5f;
+            if (flipX) ux = w - ux;
+            if (flipY) uy = h - uy;
+            // Then into the source's pixels, sampled at their centres.
+            float sx = ux * kx - 0.5f, sy = uy * ky - 0.5f;
+            int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+            float fx = sx - static_cast<float>(x0), fy = sy - static_cast<float>(y0);
+            float acc[4] = {0, 0, 0, 0};
+            Add(acc, tap(x0, y0), (1 - fx) * (1 - fy));
+            Add(acc, tap(x0 + 1, y0), fx * (1 - fy));
+            Add(acc, tap(x0, y0 + 1), (1 - fx) * fy);
+            Add(acc, tap(x0 + 1, y0 + 1), fx * fy);
+            row[x] = Pack(acc);
+        }
+    }
+    if (p != src) SDL_FreeSurface(p);
+    return out;
+}
+
+}  // namespace sw::sdl
