@@ -15,6 +15,10 @@ void DragCollider::OnCollisionEnter2D(const Collision2D& c) {
     if (DragInput* tool = sourceDragInput.get()) tool->ContactBegan(c, object());
 }
 
+void DragCollider::OnTriggerEnter2D(Collider2D* other) {
+    if (DragInput* tool = sourceDragInput.get()) tool->OverlapBegan(other);
+}
+
 void DragCollider::OnCollisionExit2D(const Collision2D& c) {
     if (DragInput* tool = sourceDragInput.get()) tool->ContactEnded(c, true);
 }

@@ -6,12 +6,14 @@
 #include "platform/draw/render.h"
 #include "platform/time/tween.h"
 #include "procedure/input_thro_col.h"
+#include "procedure/item_cliked.h"
 #include "procedure/level_host.h"
 #include "procedure/multiple_objects_action.h"
 #include "procedure/step.h"
 #include "procedure/sub_step.h"
 #include "procedure/tool_animation.h"
 #include "state/general_manager.h"
+#include "ui/active_object.h"
 
 namespace sw {
 
@@ -225,6 +227,45 @@ void DragInput::ContactBegan(const Collision2D& c, Object* relay) {
         if (InputCol) InputCol->IsDrag = true;
         isCollide = true;
     }
+    Object* self = relay ? relay : object();
+    if (FotScissorLEvel && other->tag == "TryCollider" && self->tag == "TaskCollider")
+        Drop(self, relay != nullptr);
+}
+
+void DragInput::Drop(Object* dropped, bool fromRelay) {
+    DragInput* own = fromRelay ? dropped->getComponent<DragInput>() : this;
+    ActiveObject* switches = dropped->getComponent<ActiveObject>();
+    // Dropped once: the drop switches these off, and a second touch of the zone while the
+    // object settles must not count it again.
+    if ((own && !own->enabled()) || (!own && switches && !switches->enabled())) return;
+    moveObjectWithDrag = false;
+    if (switches && !switches->StartObj.empty() && switches->StartObj[0]) {
+        if (DragInput* companion = switches->StartObj[0]->getComponent<DragInput>())
+            companion->object()->localPosition =
+                Vec3{companion->startPos.x, companion->startPos.y, 0};
+    }
+    if (fromRelay || !toolSpriteOn)
+        if (auto* picture = dropped->getComponent<SpriteRenderer>()) picture->setEnabled(false);
+    if (switches) switches->setEnabled(false);
+    if (own) own->setEnabled(false);
+    // The counter of the step the object was dropped in, even if the step ends meanwhile.
+    Ref<MultipleObjectsAction> counter(CountingSubStep(CurrentStep()));
+    Tweens::MoveLocal(dropped, Vec3{DropPoint.x, DropPoint.y, 0}, kDropTime).onComplete([counter] {
+        if (LevelHost* host = LevelHost::Current()) host->PlayToolSfx(6, 0.5f, false);
+        if (MultipleObjectsAction* m = counter.get()) m->Task_Count();
+    });
+}
+
+void DragInput::OnTriggerEnter2D(Collider2D* other) {
+    OverlapBegan(other);
+}
+
+void DragInput::OverlapBegan(Collider2D* other) {
+    if (!other || other->object()->tag != "Germs") return;
+    if (LevelHost* host = LevelHost::Current()) host->SetHintHandShown(false);
+    other->isTrigger = false;
+    if (auto* germ = other->object()->getComponent<ItemCliked>()) germ->isClickable = true;
+    if (_collider) _collider->setEnabled(false);
 }
 
 void DragInput::ContactEnded(const Collision2D& c, bool fromRelay) {

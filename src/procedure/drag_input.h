@@ -6,7 +6,12 @@
 //
 // The step sequencer hands it its rest pose, in-hand pose and contact effect per step.
 // A second collider of the tool (DragCollider) feeds the same contact rules through
-// ContactBegan/ContactEnded.
+// ContactBegan/ContactEnded/OverlapBegan.
+//
+// Two rules serve particular levels: a tool tagged "TaskCollider" with `FotScissorLEvel`
+// that touches a drop zone ("TryCollider") lets go and settles on `DropPoint`, counting one
+// object of the step's counter (the scissor drop); a tool entering a germ's zone ("Germs")
+// arms that germ for its tap and switches its own collider off until the germ is killed.
 #pragma once
 
 #include <vector>
@@ -70,6 +75,8 @@ class DragInput : public Behaviour {
     // (`relay` is that collider's object, null for the tool itself).
     void ContactBegan(const Collision2D& c, Object* relay);
     void ContactEnded(const Collision2D& c, bool fromRelay);
+    // A trigger zone tagged "Germs" touched: the germ is armed for its tap.
+    void OverlapBegan(Collider2D* other);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -78,8 +85,14 @@ class DragInput : public Behaviour {
     void OnMouseUp() override;
     void OnCollisionEnter2D(const Collision2D& c) override;
     void OnCollisionExit2D(const Collision2D& c) override;
+    void OnTriggerEnter2D(Collider2D* other) override;
+
+    // How long the scissor drop takes to reach `DropPoint`.
+    static constexpr float kDropTime = 0.7f;
 
   private:
+    // The scissor drop of `dropped` (this tool, or a DragCollider's object acting for it).
+    void Drop(Object* dropped, bool fromRelay);
     bool acceptsPointer() const;
     Vec3 pointerWorld() const;
     void PoseTool(Vec3 pos, Vec3 rot, Vec3 scale, float seconds);

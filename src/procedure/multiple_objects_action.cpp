@@ -30,6 +30,7 @@ SW_REGISTER(MultipleObjectsAction)
 
 void MultipleObjectsAction::OnEnable() {
     completeCount = static_cast<int>(operation_Objects.size());
+    Track();
     if (isNoticetask)
         if (LevelHost* ui = Screens()) ui->ShowNotice(TaskNotice);
 }
@@ -37,6 +38,7 @@ void MultipleObjectsAction::OnEnable() {
 void MultipleObjectsAction::Start() {
     Invoke("DelayComplete", Delay);
     ThingsDoneStart();
+    if (completeCount == 0) SubStepCompleted();
 }
 
 void MultipleObjectsAction::DelayComplete() {
@@ -49,20 +51,24 @@ void MultipleObjectsAction::CheckCompletion(int id) {
         return;
     }
     const auto i = static_cast<size_t>(id);
+    Track();
+    if (hit_[i]) return;
+    hit_[i] = true;
     Object* pointer = i < pointer_Objects.size() ? pointer_Objects[i].get() : nullptr;
     if (General_Manager::Instance) General_Manager::Instance->Vibrate();
     SpriteRenderer* picture = operation_Objects[i].get();
     if (IsActive && picture) picture->object()->setActive(true);
     if (isPointer && pointer) pointer->setActive(false);
     Ref<MultipleObjectsAction> self(this);
-    auto counted = [self] {
-        if (MultipleObjectsAction* m = self.get()) m->Task_Count();
+    auto ended = [self, i] {
+        if (MultipleObjectsAction* m = self.get()) m->EffectEnded(i);
     };
-    if (isTransform && picture)
+    const bool moves = isTransform && picture, fades = isFade && picture;
+    effectsRunning_[i] = (moves ? 1 : 0) + (fades ? 1 : 0);
+    if (moves)
         Tweens::MoveLocal(picture->object(), Vec3{teagetpos.x, teagetpos.y, 0}, timeToFinishAnim)
-            .onComplete(counted);
-    if (isFade && picture)
-        Tweens::Fade(picture, targetFadeValue, timeToFinishAnim).onComplete(counted);
+            .onComplete(ended);
+    if (fades) Tweens::Fade(picture, targetFadeValue, timeToFinishAnim).onComplete(ended);
     if (isVfxOnHit && vfxOnHit && pointer) {
         vfxOnHit->object()->localPosition = pointer->position();
         vfxOnHit->emissionEnabled = true;
@@ -71,6 +77,18 @@ void MultipleObjectsAction::CheckCompletion(int id) {
     }
     if (playSFX)
         if (LevelHost* host = LevelHost::Current()) host->PlayToolSfx(clipIndex, duration, loopSFX);
+}
+
+void MultipleObjectsAction::Track() {
+    // Sized once: a hit may come before the counter's first enable, and re-enabling it
+    // forgets nothing.
+    if (hit_.size() == operation_Objects.size()) return;
+    hit_.resize(operation_Objects.size(), false);
+    effectsRunning_.resize(operation_Objects.size(), 0);
+}
+
+void MultipleObjectsAction::EffectEnded(size_t target) {
+    if (target < effectsRunning_.size() && --effectsRunning_[target] == 0) Task_Count();
 }
 
 void MultipleObjectsAction::Task_Count() {

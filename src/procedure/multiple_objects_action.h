@@ -1,6 +1,8 @@
 // A counting sub-step made of several small targets (splinters, glass bits, spots): each hit
 // plays its target's effect (appear, move into place, fade); when every effect has finished
-// the sub-step completes. Hits come from relay targets and tool triggers.
+// the sub-step completes. Hits come from relay targets and tool triggers, drops from the
+// scissor drop (DragInput). A target counts once however often it is hit, and once when it
+// both moves and fades; a counter with no targets has nothing to wait for and completes.
 #pragma once
 
 #include <vector>
@@ -42,7 +44,12 @@ class MultipleObjectsAction : public SubStep {
 
   private:
     void DelayComplete();
+    void Track();
+    // One of a hit target's effects has ended; it counts when the last one has.
+    void EffectEnded(size_t target);
     bool completed_ = false;
+    std::vector<bool> hit_;            // per target: already hit
+    std::vector<int> effectsRunning_;  // per target: effects still playing
 };
 
 }  // namespace sw

@@ -4,10 +4,14 @@
 // the rest alone:
 //
 //   static const bool registered = AutoplayMoves::Add("SpriteFade", &SpriteFadeMove);
+//
+// A kind played in more than one way (a counter hit by relays, or fed by scissor drops) may
+// register several moves; the first that wants something this frame is played.
 #pragma once
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/object.h"
 #include "procedure/drag_input.h"
@@ -66,13 +70,16 @@ class AutoplayView {
 class AutoplayMoves {
   public:
     using Move = AutoplayWant (*)(SubStep& s, const AutoplayView& v);
-    // Registers the move of a sub-step class (by its registered class name).
+    // Registers a move of a sub-step class (by its registered class name).
     static bool Add(const std::string& className, Move move);
-    // The move for a sub-step: its own class's, else its nearest registered base's.
-    static Move Find(const SubStep& s);
+    // The moves for a sub-step: its own class's, else its nearest registered base's; null
+    // for a kind nobody taught the autoplayer.
+    static const std::vector<Move>* Find(const SubStep& s);
+    // What to do for a sub-step: the first want of its moves; Wait when none wants anything.
+    static AutoplayWant Play(SubStep& s, const AutoplayView& v);
 
   private:
-    static std::map<std::string, Move>& table();
+    static std::map<std::string, std::vector<Move>>& table();
 };
 
 }  // namespace sw

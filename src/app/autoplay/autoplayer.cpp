@@ -147,9 +147,7 @@ AutoplayWant Autoplayer::Decide() const {
     for (const Ref<SubStep>& s : step->_subSteps) {
         if (!s || !s->object()->activeInHierarchy()) continue;
         anyRunning = true;
-        AutoplayMoves::Move move = AutoplayMoves::Find(*s);
-        if (!move) continue;
-        AutoplayWant w = move(*s, *this);
+        AutoplayWant w = AutoplayMoves::Play(*s, *this);
         if (w.kind == AutoplayWant::Kind::Tap || w.kind == AutoplayWant::Kind::Press) return w;
         if (w.kind != AutoplayWant::Kind::Wait && w.tool && w.target) return w;
     }
