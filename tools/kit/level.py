@@ -6,6 +6,7 @@ Enumerations are written by number, as the engine reads them."""
 
 from . import tray_tools
 from .tree import Obj, Tree
+from .ui import Screens, image, rt
 
 # Sounds_GP tool clips.
 CLICK, WHOOSH, SCRUB, POP, SPRAY, SNIP, DROP, WATER, SQUEEZE, INJECT = range(10)
@@ -191,8 +192,10 @@ class Level:
         rid = o.add("InputThroCol", Draginput=tool_id, TaskNumbr=number, MultiAction=multi)
         return o, rid
 
-    def sub(self, step, name, kind, **fields):
-        o = step.child(name, pos=(0, 0, 0), active=False)
+    def sub(self, step, name, kind, active=False, **fields):
+        """A sub-step of `step`. One authored active starts with its step (steps whose input
+        is neither a tap nor the tool's arrival)."""
+        o = step.child(name, pos=(0, 0, 0), active=active)
         fields["_parent"] = step.step_id
         cid = o.add(kind, **fields)
         step.subs.append(cid)
@@ -227,6 +230,76 @@ class Level:
                   "mist" if mist else "drop"), sortingLayer="Effects", sortingOrder=2,
               seed=5 if mist else 9)
         return o
+
+    # -- the later kinds: readings, scissor drops, germs --
+
+    def reading(self, sub_obj, title, unit, pos=(385, 300)):
+        """A monitor beside the patient that shows a count-up's reading while its sub-step
+        runs (a canvas under the sub-step's object); returns the label's id for the
+        sub-step's `scanner_Txt`."""
+        ui = Screens(self.t)
+        value = ui.obj("Value", [rt((210, 100), (-24, -18)), {
+            "type": "Text", "id": self.t.new_id(),
+            "fields": {"text": "", "fontSize": 84, "color": "#7dff9a", "fontStyle": 1,
+                       "alignment": 5, "wrap": False}}])
+        panel = ui.obj("Monitor", [rt((300, 225), pos), image("UI/reading_panel.svg",
+                                                               raycast=False)], [
+            ui.label("Title", title, 28, (0, 80), (280, 40), color="#12332b", bold=True),
+            value,
+            ui.label("Unit", unit, 38, (106, -24), (70, 60), color="#7dff9a", bold=True)])
+        sub_obj.children.append(ui.canvas("Reading", 2, [panel]))
+        return value.components[1]["id"]
+
+    def drop_zone(self, step, pos, size=(2.6, 1.4)):
+        """The kidney dish that trimmed pieces are dropped into ("TryCollider")."""
+        o = step.child("Dish", pos=pos, tag="TryCollider")
+        o.add("SpriteRenderer", **sprite("Sprites/Patient/kidney_dish.svg", "Items", 3))
+        o.add("BoxCollider2D", size=list(size))
+        return o
+
+    def drop_piece(self, step, name, picture, pos, drop_at, active=True, scale=0.8,
+                   size=(1.3, 1.3)):
+        """A loose piece the finger carries into the dish, where it settles on `drop_at` and
+        counts for the step's counter (the scissor drop). A ring marks it while it waits.
+        Returns the piece and its picture's id (for the counter's `operation_Objects`)."""
+        ring = step.child(name + "Ring", pos=pos, scale=0.75, active=False)
+        ring.add("SpriteRenderer", **sprite("Sprites/UI/target_ring.svg", "Effects", 0,
+                                            [1, 1, 1, 0.85]))
+        o = step.child(name, pos=pos, tag="TaskCollider", scale=scale, active=active)
+        o.add("Rigidbody2D")
+        o.add("BoxCollider2D", size=list(size))
+        pid = o.add("SpriteRenderer", **sprite("Sprites/Patient/%s.svg" % picture, "Tools", 4))
+        o.add("DragInput", ToolInTray=True, FotScissorLEvel=True, toolSpriteOn=True,
+              DropPoint=[drop_at[0], drop_at[1]])
+        o.add("ActiveObject", StartObj=[ring.id], EndObj=[ring.id])
+        return o, pid
+
+    def counter(self, step, name, pictures, active=True, **fields):
+        """The step's counter: its first sub-step, which the drag system counts for."""
+        o, cid = self.sub(step, name, "MultipleObjectsAction", active=active,
+                          operation_Objects=list(pictures), **fields)
+        o.component(cid)["fields"]["MultiObjAction"] = cid
+        return o, cid
+
+    @staticmethod
+    def grip(tool):
+        """The id of a tray tool's own collider (its grip)."""
+        return next(c["id"] for c in tool.components if c["type"] == "BoxCollider2D")
+
+    def germs(self, step, name, tool, spots, pictures):
+        """Germs shown one at a time at `spots`: the tool touching one arms it, a tap kills it.
+        Returns the sub-step object and the germs."""
+        o, cid = self.sub(step, name, "KillTheGerms", active=True, _dragCol=self.grip(tool))
+        germs = []
+        for k, p in enumerate(spots):
+            g = step.child("Germ%d" % (k + 1), pos=p, scale=0.9, tag="Germs", active=k == 0)
+            g.add("SpriteRenderer", **sprite("Sprites/Patient/%s.svg" % pictures[k % len(pictures)],
+                                             "Effects", 3))
+            g.add("BoxCollider2D", size=[1.2, 1.2], isTrigger=True)
+            g.add("ItemCliked", parent=cid)
+            germs.append(g)
+        o.component(cid)["fields"]["germs"] = [g.id for g in germs]
+        return o, germs
 
     def tree(self):
         """The finished tree: the steps' sub-step lists and the manager's fields filled in."""

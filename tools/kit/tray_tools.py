@@ -11,6 +11,9 @@ TIPS = {
     "tweezers": (40, 44), "forceps": (39, 39), "nail_clipper": (31, 188),
     "syringe": (39, 37), "ointment_tube": (46, 52), "bandage_roll": (60, 220),
     "sponge": (128, 144), "water_bottle": (58, 22), "ice_pack": (128, 138),
+    "antifungal_spray": (42, 63), "freeze_spray": (58, 78), "lancet": (42, 42),
+    "moisturiser": (128, 128), "nail_file": (57, 57), "powder_bottle": (128, 60),
+    "pumice": (128, 150), "scanner": (49, 49), "tape_roll": (190, 230), "towel": (128, 136),
 }
 
 
@@ -26,6 +29,9 @@ EXTENT = {
     "bandage_roll": 160, "cotton_ball": 177, "cotton_swab": 197, "forceps": 195,
     "ice_pack": 178, "nail_clipper": 206, "ointment_tube": 186, "sponge": 187,
     "spray_bottle": 212, "syringe": 164, "tweezers": 181, "water_bottle": 220,
+    "antifungal_spray": 199, "freeze_spray": 176, "lancet": 134, "moisturiser": 174,
+    "nail_file": 166, "powder_bottle": 211, "pumice": 166, "scanner": 191, "tape_roll": 198,
+    "towel": 160,
 }
 
 

@@ -290,17 +290,18 @@ TOOLS = {
 }
 
 
-def build(out_dir):
-    """Writes Tools/<name>.svg and Tools/Icons/<name>.svg; returns each tool's tip."""
+def build(out_dir, tools=TOOLS, by=BY):
+    """Writes Tools/<name>.svg and Tools/Icons/<name>.svg for each of `tools` (drawn by the
+    script `by`); returns each tool's tip."""
     tips = {}
-    for name, draw in TOOLS.items():
+    for name, draw in tools.items():
         big = Art(256, 256, 3.2)
         draw(big)
-        big.save(f"{out_dir}/{name}.svg", BY)
+        big.save(f"{out_dir}/{name}.svg", by)
         tips[name] = big.marks["tip"]
         icon = Art(128, 128, 6.4)
         icon.detail = False
         with icon.frame(0, 0, 0, 0.5):
             draw(icon)
-        icon.save(f"{out_dir}/Icons/{name}.svg", BY)
+        icon.save(f"{out_dir}/Icons/{name}.svg", by)
     return tips

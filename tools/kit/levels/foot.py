@@ -4,8 +4,9 @@ The foot lies in the middle, the patient's framed face sits under the notice bar
 tray slides up from below the screen. Foot overlays share the foot's canvas, so a spot at
 picture pixel (px, py) lies at at(px, py)."""
 
+from ..art.draw_foot_care import CRACKS, SPOTS, STRAPS
 from ..bodies import FOOT
-from ..level import (ANGRY, AUTO, CLICK, CLICK_IN, CONFUSE, DOWN, DRAG, FADE_IN,
+from ..level import (ANGRY, AUTO, BOTH, CLICK, CLICK_IN, CONFUSE, DOWN, DRAG, FADE_IN,
                      FADE_OUT, INJECT, LEFT, MCLICK, NORMAL, POP, RIGHT, SCRUB, SMILE, SNIP,
                      SPRAY, SQUEEZE, TOOL_HOME, UP, WATER, WHOOSH, YOYO, Level, hand,
                      pointing)
@@ -315,7 +316,461 @@ def level_02():
     return lv
 
 
-LEVELS = [level_00, level_01, level_02]
+# -- the later levels: readings, scissor drops and germs join the rubs, sprays and taps --
+
+DISH = (3.7, -4.3, 0)
+DISH_SPOTS = [(3.15, -4.35), (3.7, -4.1), (4.25, -4.35)]
+IODINE = [1.0, 0.55, 0.2, 0.0]
+
+
+def spot(name):
+    return at(*SPOTS[name])
+
+
+def near(p, dx, dy):
+    return (p[0] + dx, p[1] + dy, 0)
+
+
+def moved(lv, picture_at, to):
+    """The offset that moves an overlay drawn around `picture_at` (picture pixels) to `to`."""
+    p = at(*picture_at)
+    return (to[0] - p[0], to[1] - p[1])
+
+
+def spray_step(lv, name, where, notice, overlay, rot=55, tool="spray_bottle", face=ANGRY,
+               sub_notice=None):
+    """The bottle sprays by itself once it reaches `where`, fading `overlay` in (a tint)."""
+    s = lv.tray_step(name, tool, _input=AUTO, isExpressionChange=True, faceExpression=face,
+                     isNoticetask=True, TaskNotice=notice)
+    t, _ = lv.tool(s, tool, scale=0.9)
+    lv.target(s, name + "Target", where, (1.4, 1.4))
+    mark = lv.marker(s, where)
+    spraying = lv.prop(s, "Spraying", "Sprites/Tools/%s.svg" % tool,
+                       (where[0] + 1.1, where[1] - 1.0), scale=0.9)
+    lv.emitter(spraying, "Mist", tip_offset(tool), rot, "mist")
+    extra = {"isNoticetask": True, "TaskNotice": sub_notice} if sub_notice else {}
+    lv.sub(s, "Spray", "SpriteFade", OperationObject=overlay, fadeSpeed=4, fade=FADE_IN,
+           inputType=AUTO, CanActivateObjectOnStart=True, ObjectToActivate_OnStart=[spraying.id],
+           CanDisableObjectOnComplete=True, ObjectToDisable_onComplete=[spraying.id],
+           playSFX=True, clipIndex=SPRAY, duration=1.5, **extra)
+    lv.hold_tool(s, t, mark)
+    hand(s.step_fields, TOOL_HOME, where)
+    return s
+
+
+def rub_step(lv, name, tool, where, size, direction, notice, fades, face=None, scale=0.85):
+    """The tool dragged onto `where` and rubbed `direction`: each (overlay, fade) of `fades`
+    changes while it rubs, the first driving the step's bar."""
+    f = {"isExpressionChange": True, "faceExpression": face} if face is not None else {}
+    s = lv.tray_step(name, tool, _input=DRAG, isNoticetask=True, TaskNotice=notice, **f)
+    t, tid = lv.tool(s, tool, direction=direction, scale=scale)
+    lv.target(s, name + "Target", where, size)
+    mark = lv.marker(s, where)
+    for i, (overlay, fade) in enumerate(fades):
+        lv.sub(s, "Rub%d" % (i + 1), "SpriteFade", OperationObject=overlay, fadeSpeed=5,
+               fade=fade, inputType=DRAG, dragInput=tid, LastTask=True,
+               showProgressBar=(i == 0), playSFX=True, clipIndex=SCRUB, duration=0.5)
+    lv.hold_tool(s, t, mark)
+    hand(s.step_fields, TOOL_HOME, where)
+    return s
+
+
+def tap_step(lv, name, icon, notice, overlay, where, face=SMILE, clip=WHOOSH):
+    s = lv.step(name, icon, _input=CLICK_IN, isNoticetask=True, TaskNotice=notice,
+                isExpressionChange=True, faceExpression=face)
+    lv.sub(s, "Apply", "SpriteFade", OperationObject=overlay, fadeSpeed=8, fade=FADE_IN,
+           inputType=AUTO, playSFX=True, clipIndex=clip, duration=0.5)
+    hand(s.step_fields, where, where, pulse=True)
+    return s
+
+
+def reading_step(lv, name, tool, where, notice, title, unit, frm, to, seconds=3.0, fades=()):
+    """The tool laid on `where` takes a reading that counts up on the monitor."""
+    s = lv.tray_step(name, tool, _input=AUTO, isNoticetask=True, TaskNotice=notice)
+    t, _ = lv.tool(s, tool, scale=0.85)
+    lv.target(s, name + "Target", where, (1.5, 1.5))
+    mark = lv.marker(s, where)
+    held = lv.prop(s, "Reading" + tool, "Sprites/Tools/%s.svg" % tool,
+                   (where[0] + 0.7, where[1] - 0.6), scale=0.85)
+    sub, cid = lv.sub(s, "Reading", "ImageFill", lerpDuration=seconds, startValue=frm,
+                      endValue=to, CanActivateObjectOnStart=True,
+                      ObjectToActivate_OnStart=[held.id], CanDisableObjectOnComplete=True,
+                      ObjectToDisable_onComplete=[held.id])
+    sub.component(cid)["fields"]["scanner_Txt"] = lv.reading(sub, title, unit)
+    for i, (overlay, fade, speed) in enumerate(fades):
+        lv.sub(s, "Change%d" % (i + 1), "SpriteFade", OperationObject=overlay, fadeSpeed=speed,
+               fade=fade, inputType=AUTO)
+    lv.hold_tool(s, t, mark)
+    hand(s.step_fields, TOOL_HOME, where)
+    return s
+
+
+def drop_step(lv, name, notice, pieces, face=CONFUSE, replaces=None, scale=0.8,
+              size=(1.3, 1.3)):
+    """Loose pieces (picture, where) carried one by one into the dish; `replaces` is an
+    overlay the pieces stand in for, hidden as they appear."""
+    s = lv.step(name, "scissors", _input=AUTO, isNoticetask=True, TaskNotice=notice,
+                isExpressionChange=True, faceExpression=face)
+    lv.drop_zone(s, DISH)
+    made = [lv.drop_piece(s, "Piece%d" % (k + 1), pic, where, DISH_SPOTS[k % len(DISH_SPOTS)],
+                          scale=scale, size=size)
+            for k, (pic, where) in enumerate(pieces)]
+    hide = {"CanDisableObjectOnStart": True, "ObjectToDisable": [replaces.id]} if replaces else {}
+    lv.counter(s, "Gather", [pid for _, pid in made], **hide)
+    hand(s.step_fields, pieces[0][1], DISH)
+    return s
+
+
+def germ_step(lv, name, tool, spots, notice, pictures=("germ_green", "germ_purple")):
+    s = lv.tray_step(name, tool, _input=AUTO, isNoticetask=True, TaskNotice=notice)
+    t, _ = lv.tool(s, tool, scale=0.9)
+    lv.germs(s, "Germs", t, spots, list(pictures))
+    s.step_fields.update(Placeholder=t.id, ObjToDisable=t.id)
+    hand(s.step_fields, TOOL_HOME, spots[0])
+    return s
+
+
+def level_03():
+    lv = Level(FOOT, "Level_03", "A big blister on the heel. Disinfect it, drain it, trim the "
+               "loose skin and cover it up.",
+               ["Spray antiseptic", "Drain the blister", "Dab it dry", "Trim the loose skin",
+                "Apply ointment", "Put on a plaster"], 68, 80, 50, head=4)
+    b = spot("blister")
+    lv.overlay("BlisterRaw", "foot_blister_raw", 2)
+    dome = lv.overlay("Blister", "foot_blister", 3)
+    iodine = lv.overlay("Iodine", "foot_ointment", 5, offset=moved(lv, (300, 560), b),
+                        color=IODINE)
+    ointment = lv.overlay("Ointment", "foot_ointment", 6, offset=moved(lv, (300, 560), b),
+                          alpha=0.0)
+    plaster = lv.overlay("Plaster", "foot_plaster_blister", 7, alpha=0.0)
+
+    spray_step(lv, "Step_Spray", b, "Drag the spray onto the blister", iodine[1])
+
+    # 2. Prick the blister at each ring with the lancet: a drop runs out of each.
+    s = lv.tray_step("Step_Drain", "lancet", _input=AUTO, isNoticetask=True,
+                     TaskNotice="Touch each ring with the needle")
+    t, _ = lv.tool(s, "lancet", scale=0.9, tip_size=0.18)
+    points = [near(b, -0.45, 0.2), near(b, 0.45, 0.2), near(b, 0, -0.35)]
+    drops, rings = [], []
+    for k, p in enumerate(points):
+        ring = lv.prop(s, "Ring%d" % (k + 1), "Sprites/UI/target_ring.svg", p, scale=0.45,
+                       layer="Effects", active=True)
+        rings.append(ring)
+        holder = s.child("DropAt%d" % (k + 1), pos=p)
+        d = holder.child("Drop", pos=(0, 0, 0), scale=0.6, active=False)
+        drops.append(d.add("SpriteRenderer", **{"sprite": "Sprites/Patient/blister_drop.svg",
+                                                 "sortingLayer": "Effects", "sortingOrder": 2}))
+    _, cid = lv.sub(s, "Prick", "MultipleObjectsAction", active=True, operation_Objects=drops,
+                    IsActive=True, isPointer=True, pointer_Objects=[r.id for r in rings],
+                    isTransform=True, teagetpos=[0, -0.6], isFade=True, targetFadeValue=0,
+                    timeToFinishAnim=0.7, playSFX=True, clipIndex=POP, duration=0.3)
+    for k, p in enumerate(points):
+        z = s.child("PrickZone%d" % (k + 1), pos=p)
+        z.add("BoxCollider2D", size=[0.5, 0.5], isTrigger=True)
+        z.add("ToolTrigger", id=k, parent=cid)
+    s.step_fields.update(Placeholder=t.id, ObjToDisable=t.id, isExpressionChange=True,
+                         faceExpression=ANGRY)
+    hand(s.step_fields, TOOL_HOME, points[0])
+
+    rub_step(lv, "Step_Dab", "cotton_ball", b, (1.6, 1.4), DOWN,
+             "Drag the cotton onto the blister and dab downwards", [(dome[1], FADE_OUT)],
+             scale=0.8)
+    drop_step(lv, "Step_Trim", "Drag each flap of loose skin into the dish",
+              [("skin_flap_1", near(b, -0.5, 0.15)), ("skin_flap_2", near(b, 0.5, 0.2)),
+               ("skin_flap_3", near(b, 0.05, -0.45))])
+    rub_step(lv, "Step_Ointment", "ointment_tube", b, (1.6, 1.6), BOTH,
+             "Drag the ointment onto the sore spot and rub it in", [(ointment[1], FADE_IN)],
+             face=NORMAL)
+    tap_step(lv, "Step_Plaster", "bandage_roll", "Tap the heel to put on a plaster", plaster[1],
+             b)
+    return lv
+
+
+def level_04():
+    lv = Level(FOOT, "Level_04", "A wart on the ball of the foot. Freeze it, file it down, lift "
+               "it out and cover the spot.",
+               ["Freeze the wart", "File it down", "Lift out the wart", "Pull out the roots",
+                "Disinfect the spot", "Put on a plaster"], 70, 90, 55, head=5)
+    w = spot("wart")
+    lv.overlay("Scar", "foot_wart_scar", 2)
+    wart = lv.overlay("Wart", "foot_wart", 3)
+    frost = lv.overlay("Frost", "foot_wart_frost", 4, alpha=0.0)
+    iodine = lv.overlay("Iodine", "foot_ointment", 5, offset=moved(lv, (300, 560), w),
+                        color=IODINE)
+    plaster = lv.overlay("Plaster", "foot_plaster_wart", 7, alpha=0.0)
+
+    reading_step(lv, "Step_Freeze", "freeze_spray", w, "Drag the cold spray onto the wart",
+                 "Temperature", "°C", 20, -20, fades=[(frost[1], FADE_IN, 3.5)])
+    rub_step(lv, "Step_File", "nail_file", w, (1.6, 1.6), LEFT,
+             "Drag the file onto the wart and rub to the left",
+             [(wart[1], FADE_OUT), (frost[1], FADE_OUT)], face=ANGRY)
+    drop_step(lv, "Step_Lift", "Drag the loose bits of wart into the dish",
+              [("wart_piece_1", near(w, -0.3, 0.1)), ("wart_piece_2", near(w, 0.35, -0.15))])
+
+    # 4. The roots: the tweezers' tip touching each lifts it out.
+    s = lv.tray_step("Step_Roots", "tweezers", _input=AUTO, isNoticetask=True,
+                     TaskNotice="Touch each black root with the tweezers",
+                     isExpressionChange=True, faceExpression=ANGRY)
+    t, tid = lv.tool(s, "tweezers", scale=0.9, tip_size=0.2)
+    roots = [near(w, -0.3, 0.25), near(w, 0.3, 0.15), near(w, 0, -0.3)]
+    pics = []
+    for k, p in enumerate(roots):
+        holder = s.child("RootAt%d" % (k + 1), pos=p)
+        r = holder.child("Root", pos=(0, 0, 0), scale=0.55)
+        pics.append(r.add("SpriteRenderer", **{"sprite": "Sprites/Patient/wart_root.svg",
+                                                "sortingLayer": "Effects", "sortingOrder": 2}))
+    _, cid = lv.counter(s, "Roots", pics, isTransform=True, teagetpos=[0.9, 1.2], isFade=True,
+                        targetFadeValue=0, timeToFinishAnim=0.5, playSFX=True, clipIndex=POP,
+                        duration=0.3)
+    for k, p in enumerate(roots):
+        lv.relay(s, "Root%d" % (k + 1), p, (0.45, 0.45), tid, k, multi=True)
+    s.step_fields.update(Placeholder=t.id, ObjToDisable=t.id)
+    hand(s.step_fields, TOOL_HOME, roots[0])
+
+    spray_step(lv, "Step_Disinfect", w, "Drag the spray onto the spot", iodine[1], face=NORMAL)
+    tap_step(lv, "Step_Plaster", "bandage_roll", "Tap the spot to put on a plaster", plaster[1],
+             w)
+    return lv
+
+
+def level_05():
+    lv = Level(FOOT, "Level_05", "Itchy athlete's foot between the toes. Wash it, kill the germs, "
+               "treat the skin and keep it dry.",
+               ["Rinse the toes", "Kill the germs", "Apply antifungal cream", "Dust with powder",
+                "Put on a clean sock"], 61, 100, 60, head=6)
+    f = spot("fungus")
+    red = lv.overlay("Redness", "foot_fungus_red", 1)
+    flakes = lv.overlay("Flakes", "foot_fungus_flakes", 2)
+    cream = lv.overlay("Cream", "foot_ointment", 6, offset=moved(lv, (300, 560), f),
+                       color=[0.85, 1.0, 0.85, 0.0])
+    sock = lv.overlay("Sock", "foot_sock", 8, alpha=0.0)
+
+    # 1. Rinse: the water washes the flakes off.
+    s = lv.tray_step("Step_Rinse", "water_bottle", _input=AUTO, isNoticetask=True,
+                     TaskNotice="Drag the water onto the toes")
+    t, _ = lv.tool(s, "water_bottle", scale=0.9)
+    lv.target(s, "RinseTarget", f, (2.2, 1.4))
+    mark = lv.marker(s, f)
+    pouring = lv.prop(s, "Pouring", "Sprites/Tools/water_bottle.svg", (f[0] + 1.3, f[1] + 1.2),
+                      rot=(0, 0, 30), scale=0.9)
+    lv.emitter(pouring, "Drops", tip_offset("water_bottle"), 150, "drops")
+    lv.sub(s, "Wash", "SpriteFade", OperationObject=flakes[1], fadeSpeed=4, fade=FADE_OUT,
+           inputType=AUTO, CanActivateObjectOnStart=True, ObjectToActivate_OnStart=[pouring.id],
+           CanDisableObjectOnComplete=True, ObjectToDisable_onComplete=[pouring.id],
+           playSFX=True, clipIndex=WATER, duration=2.0)
+    lv.hold_tool(s, t, mark)
+    hand(s.step_fields, TOOL_HOME, f)
+
+    germ_step(lv, "Step_Germs", "antifungal_spray",
+              [near(f, -0.8, 0.2), near(f, 0.35, 0.35), near(f, 1.2, -0.1)],
+              "Touch a germ with the spray, then tap the germ")
+    rub_step(lv, "Step_Cream", "ointment_tube", f, (2.4, 1.4), BOTH,
+             "Drag the cream onto the toes and rub it in",
+             [(cream[1], FADE_IN), (red[1], FADE_OUT)], face=NORMAL)
+
+    # 4. Powder: a puff appears at each ring the shaker touches.
+    s = lv.tray_step("Step_Powder", "powder_bottle", _input=AUTO, isNoticetask=True,
+                     TaskNotice="Touch each ring with the powder")
+    t, _ = lv.tool(s, "powder_bottle", scale=0.85)
+    spots = [near(f, -0.7, 0.0), near(f, 0.3, 0.25), near(f, 1.1, -0.2)]
+    puffs, rings = [], []
+    for k, p in enumerate(spots):
+        rings.append(lv.prop(s, "Ring%d" % (k + 1), "Sprites/UI/target_ring.svg", p, scale=0.55,
+                             layer="Effects", active=True))
+        puff = s.child("Puff%d" % (k + 1), pos=p, scale=0.7, active=False)
+        puffs.append(puff.add("SpriteRenderer", **{"sprite": "Sprites/Patient/powder_puff.svg",
+                                                    "sortingLayer": "Effects", "sortingOrder": 1}))
+    _, cid = lv.sub(s, "Dust", "MultipleObjectsAction", active=True, operation_Objects=puffs,
+                    IsActive=True, isPointer=True, pointer_Objects=[r.id for r in rings],
+                    isFade=True, targetFadeValue=0.55, timeToFinishAnim=0.6, playSFX=True,
+                    clipIndex=SPRAY, duration=0.3)
+    for k, p in enumerate(spots):
+        z = s.child("DustZone%d" % (k + 1), pos=p)
+        z.add("BoxCollider2D", size=[0.6, 0.6], isTrigger=True)
+        z.add("ToolTrigger", id=k, parent=cid)
+    s.step_fields.update(Placeholder=t.id, ObjToDisable=t.id)
+    hand(s.step_fields, TOOL_HOME, spots[0])
+
+    tap_step(lv, "Step_Sock", "towel", "Tap the foot to put on a clean sock", sock[1],
+             at(320, 520))
+    return lv
+
+
+def level_06():
+    lv = Level(FOOT, "Level_06", "Dry, cracked heels that hurt to walk on. Smooth them, check the "
+               "skin, clean and fill the cracks, then wrap the heel.",
+               ["Scrub the dry skin", "Measure the moisture", "Kill the germs",
+                "Fill the cracks", "Moisturise the heel", "Wrap the heel"], 71, 110, 65, head=1)
+    h = spot("heel")
+    cracks = [lv.overlay("Crack%d" % (k + 1), "foot_crack_%d" % (k + 1), 3)
+              for k in range(len(CRACKS))]
+    dry = lv.overlay("DrySkin", "foot_heel_dry", 4)
+    sheen = lv.overlay("Moisturiser", "foot_ointment", 6, offset=moved(lv, (300, 560), h),
+                       color=[1.0, 0.95, 0.8, 0.0])
+    wrap = lv.overlay("HeelWrap", "foot_heel_wrap", 7, alpha=0.0)
+
+    rub_step(lv, "Step_Scrub", "pumice", h, (2.4, 1.8), UP,
+             "Drag the pumice onto the heel and scrub upwards", [(dry[1], FADE_OUT)], scale=0.8)
+    reading_step(lv, "Step_Measure", "scanner", h, "Drag the meter onto the heel",
+                 "Moisture", "%", 12, 48)
+    crack_at = [at(x, y) for x, y, _ in CRACKS]
+    germ_step(lv, "Step_Germs", "spray_bottle", [near(crack_at[0], 0, 0.5), near(crack_at[2], 0, 0.5)],
+              "Touch a germ with the spray, then tap the germ")
+
+    # 4. Fill each crack: the balm's tip touching a crack closes it.
+    s = lv.tray_step("Step_Fill", "moisturiser", _input=AUTO, isNoticetask=True,
+                     TaskNotice="Touch each crack with the balm", isExpressionChange=True,
+                     faceExpression=ANGRY)
+    t, tid = lv.tool(s, "moisturiser", scale=0.8, tip_size=0.2)
+    lv.counter(s, "Close", [c[1] for c in cracks], isFade=True, targetFadeValue=0,
+               timeToFinishAnim=0.6, playSFX=True, clipIndex=SQUEEZE, duration=0.3)
+    for k, p in enumerate(crack_at):
+        lv.relay(s, "Crack%d" % (k + 1), p, (0.7, 0.7), tid, k, multi=True)
+    s.step_fields.update(Placeholder=t.id, ObjToDisable=t.id)
+    hand(s.step_fields, TOOL_HOME, crack_at[0])
+
+    rub_step(lv, "Step_Moisturise", "moisturiser", h, (2.4, 1.8), BOTH,
+             "Drag the balm onto the heel and rub it in", [(sheen[1], FADE_IN)], face=NORMAL,
+             scale=0.8)
+    rub_step(lv, "Step_Wrap", "bandage_roll", h, (3.0, 1.8), RIGHT,
+             "Drag the roll onto the heel, then draw it right", [(wrap[1], FADE_IN)],
+             face=SMILE, scale=0.8)
+    return lv
+
+
+def level_07():
+    lv = Level(FOOT, "Level_07", "A painful bunion under old strapping. Take the tape off, X-ray "
+               "it, cool it, then fit a spacer and a splint.",
+               ["Peel off the old tape", "X-ray the joint", "Cool the bunion", "Fit the spacer",
+                "Put on the splint", "Strap the toe"], 68, 120, 70, head=2)
+    bn = spot("bunion")
+    lv.overlay("Bunion", "foot_bunion", 2)
+    red = lv.overlay("Redness", "foot_bunion_red", 3)
+    old = lv.overlay("OldTape", "foot_strapping", 4, color=[0.9, 0.86, 0.74, 1])
+    splint = lv.overlay("Splint", "foot_splint", 6, alpha=0.0)
+    strap = lv.overlay("Strapping", "foot_strapping", 7, alpha=0.0)
+
+    drop_step(lv, "Step_Peel", "Drag each strip of old tape into the dish",
+              [("tape_strip_%d" % (k + 1), at(240, y)) for k, (y, _) in enumerate(STRAPS)],
+              face=NORMAL, replaces=old[0], scale=1.0, size=(2.4, 0.6))
+    reading_step(lv, "Step_Xray", "scanner", bn, "Drag the scanner onto the bunion",
+                 "Joint angle", "°", 0, 32)
+
+    # 3. The ice pack cools the bunion by itself once it is laid on.
+    s = lv.tray_step("Step_Ice", "ice_pack", _input=AUTO, isNoticetask=True,
+                     TaskNotice="Drag the ice pack onto the bunion")
+    t, _ = lv.tool(s, "ice_pack", scale=0.8)
+    lv.target(s, "IceTarget", bn, (1.6, 1.6))
+    mark = lv.marker(s, bn)
+    pack = lv.prop(s, "IcePackOn", "Sprites/Tools/ice_pack.svg", near(bn, 0.2, -0.1), scale=0.7)
+    lv.sub(s, "Chill", "TransformChange", OperationObject=pack.id, Speed=6, _anim=YOYO,
+           Transforms=[{"position": [bn[0] + 0.2, bn[1] - 0.1], "rotation": [0, 0, -8],
+                        "scale": [0.7, 0.7]},
+                       {"position": [bn[0] + 0.2, bn[1] - 0.1], "rotation": [0, 0, 8],
+                        "scale": [0.75, 0.75]}],
+           isRotationChange=True, isScaleChange=True, inputType=AUTO, TimeToComplete=2.5,
+           CanActivateObjectOnStart=True, ObjectToActivate_OnStart=[pack.id],
+           CanDisableObjectOnComplete=True, ObjectToDisable_onComplete=[pack.id])
+    lv.sub(s, "Calm", "SpriteFade", OperationObject=red[1], fadeSpeed=4, fade=FADE_OUT,
+           inputType=AUTO)
+    lv.hold_tool(s, t, mark)
+    hand(s.step_fields, TOOL_HOME, bn)
+
+    # 4. Tap to slide the spacer in between the first two toes.
+    gap = at(250, 190)
+    s = lv.step("Step_Spacer", "tweezers", _input=CLICK_IN, isNoticetask=True,
+                TaskNotice="Tap the toes to fit the spacer")
+    # The spacer belongs to the level, so it stays between the toes once fitted.
+    spacer = lv.prop(lv.root, "Spacer", "Sprites/Patient/toe_spacer.svg", near(gap, 2.2, 1.2),
+                     scale=0.45)
+    lv.sub(s, "Fit", "TransformChange", OperationObject=spacer.id, Speed=5,
+           Transforms=[{"position": [gap[0], gap[1]], "rotation": [0, 0, -10],
+                        "scale": [0.45, 0.45]}],
+           isPositionChange=True, isRotationChange=True, inputType=AUTO, playSFX=True,
+           clipIndex=WHOOSH, duration=0.4, CanActivateObjectOnStart=True,
+           ObjectToActivate_OnStart=[spacer.id])
+    hand(s.step_fields, gap, gap, pulse=True)
+
+    rub_step(lv, "Step_Splint", "tape_roll", at(135, 260), (1.4, 3.0), DOWN,
+             "Drag the tape onto the big toe and draw it down", [(splint[1], FADE_IN)],
+             face=NORMAL, scale=0.7)
+    rub_step(lv, "Step_Strap", "tape_roll", at(240, 280), (3.0, 2.0), RIGHT,
+             "Drag the tape onto the foot, then draw it right", [(strap[1], FADE_IN)],
+             face=SMILE, scale=0.7)
+    return lv
+
+
+def level_08():
+    lv = Level(FOOT, "Level_08", "A twisted ankle after a fall, with a dirty graze. Check it, cool "
+               "it, clean the graze and wrap the ankle firmly.",
+               ["X-ray the ankle", "Cool the swelling", "Kill the germs", "Clean out the graze",
+                "Apply ointment", "Wrap the ankle"],
+               78, 130, 80, head=3)
+    a = spot("ankle")
+    g = spot("graze")
+    swelling = lv.overlay("Swelling", "foot_ankle_swelling", 2)
+    graze = lv.overlay("Graze", "foot_graze", 3)
+    ointment = lv.overlay("Ointment", "foot_ointment", 5, offset=moved(lv, (300, 560), g),
+                          alpha=0.0)
+    wrap = lv.overlay("Wrap", "foot_wrap", 7, alpha=0.0)
+    clip = lv.overlay("Clip", "wrap_clip", 8, offset=moved(lv, (300, 450), near(a, 1.2, -0.4)),
+                      alpha=0.0)
+
+    reading_step(lv, "Step_Xray", "scanner", a, "Drag the scanner onto the ankle",
+                 "X-ray scan", "%", 0, 100, seconds=2.5)
+
+    # 2. Ice: the pack rests on the ankle while the swelling goes down.
+    s = lv.tray_step("Step_Ice", "ice_pack", _input=AUTO, isNoticetask=True,
+                     TaskNotice="Drag the ice pack onto the swollen ankle")
+    t, _ = lv.tool(s, "ice_pack", scale=0.8)
+    lv.target(s, "IceTarget", a, (2.0, 1.6))
+    mark = lv.marker(s, a)
+    pack = lv.prop(s, "IcePackOn", "Sprites/Tools/ice_pack.svg", near(a, 0.2, 0.1), scale=0.8)
+    lv.sub(s, "Calm", "SpriteFade", OperationObject=swelling[1], fadeSpeed=3.5, fade=FADE_OUT,
+           inputType=AUTO, CanActivateObjectOnStart=True, ObjectToActivate_OnStart=[pack.id],
+           CanDisableObjectOnComplete=True, ObjectToDisable_onComplete=[pack.id])
+    lv.hold_tool(s, t, mark, isExpressionChange=True, faceExpression=ANGRY)
+    hand(s.step_fields, TOOL_HOME, a)
+
+    germ_step(lv, "Step_Germs", "spray_bottle",
+              [near(g, -0.4, 0.45), near(g, 0.45, 0.1), near(g, -0.2, -0.5)],
+              "Touch a germ with the spray, then tap the germ")
+
+    # 4. Grit: the tweezers' tip lifts each bit into the dish.
+    s = lv.tray_step("Step_Grit", "tweezers", _input=AUTO, isNoticetask=True,
+                     TaskNotice="Touch each bit of grit with the tweezers",
+                     isExpressionChange=True, faceExpression=ANGRY)
+    t, tid = lv.tool(s, "tweezers", scale=0.9, tip_size=0.2)
+    lv.drop_zone(s, DISH)
+    bits = [near(g, -0.25, 0.2), near(g, 0.3, 0.05), near(g, 0, -0.25)]
+    pics = []
+    for k, p in enumerate(bits):
+        o = s.child("Grit%d" % (k + 1), pos=p, scale=0.5)
+        pics.append(o.add("SpriteRenderer", **{"sprite": "Sprites/Patient/grit_%d.svg" % (k + 1),
+                                                "sortingLayer": "Effects", "sortingOrder": 2}))
+    lv.counter(s, "Pick", pics, isTransform=True, teagetpos=[DISH[0], DISH[1]], isFade=True,
+               targetFadeValue=0.9, timeToFinishAnim=0.6, playSFX=True, clipIndex=CLICK,
+               duration=0.3)
+    for k, p in enumerate(bits):
+        lv.relay(s, "GritAt%d" % (k + 1), p, (0.4, 0.4), tid, k, multi=True)
+    s.step_fields.update(Placeholder=t.id, ObjToDisable=t.id)
+    hand(s.step_fields, TOOL_HOME, bits[0])
+
+    rub_step(lv, "Step_Clean", "cotton_swab", g, (1.6, 1.6), DOWN,
+             "Drag the swab onto the graze and stroke down", [(graze[1], FADE_OUT)],
+             face=NORMAL, scale=0.9)
+    rub_step(lv, "Step_Ointment", "ointment_tube", g, (1.6, 1.6), BOTH,
+             "Drag the ointment onto the graze and rub it in", [(ointment[1], FADE_IN)])
+    rub_step(lv, "Step_Wrap", "bandage_roll", a, (3.4, 2.4), RIGHT,
+             "Drag the roll onto the ankle, then draw it right", [(wrap[1], FADE_IN)],
+             scale=0.8)
+    tap_step(lv, "Step_Clip", "bandage_roll", "Tap the wrap to fasten the clip", clip[1],
+             near(a, 1.2, -0.4), clip=CLICK)
+    return lv
+
+
+LEVELS = [level_00, level_01, level_02, level_03, level_04, level_05, level_06, level_07,
+          level_08]
 
 
 def generate(out):
