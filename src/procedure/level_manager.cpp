@@ -90,8 +90,9 @@ void Level_Manager::StepsEvents(int currentTask) {
                                                std::to_string(currentTask));
 }
 
-SpriteRef Level_Manager::GetCurrentTaskIcon() const {
-    if (TaskCompleted < 0 || TaskCompleted >= static_cast<int>(steps_info.size())) return {};
+const SpriteRef& Level_Manager::GetCurrentTaskIcon() const {
+    static const SpriteRef kNone;
+    if (TaskCompleted < 0 || TaskCompleted >= static_cast<int>(steps_info.size())) return kNone;
     return steps_info[static_cast<size_t>(TaskCompleted)].tool_icon;
 }
 

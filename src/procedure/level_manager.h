@@ -38,7 +38,7 @@ class Level_Manager : public Behaviour {
     void EnableNextStep();
     void StepCompleted();
     void StepsEvents(int currentTask);
-    SpriteRef GetCurrentTaskIcon() const;
+    const SpriteRef& GetCurrentTaskIcon() const;
     void TrayMoveIn(Vec3 START, Vec3 END, Vec3 Scale, float speed, float delay);
     void TrayMoveOut(Vec3 END, float speed, float delay, bool ToolStatusOnOUT);
     void ChangeToolTransform(Vec3 POS, Vec3 ROT, Vec3 SCALE);

@@ -119,7 +119,8 @@ void UiSystem::collect(Object* o, const UiFrame& parent, const Rect* clip, float
 
 const std::vector<UiNode>& UiSystem::layout() {
     nodes_.clear();
-    for (Canvas* c : Canvas::Roots(engine_)) {
+    Canvas::Roots(engine_, roots_);
+    for (Canvas* c : roots_) {
         UiNode root;
         root.object = c->object();
         root.frame = LayoutRootFrame(c);

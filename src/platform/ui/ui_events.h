@@ -120,6 +120,7 @@ class UiSystem : public EngineSystem {
     void collect(Object* o, const UiFrame& parent, const Rect* clip, float canvasScale);
     Engine& engine_;
     std::vector<UiNode> nodes_;
+    std::vector<Canvas*> roots_;
     PointerEventData event_;
     Ref<Object> press_, click_, drag_;
     bool down_ = false;

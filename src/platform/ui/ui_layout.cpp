@@ -50,12 +50,14 @@ struct CanvasOrder {
     }
 };
 
-std::vector<Canvas*> Canvas::Roots(Engine& e) {
-    std::vector<Canvas*> out;
+void Canvas::Roots(Engine& e, std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* c : e.system<CanvasList>().canvases)
         if (!HasCanvasAbove(c->object())) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), CanvasOrder{});
-    return out;
+    // Stable, and unlike std::stable_sort it needs no buffer: a frame allocates nothing.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t k = i; k > 0 && CanvasOrder{}(out[k], out[k - 1]); --k)
+            std::swap(out[k], out[k - 1]);
 }
 
 float Canvas::scaleFactor() const {

@@ -32,7 +32,8 @@ class Canvas : public Behaviour {
     // Screen pixels per canvas unit.
     float scaleFactor() const;
     // Active, enabled root canvases (those without a canvas above them), in draw order.
-    static std::vector<Canvas*> Roots(Engine& e);
+    // Into `out` (cleared), which a caller keeps between frames.
+    static void Roots(Engine& e, std::vector<Canvas*>& out);
 
     void OnEnable() override;
     void OnDisable() override;

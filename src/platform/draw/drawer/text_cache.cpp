@@ -64,16 +64,18 @@ void TextCache::sweep() {
 
 TextPicture TextCache::get(const Text* t, float pxPerUnit, float wrapWidth) {
     int wrap = t->wrap && wrapWidth > 0 ? static_cast<int>(std::lround(wrapWidth)) : 0;
-    std::string key = t->text;
-    key += '\x1f' + std::to_string(static_cast<int>(t->fontStyle)) + ',' +
-           std::to_string(t->fontSize) + ',' + std::to_string(std::lround(pxPerUnit * 1000)) + ',' +
-           std::to_string(wrap) + ',' + std::to_string(static_cast<int>(t->alignment)) + ',' +
-           std::to_string(std::lround(t->lineSpacing * 100)) + (t->richText ? "r" : "p");
+    const int style = static_cast<int>(t->fontStyle),
+              scale = static_cast<int>(std::lround(pxPerUnit * 1000)),
+              alignment = static_cast<int>(t->alignment),
+              spacing = static_cast<int>(std::lround(t->lineSpacing * 100));
     Entry& e = entries_[t];
-    if (e.watch.expired() || e.key != key) {
+    const Shape& k = e.shape;
+    if (e.watch.expired() || k.text != t->text || k.style != style || k.size != t->fontSize ||
+        k.scale != scale || k.wrap != wrap || k.alignment != alignment || k.spacing != spacing ||
+        k.rich != t->richText) {
         if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
         e.watch = t->lifetime().watch();
-        e.key = std::move(key);
+        e.shape = Shape{t->text, style, t->fontSize, scale, wrap, alignment, spacing, t->richText};
         e.picture = render(t, pxPerUnit, static_cast<float>(wrap));
     }
     return e.picture;

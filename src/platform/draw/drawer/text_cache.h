@@ -35,9 +35,15 @@ class TextCache {
     uint64_t renders() const { return renders_; }
 
   private:
+    // What shapes a label's picture; compared field by field, so a frame builds nothing.
+    struct Shape {
+        std::string text;
+        int style = 0, size = 0, scale = 0, wrap = 0, alignment = 0, spacing = 0;
+        bool rich = false;
+    };
     struct Entry {
         std::weak_ptr<char> watch;
-        std::string key;
+        Shape shape;
         TextPicture picture;
     };
     TTF_Font* font(FontStyle style, int px);
