@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -75,7 +76,18 @@ std::optional<SaveData> ReadRecord(const std::string& path) {
     return s;
 }
 
+// A file of tests/fixtures/hostile (written by make_hostile.py there).
+std::string Hostile(const std::string& name) {
+    std::string text;
+    // A missing fixture leaves the text empty, which fails its case by name.
+    files::ReadWhole(std::string(SW_TEST_FIXTURES) + "/hostile/" + name, text);
+    return text;
+}
+
 enum class Expect { Fresh, Whole, Migrated };
+
+// The preference file in place of the one the marker was saved to.
+constexpr const char* kPrefsIsADirectory = "<directory>";
 
 struct LaunchCase {
     const char* name;
@@ -85,6 +97,8 @@ struct LaunchCase {
     bool corruptKept;
     bool fileRewritten;           // the save file now holds the record in memory
     bool migrationError = false;  // "ODL_Error" in the log
+    // Replaces the preference file after the marker was stored: a hostile fixture's name.
+    std::optional<std::string> prefsFile = std::nullopt;
 };
 
 std::vector<LaunchCase> Cases() {
@@ -95,7 +109,8 @@ std::vector<LaunchCase> Cases() {
         {"FirstLaunch", std::nullopt, std::nullopt, std::nullopt, Expect::Fresh, false, true},
         {"EqualMarker", id, old, std::nullopt, Expect::Whole, false, false},
         {"OtherMarker", id + 1, old, std::nullopt, Expect::Migrated, false, true},
-        {"AbsentMarker", std::nullopt, old, std::nullopt, Expect::Migrated, false, true},
+        // A marker that does not read is no proof of an older build: the file loads as it is.
+        {"AbsentMarker", std::nullopt, old, std::nullopt, Expect::Whole, false, false},
         // The departments this build lacks are dropped and reported; the rest still carries over.
         {"MoreDepartmentsThanGameData", id + 1, OldText(kGameModesCount + 2), std::nullopt,
          Expect::Migrated, false, true, true},
@@ -108,6 +123,29 @@ std::vector<LaunchCase> Cases() {
         {"WrongTypesWithBackup", id, std::string(R"({"totalCoins": "lots"})"), old, Expect::Whole,
          true, true},
         {"OnlyBackupLeft", id, std::nullopt, old, Expect::Whole, false, true},
+        {"MarkerOfWrongType", id, old, std::nullopt, Expect::Whole, false, false, false,
+         "prefs_marker_wrong_type.json"},
+        {"MarkerNotWhole", id, old, std::nullopt, Expect::Whole, false, false, false,
+         "prefs_marker_fraction.json"},
+        {"PrefsOfNewerVersion", id, old, std::nullopt, Expect::Whole, false, false, false,
+         "prefs_newer_version.json"},
+        {"PrefsTruncated", id, old, std::nullopt, Expect::Whole, false, false, false,
+         "prefs_truncated.json"},
+        {"PrefsIsADirectory", id, old, std::nullopt, Expect::Whole, false, false, false,
+         kPrefsIsADirectory},
+        // The backup holds more progress than a file that reads: the file gives way.
+        {"EmptyObjectWithBackup", id, Hostile("save_empty_object.json"), old, Expect::Whole, false,
+         true},
+        {"DeepArrayWithBackup", id, Hostile("save_deep_array.json"), old, Expect::Whole, true,
+         true},
+        {"DeepObjectWithBackup", id, Hostile("save_deep_object.json"), old, Expect::Whole, true,
+         true},
+        {"CoinsOf2Pow31WithBackup", id, Hostile("save_coins_2pow31.json"), old, Expect::Whole, true,
+         true},
+        {"CoinsOf2Pow32Plus5WithBackup", id, Hostile("save_coins_2pow32plus5.json"), old,
+         Expect::Whole, true, true},
+        {"CoinsOf1e10WithBackup", id, Hostile("save_coins_1e10.json"), old, Expect::Whole, true,
+         true},
     };
 }
 
@@ -133,6 +171,15 @@ TEST_P(LaunchTable, RecordAndFilesAfterStartUp) {
     if (c.marker) Prefs::SetInt(pref_keys::AppVersion, *c.marker);
     Prefs::Save();
     Prefs::Reset();
+    if (c.prefsFile) {
+        const std::string prefs = dir_.file("prefs.json");
+        ASSERT_TRUE(files::Remove(prefs));
+        if (*c.prefsFile == kPrefsIsADirectory) {
+            ASSERT_TRUE(std::filesystem::create_directory(prefs));
+        } else {
+            ASSERT_TRUE(files::WriteAtomic(prefs, Hostile(*c.prefsFile)));
+        }
+    }
 
     std::vector<std::string> errors;
     log::SetSink([&errors](log::Level level, std::string_view msg) {
@@ -200,7 +247,9 @@ TEST_P(LaunchTable, RecordAndFilesAfterStartUp) {
         EXPECT_EQ(text, *c.saveFile);
     }
     Prefs::Reset();  // what a new launch reads
-    EXPECT_EQ(Prefs::GetInt(pref_keys::AppVersion, -1), Data().AppBundleIDForSaveData);
+    if (!c.prefsFile || *c.prefsFile != kPrefsIsADirectory) {
+        EXPECT_EQ(Prefs::GetInt(pref_keys::AppVersion, -1), Data().AppBundleIDForSaveData);
+    }
     int migrationErrors = 0;
     for (const std::string& e : errors) migrationErrors += e.find("ODL_Error") != std::string::npos;
     EXPECT_EQ(migrationErrors, c.migrationError ? 1 : 0);
