@@ -93,7 +93,8 @@ void General_Manager::Start() {
 }
 
 bool General_Manager::Fits(const std::string& text, sw::SaveData& out, std::string& err) const {
-    out = SaveData;
+    // Onto a fresh record, so what counts is what the file itself holds.
+    out = GameData::Shared().FreshRecord();
     if (!json::FromJsonOverwrite(text, out, &err)) return false;
     GameData::Shared().PadRecord(out);
     ClampToSaneRanges(out);

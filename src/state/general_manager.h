@@ -74,7 +74,7 @@ class General_Manager : public Behaviour {
     // Text of the save file, or of its backup when the file does not fit the record (it is
     // then moved aside) or holds less progress than the backup.
     bool ReadSaveText(std::string& text);
-    // Whether `text` overlays onto the record; `out` is the result, padded and clamped.
+    // Whether `text` overlays onto a fresh record; `out` is the result, padded and clamped.
     bool Fits(const std::string& text, sw::SaveData& out, std::string& err) const;
     bool restoredFromBackup_ = false;
     void PlayTimeTick();

@@ -1,8 +1,10 @@
 #include "state/general_manager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -18,6 +20,7 @@
 #include "platform/time/datetime.h"
 #include "platform/time/time.h"
 #include "state/game_data.h"
+#include "state/level_result.h"
 #include "state/pref_keys.h"
 #include "temp_data_dir.h"
 
@@ -389,6 +392,116 @@ TEST_F(GeneralManagerTest, FailedWriteKeepsThePreviousFile) {
     EXPECT_FALSE(launch.gm->SaveDataToJson());
     files::ClearWriteFaults();
     EXPECT_EQ(ReadRecord(path())->totalCoins, 55);
+}
+
+// Numbers of the right type but beyond what play produces are pulled into range; the rest
+// of the file loads as it is.
+TEST_F(GeneralManagerTest, OutOfRangeValuesAreClampedOnLoad) {
+    Prefs::SetInt(pref_keys::AppVersion, Data().AppBundleIDForSaveData);
+    Prefs::Save();
+    ASSERT_TRUE(files::WriteAtomic(path(), Hostile("save_out_of_range.json")));
+    Launch launch;
+    const SaveData& r = launch.gm->SaveData;
+    EXPECT_EQ(r.gameMode_Data[0].stars, (std::vector<int>{3, 0, 3, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(r.gameMode_Data[0].levelsUnlocked, 9);
+    EXPECT_EQ(r.gameMode_Data[0].videosWatched, 0);
+    EXPECT_EQ(r.totalCoins, 0);
+    EXPECT_EQ(r.TotalEarningInGame, 120);
+    EXPECT_EQ(r.Ample_Ticks, 0);
+    EXPECT_EQ(r.playerAvatar, int(Data().avatars.size()) - 1);
+    EXPECT_EQ(r.CrntEvnt, 1);
+    EXPECT_EQ(r.CurrentSliderValue, 0.f);
+    EXPECT_FALSE(files::Exists(path() + ".corrupt"));
+}
+
+// A balance near the top earns a level's coins and a bonus video: it stays at the top
+// instead of wrapping round, and so does what is saved.
+TEST_F(GeneralManagerTest, CoinSumsSaturateAtTheLargestBalance) {
+    Prefs::SetInt(pref_keys::AppVersion, Data().AppBundleIDForSaveData);
+    Prefs::Save();
+    ASSERT_TRUE(files::WriteAtomic(path(), Hostile("save_coins_near_max.json")));
+    Launch launch;
+    SaveData& r = launch.gm->SaveData;
+    ASSERT_EQ(r.totalCoins, 2147483600);
+    LevelCompletion in;
+    in.timeLeft = 40;
+    in.totalLevels = 9;
+    in.levelCoins = 50;
+    in.levelPerformance = 100;
+    const LevelResult result = RateLevelCompletion(in, r);
+    ASSERT_GT(result.coins, 47);
+    ApplyLevelResult(result, r);
+    EXPECT_EQ(r.totalCoins, std::numeric_limits<int>::max());
+    EXPECT_EQ(r.TotalEarningInGame, std::numeric_limits<int>::max());
+    ApplyBonusVideo(result.bonusReward, r);
+    EXPECT_EQ(r.totalCoins, std::numeric_limits<int>::max());
+    launch.quit();
+    EXPECT_EQ(ReadRecord(path())->totalCoins, std::numeric_limits<int>::max());
+}
+
+// A file that reads but holds less than the backup ({} from an editor, a foreign file) does
+// not push the player's progress out of the backup, at start-up or at any later save.
+TEST_F(GeneralManagerTest, BackupIsNotReplacedByARecordWithLessProgress) {
+    Prefs::SetInt(pref_keys::AppVersion, Data().AppBundleIDForSaveData);
+    Prefs::Save();
+    const std::string old = OldText();
+    ASSERT_TRUE(files::WriteAtomic(path(), Hostile("save_empty_object.json")));
+    ASSERT_TRUE(files::WriteAtomic(path() + ".bak", old));
+    {
+        Launch launch;
+        EXPECT_EQ(launch.gm->SaveData.gameMode_Data[0].stars[0], 3);
+        launch.quit();
+    }
+    EXPECT_EQ(ReadRecord(path())->gameMode_Data[0].stars[0], 3);
+    EXPECT_EQ(ReadRecord(path() + ".bak")->gameMode_Data[0].stars[0], 3);
+
+    // The same file dropped in while the game runs: the next save keeps the backup.
+    Launch launch;
+    ASSERT_TRUE(files::WriteAtomic(path(), "{}"));
+    launch.engine->sendFocus(false);
+    EXPECT_EQ(ReadRecord(path() + ".bak")->gameMode_Data[0].stars[0], 3);
+    // Play in between moves the backup on as usual.
+    launch.gm->SaveData.gameMode_Data[0].stars[1] = 2;
+    launch.engine->sendFocus(false);
+    launch.gm->SaveData.gameMode_Data[0].stars[2] = 1;
+    launch.engine->sendFocus(false);
+    EXPECT_EQ(ReadRecord(path() + ".bak")->gameMode_Data[0].stars[1], 2);
+    EXPECT_EQ(ReadRecord(path())->gameMode_Data[0].stars[2], 1);
+}
+
+// What stands in the save file's place that is not a readable file of sane size is unreadable
+// like any damaged file: the backup is loaded, start-up does not hang or run out of memory.
+TEST_F(GeneralManagerTest, SaveFileThatIsNoRegularFileOrTooLargeGivesWayToTheBackup) {
+    struct Case {
+        const char* name;
+        void (*plant)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to /dev/zero",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a valid record of 2 MB",
+         [](const std::string& p) {
+             SaveData big = OldRecord();
+             big.playerName = std::string(2 << 20, 'x');
+             ASSERT_TRUE(files::WriteAtomic(p, json::ToJson(big)));
+         }},
+    };
+    log::SetSink([](log::Level, std::string_view) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDataDir dir;
+        const std::string save = dir.file("SaveData.json");
+        Prefs::SetInt(pref_keys::AppVersion, Data().AppBundleIDForSaveData);
+        Prefs::Save();
+        ASSERT_TRUE(files::WriteAtomic(save + ".bak", OldText()));
+        c.plant(save);
+        Launch launch;
+        EXPECT_EQ(launch.gm->SaveData.totalCoins, 750);
+        EXPECT_EQ(launch.gm->SaveData.gameMode_Data[0].stars[0], 3);
+        EXPECT_EQ(launch.gm->SaveData.playerName, "Dr.Old");
+    }
+    log::SetSink(nullptr);
 }
 
 TEST_F(GeneralManagerTest, PlayTimeTimerCountsToTheGiftAndStops) {
