@@ -441,6 +441,13 @@ TEST_F(GeneralManagerTest, CoinSumsSaturateAtTheLargestBalance) {
 
 // A file that reads but holds less than the backup ({} from an editor, a foreign file) does
 // not push the player's progress out of the backup, at start-up or at any later save.
+// The stars of a FOOT level as the file holds them; -1 when the file holds no such level.
+int FirstStars(const std::string& file, size_t level) {
+    std::optional<SaveData> r = ReadRecord(file);
+    if (!r || r->gameMode_Data.empty() || r->gameMode_Data[0].stars.size() <= level) return -1;
+    return r->gameMode_Data[0].stars[level];
+}
+
 TEST_F(GeneralManagerTest, BackupIsNotReplacedByARecordWithLessProgress) {
     Prefs::SetInt(pref_keys::AppVersion, Data().AppBundleIDForSaveData);
     Prefs::Save();
@@ -452,21 +459,21 @@ TEST_F(GeneralManagerTest, BackupIsNotReplacedByARecordWithLessProgress) {
         EXPECT_EQ(launch.gm->SaveData.gameMode_Data[0].stars[0], 3);
         launch.quit();
     }
-    EXPECT_EQ(ReadRecord(path())->gameMode_Data[0].stars[0], 3);
-    EXPECT_EQ(ReadRecord(path() + ".bak")->gameMode_Data[0].stars[0], 3);
+    EXPECT_EQ(FirstStars(path(), 0), 3);
+    EXPECT_EQ(FirstStars(path() + ".bak", 0), 3);
 
     // The same file dropped in while the game runs: the next save keeps the backup.
     Launch launch;
     ASSERT_TRUE(files::WriteAtomic(path(), "{}"));
     launch.engine->sendFocus(false);
-    EXPECT_EQ(ReadRecord(path() + ".bak")->gameMode_Data[0].stars[0], 3);
+    EXPECT_EQ(FirstStars(path() + ".bak", 0), 3);
     // Play in between moves the backup on as usual.
     launch.gm->SaveData.gameMode_Data[0].stars[1] = 2;
     launch.engine->sendFocus(false);
     launch.gm->SaveData.gameMode_Data[0].stars[2] = 1;
     launch.engine->sendFocus(false);
-    EXPECT_EQ(ReadRecord(path() + ".bak")->gameMode_Data[0].stars[1], 2);
-    EXPECT_EQ(ReadRecord(path())->gameMode_Data[0].stars[2], 1);
+    EXPECT_EQ(FirstStars(path() + ".bak", 1), 2);
+    EXPECT_EQ(FirstStars(path(), 2), 1);
 }
 
 // What stands in the save file's place that is not a readable file of sane size is unreadable
