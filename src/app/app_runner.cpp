@@ -16,6 +16,7 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/data/files.h"
+#include "platform/data/instance_lock.h"
 #include "platform/data/prefs.h"
 #include "platform/data/resources.h"
 #include "platform/headless/capture.h"
@@ -167,6 +168,26 @@ int RunGame(const AppOptions& o, WindowedRunner windowed) {
     if (!o.captureDir.empty() && !o.headless) {
         log::Error("--capture needs --headless");
         return 2;
+    }
+    // An autoplay run without a data directory plays on a scratch record of its own.
+    InstanceLock lock;
+    if (!((o.autoplay || o.autoplayAll) && o.dataDir.empty())) {
+        const std::string dir = files::DataDir();
+        std::string holder;
+        switch (lock.Acquire(dir, &holder)) {
+            case InstanceLock::Result::Taken:
+                log::Error("Surgery Ward is already running with the data directory " + dir +
+                           (holder.empty() ? std::string() : " (process " + holder + ")") +
+                           "; close it before starting another");
+                return kAlreadyRunning;
+            case InstanceLock::Result::Failed:
+                // Without a lock file (a read-only directory) the run cannot save anyway.
+                log::Warn("playing without the instance lock on " + dir);
+                break;
+            case InstanceLock::Result::Held:
+                files::RemoveStaleTemps(dir);
+                break;
+        }
     }
     if (o.autoplay || o.autoplayAll) {
         if (!o.headless) {

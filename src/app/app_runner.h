@@ -10,6 +10,8 @@ class Engine;
 // Plays a run in a window. Only the game's own executable links the window backend and
 // passes this; headless builds (tests, checks, benchmarks) pass none.
 using WindowedRunner = int (*)(const AppOptions&);
+// The exit status of a run refused because another one holds its data directory.
+inline constexpr int kAlreadyRunning = 3;
 int RunGame(const AppOptions& options, WindowedRunner windowed = nullptr);
 
 // Shared by both runners: the first scene (or level) the options ask for, and whether the

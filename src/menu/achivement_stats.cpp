@@ -86,7 +86,8 @@ bool Achivement_Stats::Save_Achive() {
 bool Achivement_Stats::Load_Achived() {
     std::string text, err;
     AchiveFile f{Data};
-    if (!files::ReadWhole(path, text) || !json::FromJsonOverwrite(text, f, &err)) {
+    if (!files::ReadWhole(path, text, files::kMaxRecordBytes) ||
+        !json::FromJsonOverwrite(text, f, &err)) {
         log::Error("Achivement_Stats: " + path + " does not read" +
                    (err.empty() ? std::string() : " (" + err + ")") +
                    "; keeping the authored list");

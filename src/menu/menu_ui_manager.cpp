@@ -10,6 +10,7 @@
 #include "services/ads_manager.h"
 #include "services/analyics_manager.h"
 #include "services/notifications_manager.h"
+#include "state/coin_sum.h"
 #include "state/general_manager.h"
 
 namespace sw {
@@ -501,8 +502,8 @@ bool MenuUI_Manager::AddCoins(int amount, const std::string& Source) {
         return false;
     }
     SaveData& s = general_Manager->SaveData;
-    s.totalCoins += amount;
-    s.TotalEarningInGame += amount;
+    s.totalCoins = CoinSum(s.totalCoins, amount);
+    s.TotalEarningInGame = CoinSum(s.TotalEarningInGame, amount);
     UpdateCoins();
     if (AnalyicsManager::Instance)
         AnalyicsManager::Instance->LogEarnVirtualCurrency("Coins", amount, Source);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -13,6 +14,8 @@
 #include "platform/time/time.h"
 #include "state/game_data.h"
 #include "state/pref_keys.h"
+#include "state/record_progress.h"
+#include "state/save_ranges.h"
 #include "state/vibration_generic.h"
 
 namespace sw {
@@ -57,34 +60,56 @@ void General_Manager::Start() {
         if (SaveDataToJson()) storeMarker();
         return;
     }
-    const bool sameFormat = Prefs::GetInt(pref_keys::AppVersion, -1) == AppBundleIDForSaveData;
-    const bool read = sameFormat ? LoadDataFromJson() : Load_OD_FromJson();
+    // Only a marker that reads and differs says an older build wrote the file. A missing or
+    // damaged preference file says nothing about the save, which is loaded as it is when it
+    // fits the record; migrating it would throw the player's stars away.
+    const std::optional<int> marker = Prefs::FindInt(pref_keys::AppVersion);
+    const bool migrate = marker && *marker != AppBundleIDForSaveData;
+    if (!marker)
+        log::Warn(
+            "General_Manager: the save-format marker is missing or unreadable; the save "
+            "file is taken as this build's");
+    restoredFromBackup_ = false;
+    const bool read = migrate ? Load_OD_FromJson() : LoadDataFromJson();
     GameData::Shared().PadRecord(SaveData);
+    for (const std::string& change : ClampToSaneRanges(SaveData))
+        log::Warn("save file value out of range, clamped: " + change);
     if (!read) {
         log::Error("General_Manager: no save file could be read; starting from a fresh record");
         // An unreadable file still in place (not moved aside) is not overwritten.
         if (files::Exists(path)) return;
-    } else if (sameFormat && files::Exists(path)) {
+    } else if (!migrate && !restoredFromBackup_ && files::Exists(path)) {
+        if (!marker) storeMarker();
         return;
     }
     // A migrated record, one restored from the backup or a fresh one replacing a file set
     // aside reaches the file now, and only then is the marker stored: a kill in between
     // migrates again next time instead of loading the old file as if it were current.
-    if (SaveDataToJson()) storeMarker();
+    if (!SaveDataToJson()) return;
+    // The old build's file is kept as the migration copy; as the backup it would hold more
+    // stars than the migrated record and be taken for the player's later state.
+    if (migrate && read && !files::Copy(path, backupPath())) return;
+    storeMarker();
+}
+
+bool General_Manager::Fits(const std::string& text, sw::SaveData& out, std::string& err) const {
+    // Onto a fresh record, so what counts is what the file itself holds.
+    out = GameData::Shared().FreshRecord();
+    if (!json::FromJsonOverwrite(text, out, &err)) return false;
+    GameData::Shared().PadRecord(out);
+    ClampToSaneRanges(out);
+    return true;
 }
 
 bool General_Manager::ReadSaveText(std::string& text) {
-    auto fits = [this](const std::string& t, std::string& err) {
-        sw::SaveData probe = SaveData;
-        return json::FromJsonOverwrite(t, probe, &err);
-    };
-    std::string t, err;
+    std::string mainText, bakText, err;
+    sw::SaveData mainRecord, bakRecord;
+    bool mainOk = false;
     if (files::Exists(path)) {
-        if (!files::ReadWhole(path, t)) {
+        if (!files::ReadWhole(path, mainText, files::kMaxRecordBytes)) {
             log::Error("save file " + path + " cannot be read; trying the backup");
-        } else if (fits(t, err)) {
-            text = std::move(t);
-            return true;
+        } else if (Fits(mainText, mainRecord, err)) {
+            mainOk = true;
         } else {
             log::Error("save file does not read (" + err + "); kept as " + corruptPath() +
                        ", trying the backup");
@@ -93,14 +118,32 @@ bool General_Manager::ReadSaveText(std::string& text) {
         }
     }
     const std::string bak = backupPath();
-    if (!files::Exists(bak)) return false;
-    if (!files::ReadWhole(bak, t) || !fits(t, err)) {
-        log::Error("save backup " + bak + " does not read either" +
-                   (err.empty() ? std::string() : " (" + err + ")"));
-        return false;
+    bool bakOk = false;
+    if (files::Exists(bak)) {
+        err.clear();
+        bakOk =
+            files::ReadWhole(bak, bakText, files::kMaxRecordBytes) && Fits(bakText, bakRecord, err);
+        if (!bakOk && !mainOk)
+            log::Error("save backup " + bak + " does not read either" +
+                       (err.empty() ? std::string() : " (" + err + ")"));
     }
+    if (mainOk && bakOk) {
+        const RecordProgress mainProgress = RecordProgress::Of(mainRecord);
+        const RecordProgress bakProgress = RecordProgress::Of(bakRecord);
+        if (mainProgress.BehindOf(bakProgress)) {
+            log::Warn("save file holds less progress (" + mainProgress.Describe() +
+                      ") than its backup (" + bakProgress.Describe() + "); loading the backup");
+            mainOk = false;
+        }
+    }
+    if (mainOk) {
+        text = std::move(mainText);
+        return true;
+    }
+    if (!bakOk) return false;
     log::Warn("progress restored from the save backup " + bak);
-    text = std::move(t);
+    restoredFromBackup_ = true;
+    text = std::move(bakText);
     return true;
 }
 
@@ -169,11 +212,22 @@ bool General_Manager::SaveDataToJson() {
         SaveData.DR_LastClaimTime = DateTime::Now().ToRoundTrip();
     }
     const std::string text = json::ToJson(SaveData, true);
-    std::string old;
-    if (files::Exists(path) && files::ReadWhole(path, old)) {
-        sw::SaveData probe = SaveData;
-        // Only a file that reads is worth keeping; a bad one must not replace a good backup.
-        if (json::FromJsonOverwrite(old, probe) && !files::WriteAtomic(backupPath(), old))
+    // The file being replaced becomes the backup, unless it holds less progress than the
+    // backup already does: then it is a damaged or foreign file, and the backup is the
+    // player's last good state (README: The save backup).
+    std::string old, bak, err;
+    sw::SaveData oldRecord, bakRecord;
+    if (files::Exists(path) && files::ReadWhole(path, old, files::kMaxRecordBytes) &&
+        Fits(old, oldRecord, err)) {
+        const bool keepBackup =
+            files::ReadWhole(backupPath(), bak, files::kMaxRecordBytes) &&
+            Fits(bak, bakRecord, err) &&
+            RecordProgress::Of(oldRecord).BehindOf(RecordProgress::Of(bakRecord));
+        if (keepBackup)
+            log::Warn("save backup kept: the file being replaced holds less progress (" +
+                      RecordProgress::Of(oldRecord).Describe() + ") than the backup (" +
+                      RecordProgress::Of(bakRecord).Describe() + ")");
+        else if (!files::WriteAtomic(backupPath(), old))
             log::Warn("save backup not written");
     }
     if (!files::WriteAtomic(path, text)) return false;

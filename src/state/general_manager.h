@@ -2,9 +2,11 @@
 // hands to gameplay, the play-time timer and the haptic wrappers gameplay calls.
 //
 // The save file is "SaveData.json" in the data directory. Every write is atomic and keeps
-// the file it replaces as "SaveData.json.bak". A file that does not parse (or does not fit
-// the record) is never overwritten by a fresh record: it is moved aside as
-// "SaveData.json.corrupt", the backup is tried, and whichever reads is what the player gets.
+// the file it replaces as "SaveData.json.bak", unless that file holds less progress than the
+// backup already does. A file that does not parse (or does not fit the record) is never
+// overwritten by a fresh record: it is moved aside as "SaveData.json.corrupt", the backup is
+// tried, and whichever reads is what the player gets; a file that reads but holds less
+// progress than the backup gives way to the backup.
 #pragma once
 
 #include <string>
@@ -69,9 +71,12 @@ class General_Manager : public Behaviour {
 
   private:
     bool Load_OD_FromJson();
-    // Text of the first of the save file and its backup that fits the record; a save file
-    // that does not is moved aside first.
+    // Text of the save file, or of its backup when the file does not fit the record (it is
+    // then moved aside) or holds less progress than the backup.
     bool ReadSaveText(std::string& text);
+    // Whether `text` overlays onto a fresh record; `out` is the result, padded and clamped.
+    bool Fits(const std::string& text, sw::SaveData& out, std::string& err) const;
+    bool restoredFromBackup_ = false;
     void PlayTimeTick();
     void EndPulse();
     void StopForFocusLoss();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "state/coin_sum.h"
 #include "state/game_modes.h"
 
 namespace sw {
@@ -24,7 +25,7 @@ CoinCredit Credit(int level, int performance, int bonus) {
     c.level = level;
     c.performance = performance;
     c.bonus = std::min(bonus, LevelResult::kBonusCap);
-    c.amount = level + performance + c.bonus;
+    c.amount = CoinSum(CoinSum(level, performance), c.bonus);
     return c;
 }
 
@@ -56,9 +57,9 @@ LevelResult RateLevelCompletion(const LevelCompletion& in, const SaveData& recor
         r.credits.push_back(
             Credit(in.levelCoins, r.performanceReward, LevelResult::kBonusLevelBonus));
     // Deep Pockets doubles the bonus (still capped) and is used up even when there is none.
-    const int bonus = in.deepPockets ? 2 * r.bonusReward : r.bonusReward;
+    const int bonus = in.deepPockets ? CoinSum(r.bonusReward, r.bonusReward) : r.bonusReward;
     r.credits.push_back(Credit(in.levelCoins, r.performanceReward, bonus));
-    for (const CoinCredit& c : r.credits) r.coins += c.amount;
+    for (const CoinCredit& c : r.credits) r.coins = CoinSum(r.coins, c.amount);
 
     if (!in.testMode) {
         const Mode* first = Once(record, 0, 0);
@@ -107,13 +108,13 @@ void ApplyLevelResult(const LevelResult& r, SaveData& record) {
         default:
             break;
     }
-    record.totalCoins += r.coins;
-    record.TotalEarningInGame += r.coins;
+    record.totalCoins = CoinSum(record.totalCoins, r.coins);
+    record.TotalEarningInGame = CoinSum(record.TotalEarningInGame, r.coins);
 }
 
 void ApplyBonusVideo(int bonusReward, SaveData& record) {
-    record.totalCoins += bonusReward;
-    record.TotalEarningInGame += bonusReward;
+    record.totalCoins = CoinSum(record.totalCoins, bonusReward);
+    record.TotalEarningInGame = CoinSum(record.TotalEarningInGame, bonusReward);
 }
 
 }  // namespace sw

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -271,6 +273,66 @@ TEST_F(FilesTest, ExistsRemoveRenameCopy) {
 
     EXPECT_TRUE(files::Remove(c));
     EXPECT_FALSE(files::Exists(c));
+}
+
+// Only regular files are read, and only up to the cap: what stands in a file's place must
+// neither hold the game at its open (a FIFO) nor fill its memory (a device, a huge file).
+TEST_F(FilesTest, ReadWholeTakesOnlyRegularFilesUnderTheCap) {
+    const std::string regular = dir_ + "/regular.json";
+    ASSERT_TRUE(files::WriteAtomic(regular, std::string(2000, 'x')));
+    ASSERT_EQ(::mkfifo((dir_ + "/fifo").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir_ + "/zero");
+    fs::create_symlink(regular, dir_ + "/link");
+    fs::create_directory(dir_ + "/dir");
+    struct Case {
+        const char* name;
+        size_t cap;
+        bool reads;
+        bool reported;  // an error names the file
+    };
+    const std::vector<Case> cases = {
+        {"regular.json", files::kMaxFileBytes, true, false},
+        {"link", files::kMaxFileBytes, true, false},
+        {"regular.json", 2000, true, false},
+        {"regular.json", 1999, false, true},
+        {"fifo", files::kMaxFileBytes, false, true},
+        {"zero", files::kMaxFileBytes, false, true},
+        {"dir", files::kMaxFileBytes, false, false},
+        {"missing", files::kMaxFileBytes, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " under " + std::to_string(c.cap));
+        problems_.clear();
+        std::string out = "untouched";
+        EXPECT_EQ(files::ReadWhole(dir_ + "/" + c.name, out, c.cap), c.reads);
+        EXPECT_EQ(out, c.reads ? std::string(2000, 'x') : "untouched");
+        ASSERT_EQ(problems_.size(), c.reported ? 1u : 0u);
+        if (c.reported) {
+            EXPECT_NE(problems_[0].find(c.name), std::string::npos) << problems_[0];
+        }
+    }
+}
+
+// What a killed run leaves between creating its temporary file and renaming it goes at the
+// next start; nothing else in the directory does.
+TEST_F(FilesTest, RemoveStaleTempsTakesOnlyLeftoverTemporaries) {
+    const std::vector<std::string> stale = {"SaveData.json.tmp-4242-0", "prefs.json.tmp-1-17"};
+    const std::vector<std::string> kept = {"SaveData.json", "notes.tmp-abc-1", ".tmp-1-2",
+                                           "events.log.tmp-12", "SaveData.json.tmp-1-2x"};
+    for (const auto& n : stale) ASSERT_TRUE(files::WriteAtomic(dir_ + "/" + n, "{}"));
+    for (const auto& n : kept) ASSERT_TRUE(files::WriteAtomic(dir_ + "/" + n, "{}"));
+    fs::create_directory(dir_ + "/folder.tmp-1-2");
+    const std::string outside = dir_ + "/folder.tmp-1-2/target";
+    ASSERT_TRUE(files::WriteAtomic(outside, "keep"));
+    fs::create_symlink(outside, dir_ + "/link.tmp-1-3");
+
+    EXPECT_EQ(files::RemoveStaleTemps(dir_), 2);
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {"folder.tmp-1-2", "link.tmp-1-3"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(), expected);
+    EXPECT_TRUE(files::Exists(outside));
+    EXPECT_EQ(files::RemoveStaleTemps(dir_), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,15 +157,9 @@ TEST_F(PrefsTest, CorruptFileStartsEmptyAndIsKeptUntilSave) {
         {"not an object", "[1,2,3]"},
         {"binary", std::string("\x00\xff\xfe{", 4)},
         {"section not an object", R"({"ints":[1]})"},
-        {"string among ints", R"({"ints":{"a":"1"}})"},
-        {"fraction among ints", R"({"ints":{"a":1.5}})"},
-        {"int too large", R"({"ints":{"a":3000000000}})"},
-        {"int too small", R"({"ints":{"a":-3000000000}})"},
-        {"float out of range", R"({"floats":{"a":1e300}})"},
-        {"word among floats", R"({"floats":{"a":"fast"}})"},
-        {"number among strings", R"({"strings":{"a":5}})"},
-        {"key in two sections", R"({"ints":{"a":1},"strings":{"a":"x"}})"},
         {"future version", R"({"version":2,"ints":{"a":1}})"},
+        {"nested too deep", R"({"ints":{"a":1},"strings":{"s":)" + std::string(300, '[') +
+                                std::string(300, ']') + "}}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +179,46 @@ TEST_F(PrefsTest, CorruptFileStartsEmptyAndIsKeptUntilSave) {
         EXPECT_EQ(Prefs::GetInt("b"), 2);
         EXPECT_FALSE(Prefs::HasKey("a"));
     }
+}
+
+// One entry that does not read loses that entry, not the store: the music setting and the
+// save-format marker beside it stay.
+TEST_F(PrefsTest, BadEntryDropsOnlyItself) {
+    struct Case {
+        const char* name;
+        std::string entry;  // a section with the bad "a" in it
+    };
+    const std::vector<Case> cases = {
+        {"string among ints", R"("ints":{"a":"1","keep":4})"},
+        {"fraction among ints", R"("ints":{"a":1.5,"keep":4})"},
+        {"int too large", R"("ints":{"a":3000000000,"keep":4})"},
+        {"int too small", R"("ints":{"a":-3000000000,"keep":4})"},
+        {"float out of range", R"("ints":{"keep":4},"floats":{"a":1e300})"},
+        {"word among floats", R"("ints":{"keep":4},"floats":{"a":"fast"})"},
+        {"number among strings", R"("ints":{"keep":4},"strings":{"a":5})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = R"({"version":1,)" + c.entry + R"(,"strings":{"s":"x"}})";
+        // Sections appear once; a case with its own strings section drops the shared one.
+        const std::string file = c.entry.find("\"strings\"") != std::string::npos
+                                     ? "{\"version\":1," + c.entry + "}"
+                                     : text;
+        ASSERT_TRUE(files::WriteAtomic(PrefsFile(), file));
+        Prefs::Reset();
+        problems_.clear();
+
+        EXPECT_FALSE(Prefs::HasKey("a"));
+        EXPECT_EQ(Prefs::GetInt("keep"), 4);
+        EXPECT_EQ(problems_.size(), 1u) << "expected one warning";
+        ASSERT_EQ(Prefs::FindInt("keep"), std::optional<int>(4));
+        EXPECT_EQ(Prefs::FindInt("a"), std::nullopt);
+    }
+    // A key in two sections keeps the first (ints come first).
+    ASSERT_TRUE(files::WriteAtomic(PrefsFile(), R"({"ints":{"a":1},"strings":{"a":"x"}})"));
+    Prefs::Reset();
+    EXPECT_EQ(Prefs::FindInt("a"), std::optional<int>(1));
+    EXPECT_EQ(Prefs::GetString("a", "none"), "none");
 }
 
 TEST_F(PrefsTest, FailedSaveKeepsOldFileAndMemory) {

@@ -133,6 +133,13 @@ bool Parses(const std::string& path) {
     return sw::files::ReadWhole(path, text) && sw::json::FromJsonOverwrite(text, probe);
 }
 
+int TempFiles(const fs::path& dir) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+        n += e.path().filename().string().find(".tmp-") != std::string::npos;
+    return n;
+}
+
 // What the game's own start-up load gives the player now.
 Progress Loaded() {
     sw::Prefs::Reset();
@@ -180,6 +187,12 @@ int main(int argc, char** argv) {
         if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
             std::fprintf(stderr, "killcheck: cannot run %s\n", o.game.c_str());
             return 1;
+        }
+        // Each start clears what earlier kills left, and one run writes one file at a time.
+        if (int temps = TempFiles(data); temps > 1) {
+            ++violations;
+            std::printf("kill %d after %d ms: %d temporary files left in the data directory\n", k,
+                        ms, temps);
         }
         Progress confirmed = Confirmed();
         best.earned = std::max(best.earned, confirmed.earned);

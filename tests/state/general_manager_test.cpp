@@ -1,7 +1,10 @@
 #include "state/general_manager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -17,6 +20,7 @@
 #include "platform/time/datetime.h"
 #include "platform/time/time.h"
 #include "state/game_data.h"
+#include "state/level_result.h"
 #include "state/pref_keys.h"
 #include "temp_data_dir.h"
 
@@ -75,7 +79,18 @@ std::optional<SaveData> ReadRecord(const std::string& path) {
     return s;
 }
 
+// A file of tests/fixtures/hostile (written by make_hostile.py there).
+std::string Hostile(const std::string& name) {
+    std::string text;
+    // A missing fixture leaves the text empty, which fails its case by name.
+    files::ReadWhole(std::string(SW_TEST_FIXTURES) + "/hostile/" + name, text);
+    return text;
+}
+
 enum class Expect { Fresh, Whole, Migrated };
+
+// The preference file in place of the one the marker was saved to.
+constexpr const char* kPrefsIsADirectory = "<directory>";
 
 struct LaunchCase {
     const char* name;
@@ -85,6 +100,8 @@ struct LaunchCase {
     bool corruptKept;
     bool fileRewritten;           // the save file now holds the record in memory
     bool migrationError = false;  // "ODL_Error" in the log
+    // Replaces the preference file after the marker was stored: a hostile fixture's name.
+    std::optional<std::string> prefsFile = std::nullopt;
 };
 
 std::vector<LaunchCase> Cases() {
@@ -95,7 +112,8 @@ std::vector<LaunchCase> Cases() {
         {"FirstLaunch", std::nullopt, std::nullopt, std::nullopt, Expect::Fresh, false, true},
         {"EqualMarker", id, old, std::nullopt, Expect::Whole, false, false},
         {"OtherMarker", id + 1, old, std::nullopt, Expect::Migrated, false, true},
-        {"AbsentMarker", std::nullopt, old, std::nullopt, Expect::Migrated, false, true},
+        // A marker that does not read is no proof of an older build: the file loads as it is.
+        {"AbsentMarker", std::nullopt, old, std::nullopt, Expect::Whole, false, false},
         // The departments this build lacks are dropped and reported; the rest still carries over.
         {"MoreDepartmentsThanGameData", id + 1, OldText(kGameModesCount + 2), std::nullopt,
          Expect::Migrated, false, true, true},
@@ -108,6 +126,29 @@ std::vector<LaunchCase> Cases() {
         {"WrongTypesWithBackup", id, std::string(R"({"totalCoins": "lots"})"), old, Expect::Whole,
          true, true},
         {"OnlyBackupLeft", id, std::nullopt, old, Expect::Whole, false, true},
+        {"MarkerOfWrongType", id, old, std::nullopt, Expect::Whole, false, false, false,
+         "prefs_marker_wrong_type.json"},
+        {"MarkerNotWhole", id, old, std::nullopt, Expect::Whole, false, false, false,
+         "prefs_marker_fraction.json"},
+        {"PrefsOfNewerVersion", id, old, std::nullopt, Expect::Whole, false, false, false,
+         "prefs_newer_version.json"},
+        {"PrefsTruncated", id, old, std::nullopt, Expect::Whole, false, false, false,
+         "prefs_truncated.json"},
+        {"PrefsIsADirectory", id, old, std::nullopt, Expect::Whole, false, false, false,
+         kPrefsIsADirectory},
+        // The backup holds more progress than a file that reads: the file gives way.
+        {"EmptyObjectWithBackup", id, Hostile("save_empty_object.json"), old, Expect::Whole, false,
+         true},
+        {"DeepArrayWithBackup", id, Hostile("save_deep_array.json"), old, Expect::Whole, true,
+         true},
+        {"DeepObjectWithBackup", id, Hostile("save_deep_object.json"), old, Expect::Whole, true,
+         true},
+        {"CoinsOf2Pow31WithBackup", id, Hostile("save_coins_2pow31.json"), old, Expect::Whole, true,
+         true},
+        {"CoinsOf2Pow32Plus5WithBackup", id, Hostile("save_coins_2pow32plus5.json"), old,
+         Expect::Whole, true, true},
+        {"CoinsOf1e10WithBackup", id, Hostile("save_coins_1e10.json"), old, Expect::Whole, true,
+         true},
     };
 }
 
@@ -133,6 +174,15 @@ TEST_P(LaunchTable, RecordAndFilesAfterStartUp) {
     if (c.marker) Prefs::SetInt(pref_keys::AppVersion, *c.marker);
     Prefs::Save();
     Prefs::Reset();
+    if (c.prefsFile) {
+        const std::string prefs = dir_.file("prefs.json");
+        ASSERT_TRUE(files::Remove(prefs));
+        if (*c.prefsFile == kPrefsIsADirectory) {
+            ASSERT_TRUE(std::filesystem::create_directory(prefs));
+        } else {
+            ASSERT_TRUE(files::WriteAtomic(prefs, Hostile(*c.prefsFile)));
+        }
+    }
 
     std::vector<std::string> errors;
     log::SetSink([&errors](log::Level level, std::string_view msg) {
@@ -200,7 +250,9 @@ TEST_P(LaunchTable, RecordAndFilesAfterStartUp) {
         EXPECT_EQ(text, *c.saveFile);
     }
     Prefs::Reset();  // what a new launch reads
-    EXPECT_EQ(Prefs::GetInt(pref_keys::AppVersion, -1), Data().AppBundleIDForSaveData);
+    if (!c.prefsFile || *c.prefsFile != kPrefsIsADirectory) {
+        EXPECT_EQ(Prefs::GetInt(pref_keys::AppVersion, -1), Data().AppBundleIDForSaveData);
+    }
     int migrationErrors = 0;
     for (const std::string& e : errors) migrationErrors += e.find("ODL_Error") != std::string::npos;
     EXPECT_EQ(migrationErrors, c.migrationError ? 1 : 0);
@@ -340,6 +392,123 @@ TEST_F(GeneralManagerTest, FailedWriteKeepsThePreviousFile) {
     EXPECT_FALSE(launch.gm->SaveDataToJson());
     files::ClearWriteFaults();
     EXPECT_EQ(ReadRecord(path())->totalCoins, 55);
+}
+
+// Numbers of the right type but beyond what play produces are pulled into range; the rest
+// of the file loads as it is.
+TEST_F(GeneralManagerTest, OutOfRangeValuesAreClampedOnLoad) {
+    Prefs::SetInt(pref_keys::AppVersion, Data().AppBundleIDForSaveData);
+    Prefs::Save();
+    ASSERT_TRUE(files::WriteAtomic(path(), Hostile("save_out_of_range.json")));
+    Launch launch;
+    const SaveData& r = launch.gm->SaveData;
+    EXPECT_EQ(r.gameMode_Data[0].stars, (std::vector<int>{3, 0, 3, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(r.gameMode_Data[0].levelsUnlocked, 9);
+    EXPECT_EQ(r.gameMode_Data[0].videosWatched, 0);
+    EXPECT_EQ(r.totalCoins, 0);
+    EXPECT_EQ(r.TotalEarningInGame, 120);
+    EXPECT_EQ(r.Ample_Ticks, 0);
+    EXPECT_EQ(r.playerAvatar, int(Data().avatars.size()) - 1);
+    EXPECT_EQ(r.CrntEvnt, 1);
+    EXPECT_EQ(r.CurrentSliderValue, 0.f);
+    EXPECT_FALSE(files::Exists(path() + ".corrupt"));
+}
+
+// A balance near the top earns a level's coins and a bonus video: it stays at the top
+// instead of wrapping round, and so does what is saved.
+TEST_F(GeneralManagerTest, CoinSumsSaturateAtTheLargestBalance) {
+    Prefs::SetInt(pref_keys::AppVersion, Data().AppBundleIDForSaveData);
+    Prefs::Save();
+    ASSERT_TRUE(files::WriteAtomic(path(), Hostile("save_coins_near_max.json")));
+    Launch launch;
+    SaveData& r = launch.gm->SaveData;
+    ASSERT_EQ(r.totalCoins, 2147483600);
+    LevelCompletion in;
+    in.timeLeft = 40;
+    in.totalLevels = 9;
+    in.levelCoins = 50;
+    in.levelPerformance = 100;
+    const LevelResult result = RateLevelCompletion(in, r);
+    ASSERT_GT(result.coins, 47);
+    ApplyLevelResult(result, r);
+    EXPECT_EQ(r.totalCoins, std::numeric_limits<int>::max());
+    EXPECT_EQ(r.TotalEarningInGame, std::numeric_limits<int>::max());
+    ApplyBonusVideo(result.bonusReward, r);
+    EXPECT_EQ(r.totalCoins, std::numeric_limits<int>::max());
+    launch.quit();
+    EXPECT_EQ(ReadRecord(path())->totalCoins, std::numeric_limits<int>::max());
+}
+
+// A file that reads but holds less than the backup ({} from an editor, a foreign file) does
+// not push the player's progress out of the backup, at start-up or at any later save.
+// The stars of a FOOT level as the file holds them; -1 when the file holds no such level.
+int FirstStars(const std::string& file, size_t level) {
+    std::optional<SaveData> r = ReadRecord(file);
+    if (!r || r->gameMode_Data.empty() || r->gameMode_Data[0].stars.size() <= level) return -1;
+    return r->gameMode_Data[0].stars[level];
+}
+
+TEST_F(GeneralManagerTest, BackupIsNotReplacedByARecordWithLessProgress) {
+    Prefs::SetInt(pref_keys::AppVersion, Data().AppBundleIDForSaveData);
+    Prefs::Save();
+    const std::string old = OldText();
+    ASSERT_TRUE(files::WriteAtomic(path(), Hostile("save_empty_object.json")));
+    ASSERT_TRUE(files::WriteAtomic(path() + ".bak", old));
+    {
+        Launch launch;
+        EXPECT_EQ(launch.gm->SaveData.gameMode_Data[0].stars[0], 3);
+        launch.quit();
+    }
+    EXPECT_EQ(FirstStars(path(), 0), 3);
+    EXPECT_EQ(FirstStars(path() + ".bak", 0), 3);
+
+    // The same file dropped in while the game runs: the next save keeps the backup.
+    Launch launch;
+    ASSERT_TRUE(files::WriteAtomic(path(), "{}"));
+    launch.engine->sendFocus(false);
+    EXPECT_EQ(FirstStars(path() + ".bak", 0), 3);
+    // Play in between moves the backup on as usual.
+    launch.gm->SaveData.gameMode_Data[0].stars[1] = 2;
+    launch.engine->sendFocus(false);
+    launch.gm->SaveData.gameMode_Data[0].stars[2] = 1;
+    launch.engine->sendFocus(false);
+    EXPECT_EQ(FirstStars(path() + ".bak", 1), 2);
+    EXPECT_EQ(FirstStars(path(), 2), 1);
+}
+
+// What stands in the save file's place that is not a readable file of sane size is unreadable
+// like any damaged file: the backup is loaded, start-up does not hang or run out of memory.
+TEST_F(GeneralManagerTest, SaveFileThatIsNoRegularFileOrTooLargeGivesWayToTheBackup) {
+    struct Case {
+        const char* name;
+        void (*plant)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to /dev/zero",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a valid record of 2 MB",
+         [](const std::string& p) {
+             SaveData big = OldRecord();
+             big.playerName = std::string(2 << 20, 'x');
+             ASSERT_TRUE(files::WriteAtomic(p, json::ToJson(big)));
+         }},
+    };
+    log::SetSink([](log::Level, std::string_view) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDataDir dir;
+        const std::string save = dir.file("SaveData.json");
+        Prefs::SetInt(pref_keys::AppVersion, Data().AppBundleIDForSaveData);
+        Prefs::Save();
+        ASSERT_TRUE(files::WriteAtomic(save + ".bak", OldText()));
+        c.plant(save);
+        Launch launch;
+        EXPECT_EQ(launch.gm->SaveData.totalCoins, 750);
+        EXPECT_EQ(launch.gm->SaveData.gameMode_Data[0].stars[0], 3);
+        EXPECT_EQ(launch.gm->SaveData.playerName, "Dr.Old");
+    }
+    log::SetSink(nullptr);
 }
 
 TEST_F(GeneralManagerTest, PlayTimeTimerCountsToTheGiftAndStops) {

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -43,13 +45,26 @@ template <class I>
 struct Codec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static std::string name() { return "int"; }
     static bool read(const Json& j, I& v, ReadContext& c, const std::string& p) {
+        using Limits = std::numeric_limits<I>;
+        if (j.is_number_unsigned()) {
+            const uint64_t u = j.get<uint64_t>();
+            if (u > static_cast<uint64_t>(Limits::max())) return OutOfRange(c, p);
+            v = static_cast<I>(u);
+            return true;
+        }
         if (j.is_number_integer()) {
-            v = static_cast<I>(j.get<int64_t>());
+            const int64_t n = j.get<int64_t>();
+            if (!InRange(n)) return OutOfRange(c, p);
+            v = static_cast<I>(n);
             return true;
         }
         if (j.is_number_float()) {
             double d = j.get<double>();
-            if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9.2e18) {
+            if (std::isfinite(d) && std::floor(d) == d) {
+                // Whole numbers beyond the type do not wrap round into it.
+                if (!(d >= static_cast<double>(Limits::min()) &&
+                      d <= static_cast<double>(Limits::max()) && std::fabs(d) < 9.2e18))
+                    return OutOfRange(c, p);
                 v = static_cast<I>(d);
                 return true;
             }
@@ -58,6 +73,20 @@ struct Codec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, boo
         return false;
     }
     static void write(const I& v, Json& j, WriteContext&) { j = static_cast<int64_t>(v); }
+
+  private:
+    static bool InRange(int64_t n) {
+        using Limits = std::numeric_limits<I>;
+        if constexpr (std::is_signed_v<I>)
+            return n >= static_cast<int64_t>(Limits::min()) &&
+                   n <= static_cast<int64_t>(Limits::max());
+        else
+            return n >= 0 && static_cast<uint64_t>(n) <= static_cast<uint64_t>(Limits::max());
+    }
+    static bool OutOfRange(ReadContext& c, const std::string& p) {
+        c.error(p, "int out of range");
+        return false;
+    }
 };
 
 template <class E>

@@ -1,6 +1,11 @@
 #include "platform/data/eventlog.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -21,15 +26,28 @@ bool Append(const Json& record) {
     std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace);
     line += '\n';
     // Appending keeps each record a whole line; rewriting the file per event would grow
-    // quadratically over a long session.
-    std::FILE* f = std::fopen(p.c_str(), "ab");
-    if (!f) {
-        log::Warn("event log: cannot open " + p);
+    // quadratically over a long session. Never through a link, never into a FIFO or device:
+    // the log is the game's own file in its own directory.
+    int fd = ::open(p.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                    0644);
+    if (fd < 0) {
+        log::Warn("event log: cannot open " + p + ": " + std::strerror(errno));
         return false;
     }
-    bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        log::Warn("event log: " + p + " is not a regular file; not written");
+        ::close(fd);
+        return false;
+    }
+    bool ok = true;
+    for (size_t done = 0; ok && done < line.size();) {
+        ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    ok = ::close(fd) == 0 && ok;
     if (!ok) log::Warn("event log: write failed for " + p);
     return ok;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -149,14 +150,29 @@ std::string DataPath(const std::string& name) {
     return DataDir() + "/" + name;
 }
 
-bool ReadWhole(const std::string& path, std::string& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool ReadWhole(const std::string& path, std::string& out, size_t maxBytes) {
+    // Non-blocking, so a FIFO in the file's place cannot hold the game at its open.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        LogErrno("cannot stat", path, errno);
         ::close(fd);
         return false;
     }
+    if (!S_ISREG(st.st_mode)) {
+        // A directory is an ordinary missing file to callers; anything else is worth a word.
+        if (!S_ISDIR(st.st_mode)) log::Error("files: " + path + " is not a regular file; not read");
+        ::close(fd);
+        return false;
+    }
+    auto tooLarge = [&] {
+        log::Error("files: " + path + " is larger than " + std::to_string(maxBytes) +
+                   " bytes; not read");
+        ::close(fd);
+        return false;
+    };
+    if (static_cast<uint64_t>(std::max<off_t>(st.st_size, 0)) > maxBytes) return tooLarge();
     std::string data;
     data.reserve(static_cast<size_t>(std::max<off_t>(st.st_size, 0)));
     char buf[65536];
@@ -169,6 +185,8 @@ bool ReadWhole(const std::string& path, std::string& out) {
             return false;
         }
         if (n == 0) break;
+        // The file may grow while it is read.
+        if (data.size() + static_cast<size_t>(n) > maxBytes) return tooLarge();
         data.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
@@ -242,6 +260,33 @@ bool WriteAtomic(const std::string& path, std::string_view data) {
 bool Exists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
+}
+
+int RemoveStaleTemps(const std::string& dir) {
+    std::error_code ec;
+    int removed = 0;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t tmp = name.rfind(".tmp-");
+        if (tmp == std::string::npos || tmp == 0) continue;
+        // "<pid>-<n>", both all digits, as CreateTemp names them.
+        const std::string tail = name.substr(tmp + 5);
+        const size_t dash = tail.find('-');
+        auto digits = [](const std::string& t) {
+            return !t.empty() &&
+                   std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (dash == std::string::npos || !digits(tail.substr(0, dash)) ||
+            !digits(tail.substr(dash + 1)))
+            continue;
+        std::error_code sec;
+        if (!it->is_regular_file(sec) || it->is_symlink(sec)) continue;
+        if (Remove(it->path().string())) ++removed;
+    }
+    if (removed > 0)
+        log::Info("files: removed " + std::to_string(removed) + " temporary file" +
+                  (removed == 1 ? "" : "s") + " left by an earlier run in " + dir);
+    return removed;
 }
 
 bool Remove(const std::string& path) {

@@ -2,6 +2,7 @@
 // Writes go through WriteAtomic so a crash or a full disk never leaves a half-written save.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,14 +19,26 @@ std::string DataDir();
 // DataDir() + "/" + name. Empty if name is empty, absolute, holds ".." or a NUL byte.
 std::string DataPath(const std::string& name);
 
-// False if the file is missing, a directory or unreadable; `out` is only changed on success.
-bool ReadWhole(const std::string& path, std::string& out);
+// Caps on what ReadWhole takes in: the game's own files are far smaller, so anything larger
+// is not one of them. Records (save, preferences, achievements, schedules) are a few KB; the
+// largest asset, a music track, is about 6 MB.
+inline constexpr size_t kMaxRecordBytes = size_t(1) << 20;
+inline constexpr size_t kMaxFileBytes = size_t(64) << 20;
+
+// Reads a regular file whole. False if it is missing or unreadable, and false (and logged)
+// if it is anything but a regular file (a FIFO, a device, a directory) or larger than
+// maxBytes; `out` is only changed on success. Never blocks on what it opens.
+bool ReadWhole(const std::string& path, std::string& out, size_t maxBytes = kMaxFileBytes);
 
 // Writes a temporary file beside `path`, syncs it and renames it over `path`. On failure the
 // old file is left as it was, the temporary file is removed and the reason is logged.
 bool WriteAtomic(const std::string& path, std::string_view data);
 
 bool Exists(const std::string& path);
+// Removes what WriteAtomic leaves behind when a run dies between creating its temporary file
+// and renaming it: regular files in `dir` named "<name>.tmp-<pid>-<n>". Only safe while no
+// other run writes there (hold the data directory's InstanceLock). Returns how many went.
+int RemoveStaleTemps(const std::string& dir);
 // True if the file was removed; false if it was not there or could not be removed.
 bool Remove(const std::string& path);
 // Replaces `to` if it exists.

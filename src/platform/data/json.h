@@ -12,7 +12,12 @@
 
 namespace sw::json {
 
-// Parses without throwing; on failure `error` says where.
+// Deeper nesting than this is refused before parsing: the game's own files nest under 20
+// levels, and copying or freeing a tree tens of thousands deep overflows the stack.
+inline constexpr int kMaxDepth = 256;
+
+// Parses without throwing; on failure `error` says where. Every file from outside the
+// program (saves, preferences, assets) goes through here, for the depth limit.
 bool Parse(std::string_view text, Json& out, std::string* error = nullptr);
 
 template <class T>

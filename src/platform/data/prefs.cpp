@@ -3,18 +3,18 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/data/files.h"
+#include "platform/data/json.h"
 
 namespace sw {
 
 namespace {
 
-using Json = nlohmann::json;
 using Value = std::variant<int, float, std::string>;
 using Store = std::map<std::string, Value, std::less<>>;
 
@@ -67,26 +67,29 @@ Json ToJson(const Store& values) {
     return Json{{"version", kVersion}, {"ints", ints}, {"floats", floats}, {"strings", strings}};
 }
 
-// Returns an error text, or empty when `out` holds the whole file.
-std::string FromJson(const Json& root, Store& out) {
+// Returns an error text when the file as a whole is not a store (`out` is then to be
+// dropped). A single entry that does not read loses that entry alone, reported in `dropped`.
+std::string FromJson(const Json& root, Store& out, std::vector<std::string>& dropped) {
     if (!root.is_object()) return "top level is not an object";
     if (auto v = root.find("version"); v != root.end() && *v != kVersion)
         return "unknown version " + v->dump();
+    for (const char* name : {"ints", "floats", "strings"})
+        if (auto it = root.find(name); it != root.end() && !it->is_object())
+            return std::string(name) + " is not an object";
 
-    auto section = [&](const char* name, auto&& parse) -> std::string {
+    auto section = [&](const char* name, auto&& parse) {
         auto it = root.find(name);
-        if (it == root.end()) return {};
-        if (!it->is_object()) return std::string(name) + " is not an object";
+        if (it == root.end()) return;
         for (const auto& [key, value] : it->items()) {
             std::optional<Value> parsed = parse(value);
-            if (!parsed) return std::string(name) + "." + key + " has the wrong type";
-            if (!out.emplace(key, std::move(*parsed)).second)
-                return "key " + key + " appears twice";
+            if (!parsed)
+                dropped.push_back(std::string(name) + "." + key + " has the wrong type");
+            else if (!out.emplace(key, std::move(*parsed)).second)
+                dropped.push_back("key " + key + " appears twice; the first is kept");
         }
-        return {};
     };
 
-    std::string err = section("ints", [](const Json& j) -> std::optional<Value> {
+    section("ints", [](const Json& j) -> std::optional<Value> {
         if (!j.is_number_integer()) return std::nullopt;
         if (j.is_number_unsigned()) {
             auto u = j.get<std::uint64_t>();
@@ -99,17 +102,15 @@ std::string FromJson(const Json& root, Store& out) {
             return std::nullopt;
         return static_cast<int>(i);
     });
-    if (err.empty())
-        err = section("floats", [](const Json& j) -> std::optional<Value> {
-            if (auto f = FloatFromJson(j)) return *f;
-            return std::nullopt;
-        });
-    if (err.empty())
-        err = section("strings", [](const Json& j) -> std::optional<Value> {
-            if (!j.is_string()) return std::nullopt;
-            return j.get<std::string>();
-        });
-    return err;
+    section("floats", [](const Json& j) -> std::optional<Value> {
+        if (auto f = FloatFromJson(j)) return *f;
+        return std::nullopt;
+    });
+    section("strings", [](const Json& j) -> std::optional<Value> {
+        if (!j.is_string()) return std::nullopt;
+        return j.get<std::string>();
+    });
+    return {};
 }
 
 void LoadInto(State& s) {
@@ -118,21 +119,23 @@ void LoadInto(State& s) {
     std::string path = files::DataPath(kFileName);
     if (path.empty() || !files::Exists(path)) return;
 
-    std::string text;
-    if (!files::ReadWhole(path, text)) {
+    std::string text, err;
+    if (!files::ReadWhole(path, text, files::kMaxRecordBytes)) {
         log::Warn("prefs: cannot read " + path + ", starting empty");
         return;
     }
-    Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) {
-        log::Warn("prefs: " + path + " is not valid JSON, starting empty");
+    Json root;
+    if (!json::Parse(text, root, &err)) {
+        log::Warn("prefs: " + path + " is not valid JSON (" + err + "), starting empty");
         return;
     }
     Store parsed;
-    if (std::string err = FromJson(root, parsed); !err.empty()) {
+    std::vector<std::string> dropped;
+    if (err = FromJson(root, parsed, dropped); !err.empty()) {
         log::Warn("prefs: " + path + ": " + err + ", starting empty");
         return;
     }
+    for (const std::string& d : dropped) log::Warn("prefs: " + path + ": " + d + "; dropped");
     s.values = std::move(parsed);
 }
 
@@ -159,6 +162,11 @@ void Put(std::string_view key, Value value) {
 }
 
 }  // namespace
+
+std::optional<int> Prefs::FindInt(std::string_view key) {
+    const int* v = Find<int>(key);
+    return v ? std::optional<int>(*v) : std::nullopt;
+}
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     const int* v = Find<int>(key);

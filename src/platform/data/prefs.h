@@ -2,6 +2,7 @@
 // type it was last set with: reading it as another type gives the default.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace sw {
 class Prefs {
   public:
     static int GetInt(std::string_view key, int defaultValue = 0);
+    // The int under `key`, or nothing when the key is absent or holds another type.
+    static std::optional<int> FindInt(std::string_view key);
     static void SetInt(std::string_view key, int value);
     static float GetFloat(std::string_view key, float defaultValue = 0.f);
     static void SetFloat(std::string_view key, float value);
@@ -25,6 +28,7 @@ class Prefs {
 
     // Re-reads the file now, dropping unsaved changes. A missing file gives an empty store; a
     // corrupt one logs a warning and also gives an empty store, but stays on disk until Save.
+    // An entry of the wrong type or range is dropped (and logged); the others still load.
     static void Load();
 
     // Forgets everything in memory; the next access loads again (from the current data dir).

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/data/eventlog.h"
 #include "platform/data/files.h"
+#include "platform/data/json.h"
 #include "platform/os/os.h"
 #include "platform/services/answers.h"
 #include "platform/services/steering.h"
@@ -130,9 +131,9 @@ void LocalNotifications::load() {
         return;
     }
     std::string text;
-    if (!files::ReadWhole(path_, text)) return;  // nothing scheduled yet
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    if (!files::ReadWhole(path_, text, files::kMaxRecordBytes)) return;  // nothing scheduled yet
+    Json j;
+    if (!json::Parse(text, j) || !j.is_object()) {
         log::Warn("notifications: " + path_ + " is not a JSON object; starting with none");
         return;
     }

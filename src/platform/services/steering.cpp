@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/data/files.h"
+#include "platform/data/json.h"
 
 namespace sw::services {
 namespace {
@@ -25,12 +26,12 @@ bool LoadSteering(const std::string& path) {
         if (!files::Exists(file)) return true;
     }
     std::string text;
-    if (!files::ReadWhole(file, text)) {
+    if (!files::ReadWhole(file, text, files::kMaxRecordBytes)) {
         log::Warn("services: cannot read " + file + "; the stand-ins use their defaults");
         return false;
     }
-    Json parsed = Json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    Json parsed;
+    if (!json::Parse(text, parsed) || !parsed.is_object()) {
         log::Warn("services: " + file + " is not a JSON object; the stand-ins use their defaults");
         return false;
     }
