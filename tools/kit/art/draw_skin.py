@@ -598,6 +598,23 @@ def eye_chart(blur):
     return a
 
 
+def slot_lit():
+    """The highlighted slot of an icon strip: the tray slot's shape with a yellow glow."""
+    a = Art(200, 200, 4.5)
+    a.blob_rect(10, 10, 180, 180, 30, "yellow", shade=8)
+    a.blob_rect(26, 26, 148, 148, 22, "white", hi=False, sw=3)
+    return a
+
+
+def tick_button():
+    """The chooser's apply button: a round green button with a white tick."""
+    a = Art(200, 200, 4.5)
+    a.blob_circle(100, 100, 86, "green", shade=10)
+    a.line_pts([(58, 104), (88, 134), (144, 70)], stroke=OUTLINE, sw=30)
+    a.line_pts([(58, 104), (88, 134), (144, 70)], stroke="#ffffff", sw=18)
+    return a
+
+
 def answer_ring():
     a = Art(256, 256, 4.5)
     a.circle(128, 128, 112, fill=None, stroke="#ffffff", sw=18)
@@ -631,7 +648,8 @@ def build(root):
 
     tips = draw_tools.build(os.path.join(root, "Tools"), TOOLS, BY)
 
-    items = {"answer_ring": answer_ring(), "chart_sharp": eye_chart(0), "chart_blur_1": eye_chart(3),
+    items = {"answer_ring": answer_ring(), "slot_lit": slot_lit(),
+             "tick_button": tick_button(), "chart_sharp": eye_chart(0), "chart_blur_1": eye_chart(3),
              "chart_blur_2": eye_chart(6), "mole_round": mole_icon("round"), "mole_uneven": mole_icon("uneven"),
              "patch_dry": patch_icon("dry"), "patch_itchy": patch_icon("itchy"),
              "patch_cracked": patch_icon("cracked")}
