@@ -284,7 +284,7 @@ def level_12():
 
     # 2. Judge each mole shown close up.
     s = choice_step(lv, "Step_Judge", "magnifier",
-                    "Is the mole in the circle harmless? Tap Harmless or Check it",
+                    "Is the mole in the close-up harmless? Tap Harmless or Check it",
                     QUIZ_AT)
     choice_ui.quiz(lv, s, "Judge", [("Items/mole_round.svg", 0), ("Items/mole_uneven.svg", 1),
                                     ("Items/mole_round.svg", 0)],
@@ -292,7 +292,7 @@ def level_12():
 
     # 3. Find each close-up on the arm.
     s = choice_step(lv, "Step_Find", "magnifier",
-                    "Tap the mole on the arm that matches the one in the circle", QUIZ_AT,
+                    "Tap the mole on the arm that looks like the close-up", QUIZ_AT,
                     isExpressionChange=True, faceExpression=CONFUSE)
     q, qid = choice_ui.quiz(lv, s, "Find", [("Items/mole_uneven.svg", 2),
                                             ("Items/mole_round.svg", 1)])
@@ -400,7 +400,7 @@ def level_15():
 def level_16():
     lv = Level(ARM, "Level_16", "He wants his old tattoo gone. Numb the skin, put on safe "
                "goggles and fade the tattoo with the laser, a pass at a time.",
-               ["Numb the skin", "Wipe the skin", "Choose the goggles", "Laser the colour",
+               ["Numb the skin and wipe it", "Choose the goggles", "Laser the colour",
                 "Cool the skin", "Laser the lines", "Spread aloe gel"], 85, 85, 65, head=5)
     colour = lv.overlay("TattooColour", "arm_tattoo_colour", 2)
     lines = lv.overlay("TattooLines", "arm_tattoo_line", 3)
@@ -462,7 +462,7 @@ def level_17():
 
     # 1. Find each tick shown close up.
     s = choice_step(lv, "Step_Find", "magnifier",
-                    "Tap the tick on the arm that matches the one in the circle", QUIZ_AT,
+                    "Tap the tick on the arm that looks like the close-up", QUIZ_AT,
                     isExpressionChange=True, faceExpression=CONFUSE)
     q, qid = choice_ui.quiz(lv, s, "Find", [("Items/tick_1.svg", 1), ("Items/tick_3.svg", 3),
                                             ("Items/tick_2.svg", 2)])
@@ -505,7 +505,7 @@ def level_18():
     lv = Level(ARM, "Level_18", "Dry, itchy eczema patches on the arm. Rinse them, match each "
                "patch to its cream, care for the skin and cover it.",
                ["Rinse the skin", "Match the creams", "Choose a moisturiser", "Cream each patch",
-                "Cool the skin", "Choose a patch", "Bandage the arm"], 90, 100, 80)
+                "Cool the skin", "Choose a patch and bandage the arm"], 90, 100, 80)
     patches = [lv.overlay("Eczema%d" % k, "arm_eczema_%d" % k, 2) for k in (1, 2, 3)]
     creams = [lv.overlay("Cream%d" % k, "arm_cream_%d" % k, 5, active=False) for k in (1, 2, 3)]
     wrap = lv.overlay("Bandage", "arm_bandage", 7, active=False)
@@ -517,7 +517,7 @@ def level_18():
 
     # 2. Which cream for which patch.
     s = choice_step(lv, "Step_Match", "cream_jar",
-                    "Tap the cream that suits the patch in the circle", ui(-340, -700))
+                    "Tap the cream that suits the big patch", ui(-340, -700))
     choice_ui.quiz(lv, s, "Match", [("Items/patch_dry.svg", 0), ("Items/patch_itchy.svg", 1),
                                     ("Items/patch_cracked.svg", 2)], sliding=False, at=(0, -4.3),
                    scale=0.9, answers=[("Dry", CREAMS[0]), ("Itchy", CREAMS[1]),
