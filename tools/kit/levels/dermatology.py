@@ -13,6 +13,7 @@ from ..level import (ANGRY, AUTO, BOTH, CLICK_IN, CONFUSE, DOWN, DRAG, FADE_IN, 
                      LEFT, NORMAL, POP, RIGHT, SCRUB, SMILE, SPRAY, SQUEEZE, TOOL_HOME, UP,
                      WATER, WHOOSH, YOYO, Level, hand, pointing)
 from ..tray_tools import tip_offset
+from .foot import germ_step, reading_step
 
 WRITER = "tools/kit/levels/dermatology.py"
 DEPARTMENT = 1
@@ -137,10 +138,10 @@ PLASTERS = ["Items/plaster_%d.svg" % k for k in range(1, 6)]
 # -- FACE ------------------------------------------------------------------------------------
 
 def level_10():
-    lv = Level(SKIN_FACE, "Level_10", "Spots all over her face. Wash it, clear the spots and "
-               "soothe the skin with a cream.",
-               ["Wash the face", "Clear the spots", "Choose a cream", "Rub the cream in"],
-               60, 60, 40)
+    lv = Level(SKIN_FACE, "Level_10", "Spots all over her face. Wash it, clear the spots, get "
+               "rid of the germs and soothe the skin with a cream.",
+               ["Wash the face", "Clear the spots", "Kill the germs", "Choose a cream",
+                "Rub the cream in"], 70, 60, 40)
     oil = lv.overlay("Oil", "skin_oil", 2)
     red = lv.overlay("Redness", "skin_acne_red", 1)
     spots = [lv.overlay("Spot%d" % k, "skin_acne_%d" % k, 3) for k in range(1, 5)]
@@ -161,14 +162,18 @@ def level_10():
         rub_off(lv, s, "Clear%d" % (i + 1), spots[i][1], tid, clip=POP, speed=7, relay=rid,
                 bar=False)
 
-    # 3. Pick a cream.
+    # 3. The germs that made the spots.
+    germ_step(lv, "Step_Germs", "spray_bottle", [face(200, 330), face(400, 340), face(310, 440)],
+              "Touch a germ with the spray, then tap the germ")
+
+    # 4. Pick a cream.
     s = choice_step(lv, "Step_Choose", "cream_jar", "Tap a cream to use on her skin",
                     ui(-300, -700))
     chosen = jar_results(lv, s, CREAMS[:3], (3.3, -3.6, 0))
     choice_ui.panel(lv, s, "Creams", chosen, [("Calm", CREAMS[0]), ("Clear", CREAMS[1]),
                                                ("Fresh", CREAMS[2])])
 
-    # 4. Rub it in: the cream spreads and the redness goes.
+    # 5. Rub it in: the cream spreads and the redness goes.
     s, tool, tid = drag_step(lv, "Step_Cream", "cream_jar", centre, (4.5, 4.0),
                              "Drag the cream onto her face and rub it in", scale=0.8,
                              isExpressionChange=True, faceExpression=SMILE)
@@ -179,9 +184,10 @@ def level_10():
 
 def level_13():
     lv = Level(SKIN_FACE, "Level_13", "A day at the beach without sun cream. Take off the "
-               "peeling skin, cool the burn, test her dazzled eyes and find her a hat.",
-               ["Remove the peeling skin", "Cool the burn", "Spread aloe gel", "Test her eyes",
-                "Choose a sun hat"], 70, 80, 55)
+               "peeling skin, cool the burn and check its heat, test her dazzled eyes and find "
+               "her a hat.",
+               ["Remove the peeling skin", "Cool the burn", "Measure the heat", "Spread aloe gel",
+                "Test her eyes", "Choose a sun hat"], 80, 80, 55)
     burn = lv.overlay("Sunburn", "skin_sunburn", 1)
     flakes = [lv.overlay("Flake%d" % k, "skin_peel_%d" % k, 3) for k in (1, 2, 3)]
     aloe = lv.overlay("Aloe", "skin_aloe", 5, alpha=0.0)
@@ -200,20 +206,24 @@ def level_13():
     cool_step(lv, "Step_Cool", face(300, 340), "Drag the ice pack onto her red face",
               fades=[burn[1]], seconds=2.4)
 
-    # 3. Aloe gel, rubbed in upwards.
+    # 3. How hot is the skin now?
+    reading_step(lv, "Step_Heat", "scanner", face(404, 350), "Drag the meter onto her cheek",
+                 "Skin heat", "°C", 39, 34)
+
+    # 4. Aloe gel, rubbed in upwards.
     s, tool, tid = drag_step(lv, "Step_Aloe", "aloe_bottle", face(300, 330), (4.5, 4.0),
                              "Drag the aloe gel onto her face and rub upwards", direction=UP,
                              scale=0.8)
     lv.rub_in(s, "Gel", aloe[1], tid, SQUEEZE)
 
-    # 4. The sun dazzled her: try lenses until the chart is sharp.
+    # 5. The sun dazzled her: try lenses until the chart is sharp.
     s = choice_step(lv, "Step_Eyes", "magnifier",
                     "Tap the lenses below until the letter chart is sharp", ui(-315, -820),
                     isExpressionChange=True, faceExpression=CONFUSE)
     choice_ui.eye_test(lv, s, "EyeTest", 2, (0, -4.9, 0), face(236, 282), lens_scale=0.55,
                        chart_scale=0.85)
 
-    # 5. A sun hat of her choice.
+    # 6. A sun hat of her choice.
     s = choice_step(lv, "Step_Hat", "magnifier", "Tap a sun hat for her to wear",
                     ui(-300, -700), isExpressionChange=True, faceExpression=SMILE)
     choice_ui.panel(lv, s, "Hats", hats, [("Sunny", "Items/hat_1.svg"),
