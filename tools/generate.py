@@ -20,7 +20,7 @@ sys.path.insert(0, HERE)
 
 from kit import media  # noqa: E402
 from kit.data import game_data  # noqa: E402
-from kit.levels import foot  # noqa: E402
+from kit.levels import dermatology, foot  # noqa: E402
 from kit.output import Output  # noqa: E402
 from kit.scenes import gameplay, menu, menu_screens, prefabs, startup  # noqa: E402
 
@@ -28,7 +28,7 @@ ASSETS = os.path.normpath(os.path.join(HERE, "..", "assets"))
 MANIFEST = "GENERATED.md"
 
 PARTS = {
-    "levels": [foot.generate],
+    "levels": [foot.generate, dermatology.generate],
     "scenes": [gameplay.generate, prefabs.generate, menu.generate, menu_screens.generate,
                startup.generate],
     "data": [game_data.generate],

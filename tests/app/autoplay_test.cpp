@@ -1,7 +1,9 @@
-// The autoplayer: every FOOT level played through the pointer alone reaches the complete
-// screen with the stars a quick player earns, with at least 10 s to spare over the third
-// star, and each sub-step kind finds its move.
+// The autoplayer: every department level played through the pointer alone reaches the
+// complete screen with the stars a quick player earns, with at least 10 s to spare over
+// the third star, and each sub-step kind finds its move.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "../procedure/timed_sub_step.h"
 #include "../state/temp_data_dir.h"
@@ -19,7 +21,7 @@
 namespace sw::test {
 namespace {
 
-class AutoplayLevelTest : public ::testing::TestWithParam<int> {};
+class AutoplayLevelTest : public ::testing::TestWithParam<AutoplayLevel> {};
 
 TEST_P(AutoplayLevelTest, QuickPlayerCompletesWithThreeStars) {
     TempDataDir dir;
@@ -27,18 +29,35 @@ TEST_P(AutoplayLevelTest, QuickPlayerCompletesWithThreeStars) {
     engine.renderEnabled = false;
     AutoplayResult r;
     std::string error;
-    ASSERT_TRUE(PlayLevel(engine, {0, GetParam()}, r, error)) << error;
+    ASSERT_TRUE(PlayLevel(engine, GetParam(), r, error)) << error;
     EXPECT_TRUE(r.completed);
     EXPECT_FALSE(r.failed);
     EXPECT_EQ(r.stars, 3);
     EXPECT_GE(r.timeLeft, 25 + 10);
     EXPECT_EQ(r.frames, engine.clock().frameCount);
-    const std::string line = ResultLine({0, GetParam()}, r);
+    const std::string line = ResultLine(GetParam(), r);
     EXPECT_NE(line.find("\"completed\": true"), std::string::npos) << line;
     EXPECT_NE(line.find("\"stars\": 3"), std::string::npos) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Foot, AutoplayLevelTest, ::testing::Range(0, 9));
+std::string LevelName(const ::testing::TestParamInfo<AutoplayLevel>& info) {
+    return "Mode" + std::to_string(info.param.mode) + "Level" + std::to_string(info.param.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Foot, AutoplayLevelTest,
+                         ::testing::Values(AutoplayLevel{0, 0}, AutoplayLevel{0, 1},
+                                           AutoplayLevel{0, 2}, AutoplayLevel{0, 3},
+                                           AutoplayLevel{0, 4}, AutoplayLevel{0, 5},
+                                           AutoplayLevel{0, 6}, AutoplayLevel{0, 7},
+                                           AutoplayLevel{0, 8}),
+                         LevelName);
+INSTANTIATE_TEST_SUITE_P(Dermotology, AutoplayLevelTest,
+                         ::testing::Values(AutoplayLevel{1, 0}, AutoplayLevel{1, 1},
+                                           AutoplayLevel{1, 2}, AutoplayLevel{1, 3},
+                                           AutoplayLevel{1, 4}, AutoplayLevel{1, 5},
+                                           AutoplayLevel{1, 6}, AutoplayLevel{1, 7},
+                                           AutoplayLevel{1, 8}),
+                         LevelName);
 
 TEST(AutoplayMovesTest, EachKindFindsItsOwnMove) {
     Engine engine;

@@ -176,14 +176,6 @@ TEST_F(QuizTest, TappablePicturesAnswerUnlessPlayIsHalted) {
     EXPECT_EQ(Flash(), 'g');
 }
 
-TEST_F(ChoiceTest, AQuizWithNothingToAskCompletesAtOnce) {
-    auto* quiz = AddSubStep<PressCorrectItem>("Quiz");
-    quiz->object()->setActive(true);
-    Seconds(1.1);
-    EXPECT_TRUE(quiz->substepCompleted);
-    EXPECT_EQ(Reports(), 1);
-}
-
 // -- the one-time choice --
 
 class PanelTest : public ChoiceTest {
@@ -234,12 +226,15 @@ TEST_F(PanelTest, ChoicesOutsideTheListAreIgnored) {
     EXPECT_TRUE(Shown(0));
 }
 
-TEST_F(ChoiceTest, APanelWithNoChoicesCompletesAtOnce) {
-    auto* panel = AddSubStep<SelectionPanel>("Panel");
-    panel->object()->setActive(true);
-    Frames(1);
-    EXPECT_TRUE(panel->substepCompleted);
-    EXPECT_EQ(Reports(), 1);
+// With nothing to choose from, a quiz, a panel and an eye test go on instead of holding
+// the level for good.
+TEST_F(ChoiceTest, EmptyListsCompleteAtOnce) {
+    SubStep* empty[] = {AddSubStep<PressCorrectItem>("Quiz"), AddSubStep<SelectionPanel>("Panel"),
+                        AddSubStep<CheckEyeSight>("EyeTest")};
+    for (SubStep* s : empty) s->object()->setActive(true);
+    Seconds(1.1);
+    for (SubStep* s : empty) EXPECT_TRUE(s->substepCompleted) << s->classInfo().name;
+    EXPECT_EQ(Reports(), 3);
 }
 
 // -- the item chooser --
@@ -311,6 +306,12 @@ TEST_F(ChooserTest, FiveItemsScrollForwardTwiceAndBackTwice) {
         EXPECT_TRUE(strip_->itemTemplatesObject[k]->activeSelf());
         EXPECT_EQ(strip_->itemTemplateImg[k]->sprite, strip_->itemIconsSprites[k]);
     }
+}
+
+TEST_F(ChooserTest, AnEmptyStripOffersApplyAtOnce) {
+    Build(0);
+    ASSERT_TRUE(TapButton(apply_, "ApplyItemSelection"));
+    EXPECT_EQ(Reports(), 1);
 }
 
 TEST_F(ChooserTest, ThreeItemsHideTheScrollButtons) {

@@ -6,7 +6,10 @@ pictures share one canvas: picture pixel `centre_px` sits on the body object's p
 overlays of a body (dirt, wounds, bandages) line up with it by construction.
 
 `face` is where the framed portrait of the patient sits, under the notice bar; None when the
-face is itself the operated part and fills the middle of the screen."""
+face is itself the operated part and fills the middle of the screen. A body drawn larger than
+its pictures (`scale`) keeps the mapping: a pixel still lands where its overlay draws it. A
+body that is the patient's own face (`expressions`) carries the face overlays and the eyes
+itself."""
 
 PX_PER_UNIT = 100.0
 
@@ -15,8 +18,11 @@ PORTRAIT = (-3.87, 2.92)
 
 
 class Body:
-    def __init__(self, name, picture, origin, canvas, centre_px=None, face=PORTRAIT):
+    def __init__(self, name, picture, origin, canvas, centre_px=None, face=PORTRAIT, scale=1.0,
+                 expressions=False):
         self.name = name
+        self.scale = scale
+        self.expressions = expressions
         self.picture = picture
         self.origin = origin
         self.canvas = canvas
@@ -26,8 +32,8 @@ class Body:
     def world(self, px, py):
         """The world point of picture pixel (px, py)."""
         cx, cy = self.centre_px
-        return (self.origin[0] + (px - cx) / PX_PER_UNIT,
-                self.origin[1] - (py - cy) / PX_PER_UNIT, 0)
+        return (self.origin[0] + self.scale * (px - cx) / PX_PER_UNIT,
+                self.origin[1] - self.scale * (py - cy) / PX_PER_UNIT, 0)
 
     def local(self, px, py):
         """The same point relative to the body object (for overlays moved off the canvas)."""
@@ -41,5 +47,8 @@ HEAD = Body("head", "Sprites/Patient/head_top.svg", (0.0, 0.4), (900, 900), face
 ARM = Body("arm", "Sprites/Patient/arm.svg", (0.0, -0.2), (1000, 600))
 KNEE = Body("knee", "Sprites/Patient/knee.svg", (0.3, -0.3), (600, 900))
 TORSO = Body("torso", "Sprites/Patient/torso.svg", (0.0, -0.5), (1000, 1100))
+# The dermatology patient's own face, large in the middle of the screen.
+SKIN_FACE = Body("skin", "Sprites/Patient/patient_head_7.svg", (0.0, 0.9), (600, 600), face=None,
+                 scale=1.45, expressions=True)
 
-ALL = {b.name: b for b in (FOOT, FACE, HEAD, ARM, KNEE, TORSO)}
+ALL = {b.name: b for b in (FOOT, FACE, HEAD, ARM, KNEE, TORSO, SKIN_FACE)}

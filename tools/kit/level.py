@@ -30,7 +30,7 @@ FRAME = "Sprites/UI/face_frame.svg"
 # The lids of the angry and eyes-closed overlays are painted in the skin's colour, so each
 # head names its skin tone's pair (tools/kit/art/README.md).
 # `head` 0 is the shared head, 1 to 6 the patients' own.
-HEAD_TONES = {0: "", 1: "", 2: "", 3: "_tan", 4: "_deep", 5: "_tan", 6: "_deep"}
+HEAD_TONES = {0: "", 1: "", 2: "", 3: "_tan", 4: "_deep", 5: "_tan", 6: "_deep", 7: ""}
 
 
 # Spray mist and water drops: growing and fading as they fly.
@@ -78,6 +78,8 @@ class Level:
         self._patient()
         if body.face is not None:
             self._face(head)
+        elif body.expressions:
+            self._own_face()
         self._tray()
 
     def at(self, px, py):
@@ -87,7 +89,8 @@ class Level:
     # -- the scene around the steps --
 
     def _patient(self):
-        self.part = self.root.child(self.body.name.capitalize(), pos=self.body.origin)
+        scale = self.body.scale if self.body.scale != 1.0 else None
+        self.part = self.root.child(self.body.name.capitalize(), pos=self.body.origin, scale=scale)
         self.part.add("SpriteRenderer", **sprite(self.body.picture, "Body", 0))
 
     def overlay(self, key, picture, order, offset=(0, 0), active=True, alpha=1.0, color=None):
@@ -117,6 +120,20 @@ class Level:
             faceStatus=NORMAL, Face_Img=expr_id,
             faceSprites=["Sprites/Patient/face_%s.svg" % n
                          for n in ("normal", "smile", "angry" + tone, "confuse")])
+        self.fields["characterManager"] = self.character
+
+    def _own_face(self):
+        # The operated face shows the expressions itself, above its conditions and below a hat.
+        expr = self.part.child("Expression", pos=(0, 0, 0))
+        expr_id = expr.add("SpriteRenderer", **sprite("Sprites/Patient/face_normal.svg", "Body", 8))
+        eyes = self.part.child("Eyes", pos=(0, 0, 0))
+        eyes_id = eyes.add("SpriteRenderer",
+                           **sprite("Sprites/Patient/face_eyes_closed.svg", "Body", 9))
+        self.character = self.part.add(
+            "Character_Manager", eyeStatus=1, Eye_Img=eyes_id, blinkTime=0.18, OpenEyeTime=2.6,
+            faceStatus=NORMAL, Face_Img=expr_id,
+            faceSprites=["Sprites/Patient/face_%s.svg" % n
+                         for n in ("normal", "smile", "angry", "confuse")])
         self.fields["characterManager"] = self.character
 
     def _tray(self):

@@ -14,6 +14,9 @@ TIPS = {
     "antifungal_spray": (42, 63), "freeze_spray": (58, 78), "lancet": (42, 42),
     "moisturiser": (128, 128), "nail_file": (57, 57), "powder_bottle": (128, 60),
     "pumice": (128, 150), "scanner": (49, 49), "tape_roll": (190, 230), "towel": (128, 136),
+    "magnifier": (104, 104), "face_wash": (44, 46), "cream_jar": (128, 110),
+    "aloe_bottle": (128, 18), "sting_card": (45, 176), "tick_remover": (49, 49),
+    "laser_pen": (43, 43),
 }
 
 
@@ -32,6 +35,8 @@ EXTENT = {
     "antifungal_spray": 199, "freeze_spray": 176, "lancet": 134, "moisturiser": 174,
     "nail_file": 166, "powder_bottle": 211, "pumice": 166, "scanner": 191, "tape_roll": 198,
     "towel": 160,
+    "magnifier": 200, "face_wash": 192, "cream_jar": 168, "aloe_bottle": 230, "sting_card": 214,
+    "tick_remover": 168, "laser_pen": 165,
 }
 
 

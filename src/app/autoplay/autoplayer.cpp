@@ -23,6 +23,8 @@ constexpr double kTapInterval = 1.05;
 constexpr float kCarryStep = 0.45f;
 // Rubbing: a stroke of this many world units, ten frames one way and two frames back.
 constexpr float kRubStroke = 0.5f;
+// Seconds a player takes to read a new step's notice before pressing one of its buttons.
+constexpr double kReadTime = 1.2;
 
 bool Usable(const DragInput* tool) {
     if (!tool || !tool->object()->activeInHierarchy() || !tool->enabled()) return false;
@@ -310,13 +312,21 @@ void Autoplayer::BeforeFrame() {
             }
             if (engine_.clock().unscaledTime - lastTap_ >= kTapInterval) Tap(ToScreen(w.at));
             break;
-        case AutoplayWant::Kind::Press:
+        case AutoplayWant::Kind::Press: {
             if (held_) {
                 Release();
                 break;
             }
-            if (engine_.clock().unscaledTime - lastTap_ >= kTapInterval) Tap(w.screen);
+            GameManager* gm = GameManager::Instance;
+            Step* step = gm ? gm->currentStep.get() : nullptr;
+            const double now = engine_.clock().unscaledTime;
+            if (readStep_.get() != step) {
+                readStep_.reset(step);
+                readUntil_ = now + kReadTime;
+            }
+            if (now >= readUntil_ && now - lastTap_ >= kTapInterval) Tap(w.screen);
             break;
+        }
         case AutoplayWant::Kind::Reach:
         case AutoplayWant::Kind::Rub:
             Carry(w);

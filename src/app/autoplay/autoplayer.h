@@ -21,6 +21,8 @@ struct AutoplayResult {
     double wallMs = 0;
 };
 
+class Step;
+
 class Autoplayer : public AutoplayView {
   public:
     explicit Autoplayer(Engine& e) : engine_(e) {}
@@ -65,6 +67,9 @@ class Autoplayer : public AutoplayView {
     int rubFrame_ = 0;
     double lastTap_ = -1e9;
     double startAt_ = -1;
+    // Buttons of a new step are pressed once a player has read its notice.
+    Ref<Step> readStep_;
+    double readUntil_ = 0;
 };
 
 }  // namespace sw

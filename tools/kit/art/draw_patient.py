@@ -370,6 +370,7 @@ LOOKS = [
     ("deep", "black", "crop", "yellow", ("beard",)),
     ("tan", "grey", "bald", "lilac", ("glasses", "moustache")),
     ("deep", "auburn", "bun", "teal", ()),
+    ("light", "ginger", "ponytail", "lilac", ()),
 ]
 
 
