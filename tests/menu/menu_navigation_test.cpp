@@ -31,6 +31,7 @@ TEST_P(MenuLandingTest, OpensTheScreenTheGameplaySceneAskedFor) {
         g.IsPlayedBonusLevel = true;
     });
     Run(0.7);
+    Capture(std::string("landing_") + c.name);
     EXPECT_EQ(Screens(), c.screens);
     EXPECT_EQ(Shows(menu_->menu_Canvas), c.mainMenu);
     EXPECT_EQ(Shows(menu_->BottomButtons), c.bottomBar);
