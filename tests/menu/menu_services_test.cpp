@@ -99,6 +99,8 @@ class MenuAdsTest : public MenuTest {
         Open([](General_Manager& g) { g.SaveData.M_Tutorials = true; });
         RunUnscaled(4);
         ASSERT_TRUE(Ads_Manager::instance->IsInterstitialAvialable());
+        EXPECT_TRUE(menu_->IsInternetConnection());
+        EXPECT_TRUE(menu_->isInternet);
     }
     static int Breaks() {
         int n = 0;
@@ -147,6 +149,7 @@ TEST_F(MenuAdsTest, EverySecondOpeningOfTheExitScreenAttemptsOne) {
 
 TEST_F(MenuTest, WithNoAdToShowTheThirdPressStillStartsTheCountAgain) {
     Open([](General_Manager& g) { g.SaveData.M_Tutorials = true; });
+    EXPECT_FALSE(menu_->IsInternetConnection());
     for (int i = 0; i < 3; ++i) menu_->HomeButton();
     EXPECT_EQ(menu_->InstertitialCount, 0);
     EXPECT_EQ(Count("ads", "ShowAdBreak"), 0);
