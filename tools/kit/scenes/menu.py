@@ -144,7 +144,8 @@ class MenuScene:
                         (side, top))
         rate = wide("RateUs", "UI/icon_star_filled.svg", "Rate Us", "Goto_RateUs",
                     (side, top - pitch))
-        exit_btn = wide("Exit", menu_sprite("btn_back"), "Exit", "Goto_Exit", (0, -540))
+        exit_btn = wide("Exit", menu_sprite("btn_back"), "Exit", "Goto_Exit",
+                        (side, top - 2 * pitch))
         canvas = self.S.canvas("MainMenuCanvas", 1, [title, daily, gift, settings, rate,
                                                      exit_btn, play, tutorial])
         self.fields.update(menu_Canvas=rid(canvas), Tutorials=rid(tutorial),
@@ -186,21 +187,21 @@ class MenuScene:
 
         def slot(name, x, icon, words, calls):
             return self.menu_button(name, "nav_slot", calls, (x, 0), (180, 180), children=[
-                obj("Icon", [rt((104, 104), (0, 18)), image(menu_sprite(icon), raycast=False)]),
-                self.caption(words, -54, size=26, width=170)])
+                obj("Icon", [rt((92, 92), (0, 26)), image(menu_sprite(icon), raycast=False)]),
+                self.caption(words, -44, size=26, width=170)])
 
         # Play on the main menu, Home while a side panel is open, each with its word.
         play = self.menu_button("Play", "btn_play_round", [("Goto_ModeSelection", 0)], (0, 0),
                                 (180, 180), children=[
-            obj("Icon", [rt((116, 116), (0, 18)), image(menu_sprite("btn_play_round"),
+            obj("Icon", [rt((96, 96), (0, 26)), image(menu_sprite("btn_play_round"),
                                                         raycast=False)]),
-            self.caption("Play", -54, size=26, width=170)])
+            self.caption("Play", -44, size=26, width=170)])
         play.components[1] = image(color="#00000000")
         home = self.menu_button("Home", "nav_home", [("HomeButton", 0), ("updateSprites", 0)],
                                 (0, 0), (180, 180), active=False, children=[
-            obj("Icon", [rt((104, 104), (0, 18)), image(menu_sprite("nav_home"),
+            obj("Icon", [rt((92, 92), (0, 26)), image(menu_sprite("nav_home"),
                                                         raycast=False)]),
-            self.caption("Home", -54, size=26, width=170)])
+            self.caption("Home", -44, size=26, width=170)])
         home.components[1] = image(color="#00000000")
         centre = self.obj("Centre", [rt((180, 180), (xs[2], 0)),
                                      image(menu_sprite("nav_slot_selected"), raycast=False)],
