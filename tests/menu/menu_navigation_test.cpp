@@ -249,6 +249,27 @@ TEST_F(MenuTest, TheLoadingScreenShowsOverEverything) {
     EXPECT_EQ(Screens(), std::vector<std::string>{"MainMenuCanvas"});
 }
 
+TEST_F(MenuTest, AScreenThatDoesNotLoadLeavesThePlayerWhereTheyWere) {
+    assets_.Break("Settings");
+    assets_.Break("LevelSelction");
+    Open([](General_Manager& g) {
+        g.SaveData.M_Tutorials = true;
+        g.isNextPressed = 1;
+    });
+    // Back from a level without its level screen: the department screen instead.
+    EXPECT_EQ(Screens(), (std::vector<std::string>{"MainMenuCanvas", "Canvas_ModeSelection"}));
+    EXPECT_TRUE(Shows(menu_->modeSelection_Canvas));
+    TapOp("BackBtnPressed");
+    TapOp("Goto_Settings");
+    EXPECT_FALSE(menu_->settings_Canvas);
+    EXPECT_EQ(Screens(), std::vector<std::string>{"MainMenuCanvas"});
+    EXPECT_TRUE(Shows(menu_->menu_Canvas));
+    EXPECT_TRUE(Shows(menu_->BottomButtons));
+    // The other screens still open.
+    TapOp("Goto_FreeGift");
+    EXPECT_TRUE(Shows(menu_->freeGift_Canvas));
+}
+
 TEST_F(MenuTest, TopBarButtonsPulseWhenPressed) {
     Open();
     Object* pill = menu_->TopButtonsAnimations[0];
