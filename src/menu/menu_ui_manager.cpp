@@ -134,6 +134,10 @@ void MenuUI_Manager::Start() {
         // A bonus level left by Home or the fail screen would otherwise keep the next
         // gameplay scene from loading its level.
         g.IsPlayedBonusLevel = false;
+        // Each room's door shows its chains while the department is locked.
+        const auto& modes = g.SaveData.gameMode_Data;
+        for (size_t d = 0; d < ModeLockedDoor.size(); ++d)
+            SetActive(ModeLockedDoor[d], d < modes.size() && !modes[d].isUnlocked);
         const int next = g.isNextPressed;
         if (next == 2) {
             Goto_ModeSelection();

@@ -162,7 +162,6 @@ class MenuUI_Manager : public Behaviour, public ScreenStackReport {
     bool MainMenuShowing() const;
     void StopClickParticle();
     Routine StartSequence();
-    bool dailyRewardCreatedThisScene_ = false;
 };
 
 }  // namespace sw

@@ -66,6 +66,14 @@ class MenuAssets {
     MenuAssets(const MenuAssets&) = delete;
     MenuAssets& operator=(const MenuAssets&) = delete;
 
+    // A screen resource that does not parse, as a broken install would leave it.
+    void Break(const std::string& name) {
+        const std::string path = dir_ + "/UI/Canvas_" + name + ".json";
+        std::filesystem::remove(path);
+        std::ofstream(path) << "{ \"name\": \"Canvas_" << name << "\", ";
+        Resources::ClearCache();
+    }
+
   private:
     void StandIn(const std::string& name) {
         const std::string path = dir_ + "/UI/Canvas_" + name + ".json";

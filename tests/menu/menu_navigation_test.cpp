@@ -31,6 +31,7 @@ TEST_P(MenuLandingTest, OpensTheScreenTheGameplaySceneAskedFor) {
         g.IsPlayedBonusLevel = true;
     });
     Run(0.7);
+    Capture(std::string("landing_") + c.name);
     EXPECT_EQ(Screens(), c.screens);
     EXPECT_EQ(Shows(menu_->menu_Canvas), c.mainMenu);
     EXPECT_EQ(Shows(menu_->BottomButtons), c.bottomBar);
@@ -172,6 +173,9 @@ TEST_F(MenuTest, SidePanelsSlideAlongTheCameraRowAndHomeLeavesThem) {
     EXPECT_FALSE(Shows(menu_->Play));
     EXPECT_TRUE(Shows(menu_->Home));
     EXPECT_EQ(Analytics("On_Doc_Sel").size(), 1u);
+    // The bar lights the pressed button alone.
+    EXPECT_EQ(menu_->Allbuttons[2]->sprite, menu_->setImages[1]);
+    EXPECT_EQ(menu_->Allbuttons[0]->sprite, menu_->setImages[0]);
     Capture("doctor_panel");
 
     // A second panel replaces the first, which slides out and then hides.
@@ -220,6 +224,60 @@ TEST_F(MenuTest, TheDepartmentScreenFollowsTheSelectedRoomAndHidesTheBackButtonF
     menu_->PrevDepartment(99);
     Run(0.6);
     EXPECT_FLOAT_EQ(CameraX(), menu_->cameraXPos[2 + 2]);
+}
+
+TEST_F(MenuTest, AchievementsHideTheTopBarUntilTheirBackButton) {
+    Open([](General_Manager& g) { g.SaveData.M_Tutorials = true; });
+    TapOp("Goto_Achievements");
+    EXPECT_TRUE(Shows(menu_->achievement_Canvas));
+    EXPECT_FALSE(Shows(menu_->top_canvas));
+    EXPECT_FALSE(Shows(menu_->menu_Canvas));
+    TapOp("BackBtnPressed");
+    EXPECT_TRUE(Shows(menu_->top_canvas));
+    EXPECT_TRUE(Shows(menu_->menu_Canvas));
+    EXPECT_EQ(Screens(), std::vector<std::string>{"MainMenuCanvas"});
+}
+
+TEST_F(MenuTest, TheLoadingScreenShowsOverEverything) {
+    Open();
+    menu_->ShowLoadingScreen();
+    ASSERT_TRUE(menu_->loading_Canvas);
+    EXPECT_TRUE(Shows(menu_->loading_Canvas));
+    EXPECT_EQ(menu_->loading_Canvas->name, "Canvas_Loading");
+    EXPECT_EQ(Analytics("OnLoadingScreen").size(), 1u);
+    // Not a stacked screen.
+    EXPECT_EQ(Screens(), std::vector<std::string>{"MainMenuCanvas"});
+}
+
+TEST_F(MenuTest, AScreenThatDoesNotLoadLeavesThePlayerWhereTheyWere) {
+    assets_.Break("Settings");
+    assets_.Break("LevelSelction");
+    Open([](General_Manager& g) {
+        g.SaveData.M_Tutorials = true;
+        g.isNextPressed = 1;
+    });
+    // Back from a level without its level screen: the department screen instead.
+    EXPECT_EQ(Screens(), (std::vector<std::string>{"MainMenuCanvas", "Canvas_ModeSelection"}));
+    EXPECT_TRUE(Shows(menu_->modeSelection_Canvas));
+    TapOp("BackBtnPressed");
+    TapOp("Goto_Settings");
+    EXPECT_FALSE(menu_->settings_Canvas);
+    EXPECT_EQ(Screens(), std::vector<std::string>{"MainMenuCanvas"});
+    EXPECT_TRUE(Shows(menu_->menu_Canvas));
+    EXPECT_TRUE(Shows(menu_->BottomButtons));
+    // The other screens still open.
+    TapOp("Goto_FreeGift");
+    EXPECT_TRUE(Shows(menu_->freeGift_Canvas));
+}
+
+TEST_F(MenuTest, TopBarButtonsPulseWhenPressed) {
+    Open();
+    Object* pill = menu_->TopButtonsAnimations[0];
+    menu_->TopButtonsAnimation(0);
+    Run(0.1);
+    EXPECT_NEAR(pill->localScale.x, 1.2f, 1e-3);
+    Run(0.15);
+    EXPECT_FLOAT_EQ(pill->localScale.x, 1.0f);
 }
 
 }  // namespace

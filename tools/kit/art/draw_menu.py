@@ -413,6 +413,47 @@ def popup():
     return a
 
 
+
+SCREEN_HEAD = (60, 60, 780, 130)  # the title band of a menu screen's frame
+SCREEN_BODY = (60, 240, 780, 880)  # the pale field the screen's content goes on
+
+
+def panel_screen():
+    """The frame of a menu screen (900 x 1200): a card with a title band, like the popup."""
+    a = Art(900, 1200, 7)
+    a.rect(14, 40, 872, 1146, 64, fill=c("mint", D), stroke=OUTLINE)
+    a.rect(14, 24, 872, 1142, 64, fill="#ffffff", stroke=OUTLINE)
+    x, y, w, h = SCREEN_HEAD
+    a.rect(x, y, w, h + 14, 42, fill=c("teal", D), stroke=OUTLINE)
+    a.rect(x, y, w, h, 42, fill=c("teal"), stroke=OUTLINE)
+    a.line(x + 50, y + 26, x + 420, y + 26, stroke=c("teal", L), sw=12)
+    x, y, w, h = SCREEN_BODY
+    a.rect(x, y, w, h, 36, fill=c("mint"), stroke=c("mint", D), sw=5)
+    for x in (70, 830):
+        a.circle(x, 1140, 10, fill=c("mint", D), stroke=OUTLINE, sw=4)
+    return a
+
+
+TITLE_BOARD = (150, 70, 700, 170)  # where the main menu writes the game's name
+
+
+def title_plaque():
+    """The main menu's name plaque (1000 x 300): the splash's ribbon banner, smaller."""
+    a = Art(1000, 300, 7)
+    x, y, w, h = 90, 40, 820, 230
+    for s in (-1, 1):
+        ex = x + w / 2 + s * (w / 2 - 10)
+        a.poly([(ex, y + 80), (ex + s * 80, y + 80), (ex + s * 44, y + 140), (ex + s * 80, y + 200),
+                (ex, y + 200)], fill=c("red", D), stroke=OUTLINE)
+    a.rect(x, y + 16, w, h - 16, 60, fill=c("blue", D), stroke=OUTLINE)
+    a.rect(x, y, w, h - 16, 60, fill=c("blue"), stroke=OUTLINE)
+    bx, by, bw, bh = TITLE_BOARD
+    a.rect(bx - 20, by - 10, bw + 40, bh + 10, 44, fill="#ffffff", stroke=OUTLINE, sw=6)
+    a.line(x + 80, y + 14, x + 460, y + 14, stroke=c("blue", L), sw=10)
+    ui.sparkle_star(a, x + 30, y + h - 30, 30)
+    ui.sparkle_star(a, x + w - 24, y + 24, 24)
+    return a
+
 def pic_art():
     return Art(256, 256, 6)
 
@@ -1020,6 +1061,7 @@ def build(out_dir):
     pics = {"bg_menu": bg_menu(), "splash": splash(), "loading_bg": loading_bg(), "door_lock": door_lock(),
             "top_bar": top_bar(), "bottom_bar": bottom_bar(), "nav_slot": nav_slot(False),
             "nav_slot_selected": nav_slot(True), "popup": popup(),
+            "panel_screen": panel_screen(), "title_plaque": title_plaque(),
             "level_open": level_face("blue"), "level_done": level_face("green"), "level_locked": level_locked(),
             "level_selected": level_selected(), "level_star_on": level_star(True),
             "level_star_off": level_star(False), "level_status_play": status_icon("play"),

@@ -116,31 +116,36 @@ class MenuScene:
 
     def main_menu(self):
         obj, label = self.obj, self.label
-        title = obj("Title", [rt((1000, 160), (0, 590)), image("UI/notice_bar.svg",
+        # The name on the plaque's board (Sprites/Menu/title_plaque.svg, 1000 x 300).
+        title = obj("Title", [rt((1000, 300), (0, 600)), image(menu_sprite("title_plaque"),
                                                               raycast=False)], [
-            label("Name", "Surgery Ward", 88, (0, 6), (900, 140), color="#1c3b57", bold=True)])
+            label("Name", "Surgery Ward", 84, (0, -5), (680, 150), color="#1c3b57", bold=True)])
         play = self.menu_button("PlayButton", "btn_play", [("Goto_ModeSelection", 0)], (0, -330),
                                 (600, 225), children=[
             label("Caption", "Play", 72, (70, 4), (360, 120), bold=True)])
         tutorial = obj("Tutorials", [rt((200, 200), (230, -470)),
                                      image("UI/hint_hand.svg", raycast=False)], active=False)
-        badge = obj("Badge", [rt((60, 60), (60, 60)), image(color="#e63946ff", raycast=False)], [
+        badge = obj("Badge", [rt((60, 60), (150, 50)), image(color="#e63946ff", raycast=False)], [
             label("Mark", "!", 44, (0, 2), (60, 60), bold=True)], active=False)
-        side = 400
-        daily = self.menu_button("DailyReward", "nav_daily", [("Goto_DailyReward", 0)],
-                                 (-side, 250), (170, 170),
-                                 children=[self.caption("Daily", -110), badge])
-        gift = self.menu_button("FreeGift", "nav_gift", [("Goto_FreeGift", 0)], (-side, 20),
-                                (170, 170), children=[self.caption("Free Gift", -110)])
-        settings = self.menu_button("Settings", "nav_settings", [("Goto_Settings", 0)],
-                                    (side, 250), (170, 170),
-                                    children=[self.caption("Settings", -110)])
-        rate = self.menu_button("RateUs", "nav_achievements", [("Goto_RateUs", 0)], (side, 20),
-                                (170, 170), children=[self.caption("Rate Us", -110)])
-        exit_btn = self.menu_button("Exit", "nav_slot", [("Goto_Exit", 0)], (side, -210),
-                                    (150, 150), children=[
-            label("Mark", "X", 64, (0, 2), (120, 120), color="#c2561a", bold=True),
-            self.caption("Exit", -100)])
+        def wide(name, icon, words, op, pos, children=()):
+            """A wide button of the main menu: its picture on the left, its word beside it."""
+            return self.obj(name, [rt((340, 124), pos), image("UI/btn_blank.svg"),
+                                   button(self.UI, op)], [
+                obj("Icon", [rt((100, 100), (-112, 6)), image(icon, raycast=False)]),
+                label("Caption", words, 40, (52, 4), (220, 90), color="#1c3b57", bold=True)] +
+                list(children))
+
+        side, top, pitch = 330, 250, 160
+        daily = wide("DailyReward", menu_sprite("nav_daily"), "Daily", "Goto_DailyReward",
+                     (-side, top), children=[badge])
+        gift = wide("FreeGift", menu_sprite("nav_gift"), "Free Gift", "Goto_FreeGift",
+                    (-side, top - pitch))
+        settings = wide("Settings", menu_sprite("nav_settings"), "Settings", "Goto_Settings",
+                        (side, top))
+        rate = wide("RateUs", "UI/icon_star_filled.svg", "Rate Us", "Goto_RateUs",
+                    (side, top - pitch))
+        exit_btn = wide("Exit", menu_sprite("btn_back"), "Exit", "Goto_Exit",
+                        (side, top - 2 * pitch))
         canvas = self.S.canvas("MainMenuCanvas", 1, [title, daily, gift, settings, rate,
                                                      exit_btn, play, tutorial])
         self.fields.update(menu_Canvas=rid(canvas), Tutorials=rid(tutorial),
@@ -180,20 +185,27 @@ class MenuScene:
         obj = self.obj
         xs = [-432, -216, 0, 216, 432]
 
-        def slot(name, x, icon, words, calls, selected=False, extra=()):
-            face = "nav_slot_selected" if selected else "nav_slot"
-            o = self.menu_button(name, face, calls, (x, 0), (180, 180), children=[
-                obj("Icon", [rt((116, 116), (0, 14)), image(menu_sprite(icon), raycast=False)]),
-                self.caption(words, -58, size=28, width=180)] + list(extra))
-            return o
+        def slot(name, x, icon, words, calls):
+            return self.menu_button(name, "nav_slot", calls, (x, 0), (180, 180), children=[
+                obj("Icon", [rt((92, 92), (0, 26)), image(menu_sprite(icon), raycast=False)]),
+                self.caption(words, -44, size=26, width=170)])
 
-        play = self.menu_button("Play", "btn_play_round", [("Goto_ModeSelection", 0)], (0, 14),
-                                (130, 130))
+        # Play on the main menu, Home while a side panel is open, each with its word.
+        play = self.menu_button("Play", "btn_play_round", [("Goto_ModeSelection", 0)], (0, 0),
+                                (180, 180), children=[
+            obj("Icon", [rt((96, 96), (0, 26)), image(menu_sprite("btn_play_round"),
+                                                        raycast=False)]),
+            self.caption("Play", -44, size=26, width=170)])
+        play.components[1] = image(color="#00000000")
         home = self.menu_button("Home", "nav_home", [("HomeButton", 0), ("updateSprites", 0)],
-                                (0, 14), (116, 116), active=False)
+                                (0, 0), (180, 180), active=False, children=[
+            obj("Icon", [rt((92, 92), (0, 26)), image(menu_sprite("nav_home"),
+                                                        raycast=False)]),
+            self.caption("Home", -44, size=26, width=170)])
+        home.components[1] = image(color="#00000000")
         centre = self.obj("Centre", [rt((180, 180), (xs[2], 0)),
-                                     image(menu_sprite("nav_slot_selected"), raycast=False)], [
-            play, home, self.caption("Play", -58, size=28, width=180)])
+                                     image(menu_sprite("nav_slot_selected"), raycast=False)],
+                          [play, home])
         shop = slot("Shop", xs[0], "nav_shop", "Shop", [("ShopCanvas", 0), ("updateSprites", 1)])
         doctors = slot("Doctors", xs[1], "nav_doctors", "Doctors",
                        [("DoctorCanvas", 0), ("updateSprites", 2)])

@@ -15,28 +15,25 @@ WRITER = "tools/kit/scenes/menu_screens.py"
 # in sight) and the popup.
 SCREEN_ORDER = 10
 
-# name, title, the line under it, frame picture, and how back leaves it.
+# name, title, the line under it, and how back leaves it.
 SCREENS = [
-    ("FreeGift", "Free Gift", "A gift of coins is waiting for you.", "panel_complete",
-     "BackBtnPressed"),
-    ("DailyReward", "Daily Reward", "Come back every day for a bigger reward.", "panel_complete",
-     "BackBtnPressed"),
-    ("Settings", "Settings", "Music, sound and vibration.", "panel_pause", "BackBtnPressed"),
-    ("Exit", "Leaving?", "Your patients will miss you!", "panel_fail", "BackFromExit"),
-    ("Achievement", "Achievements", "Treat patients to earn rewards.", "panel_description",
-     "BackBtnPressed"),
-    ("Credits", "Credits", "Made with care by the Surgery Ward team.", "panel_description",
-     "BackBtnPressed"),
-    ("PlayerProfile", "Profile", "Your name, your picture and your record.", "panel_description",
-     "BackBtnPressed"),
-    ("Shop", "Coin Shop", "Coins for new doctors, outfits and power-ups.", "panel_reward",
-     "BackBtnPressed"),
-    ("DoctorCustomization", "Doctors", "Pick your doctor and dress them up.", "panel_reward",
-     "BackBtnPressed"),
+    ("FreeGift", "Free Gift", "A gift of coins is waiting for you.", "BackBtnPressed"),
+    ("DailyReward", "Daily Reward", "Come back every day for a bigger reward.", "BackBtnPressed"),
+    ("Settings", "Settings", "Music, sound and vibration.", "BackBtnPressed"),
+    ("Exit", "Leaving?", "Your patients will miss you!", "BackFromExit"),
+    ("Achievement", "Achievements", "Treat patients to earn rewards.", "BackBtnPressed"),
+    ("Credits", "Credits", "Made with care by the Surgery Ward team.", "BackBtnPressed"),
+    ("PlayerProfile", "Profile", "Your name, your picture and your record.", "BackBtnPressed"),
+    ("Shop", "Coin Shop", "Coins for new doctors, outfits and power-ups.", "BackBtnPressed"),
+    ("DoctorCustomization", "Doctors", "Pick your doctor and dress them up.", "BackBtnPressed"),
 ]
+# On the frame (Sprites/Menu/panel_screen.svg, 900 x 1200): the title band's middle and the
+# top of the pale field below it, from the frame's centre.
+TITLE_Y = 475
+BODY_TOP = 360
 
 
-def screen(name, title, line, frame, back_op):
+def screen(name, title, line, back_op):
     tree = Tree()
     S = ui.Screens(tree)
     # Buttons name the relay component itself: the canvas is a behaviour too.
@@ -49,14 +46,16 @@ def screen(name, title, line, frame, back_op):
                 ("Share", "Share")]
         for k, (words, op) in enumerate(rows):
             extra.append(S.obj(words.replace(" ", ""), [
-                rt((520, 120), (0, 130 - 140 * k)), image("UI/btn_blank.svg"),
+                rt((520, 120), (0, 150 - 140 * k)), image("UI/btn_blank.svg"),
                 button(relay, op)], [
                 S.label("Caption", words, 44, (0, 4), (480, 90), color="#1c3b57", bold=True)]))
-    back = S.obj("BackButton", [rt((150, 150), (-370, 520)), image("Menu/btn_back.svg"),
+    back = S.obj("BackButton", [rt((120, 120), (-330, TITLE_Y)), image("Menu/btn_back.svg"),
                                 button(relay, back_op)])
-    panel = S.obj("Frame", [rt((900, 1200), (0, 0)), image("UI/%s.svg" % frame)], [
-        S.label("Title", title, 56, (0, 372), (620, 80), bold=True),
-        S.label("Line", line, 44, (0, 250), (720, 140), color="#1c3b57")] + extra + [back])
+    # Between the top bar and the bottom bar.
+    panel = S.obj("Frame", [rt((900, 1200), (0, 100)), image("Menu/panel_screen.svg")], [
+        S.label("Title", title, 60, (20, TITLE_Y + 4), (500, 100), bold=True),
+        S.label("Line", line, 42, (0, BODY_TOP - 80), (720, 120), color="#1c3b57")] + extra +
+        [back])
     content = S.obj("Content", [stretch()], [S.backdrop(), panel])
     root = Obj(tree, "Canvas_" + name)
     root.components = [comp("Canvas", sortingOrder=SCREEN_ORDER), comp("CanvasScaler"),
@@ -67,6 +66,6 @@ def screen(name, title, line, frame, back_op):
 
 
 def generate(out):
-    for name, title, line, frame, back_op in SCREENS:
-        out.json("UI/Canvas_%s.json" % name, screen(name, title, line, frame, back_op), WRITER,
+    for name, title, line, back_op in SCREENS:
+        out.json("UI/Canvas_%s.json" % name, screen(name, title, line, back_op), WRITER,
                  indent=1)
