@@ -277,7 +277,7 @@ void ModeSelection_Manager::UnlockWithCash() {
           "you sucessfully unlocked \n " + GameModesName(GameModes(d)) + "Department", 2);
     Sound("PlayRewardSound");
     LockedDoorInfo(d);
-    CountAchievement(d);
+    if (u.countsForAchievement()) CountAchievement(d);
 }
 
 bool ModeSelection_Manager::RequestVideo(const char* noVideoText, std::function<void()> reward) {
@@ -325,7 +325,7 @@ void ModeSelection_Manager::UnlockedModeReward(int d) {
               "Now you can enjoy next department surgries !", 2);
         Sound("PlayRewardSound");
     }
-    CountAchievement(d);
+    if (u.countsForAchievement()) CountAchievement(d);
 }
 
 void ModeSelection_Manager::CountAchievement(int d) {

@@ -51,7 +51,8 @@ class Screen:
     def __init__(self):
         self.tree = Tree()
         self.S = ui.Screens(self.tree)
-        # The controller's object comes first: buttons point at it.
+        # The root and its controller come first: buttons point at the controller.
+        self.root_id = self.tree.new_id()
         self.ctl = self.tree.new_id()
         self.fields = {}
 
@@ -88,9 +89,9 @@ class Screen:
         return back, fill
 
     def root(self, name, component, children):
-        root = Obj(self.tree, name, id=self.ctl)
+        root = Obj(self.tree, name, id=self.root_id)
         root.components = [comp("Canvas", sortingOrder=SCREEN_ORDER), comp("CanvasScaler"),
-                           comp(component, **self.fields)]
+                           {"type": component, "id": self.ctl, "fields": self.fields}]
         root.children = children
         return root.to_json()
 
@@ -107,7 +108,7 @@ def mode_selection():
     icon = s.picture("DepartmentIcon", None, on_card(170, 210), (220, 220), aspect=True)
     number = obj("Number", [rt((96, 64), on_card(262, 312)), image(color="#3b2f4aff")], [
         label("Text", "00", 40, (0, 2), (96, 60), color="#ffffff")])
-    name = label("Name", "", 50, on_card(635, 93), (640, 100), color="#ffffff")
+    name = label("Name", "", 42, on_card(635, 93), (650, 100), color="#ffffff")
 
     def chip(chip_name, sprite, px, value, total):
         return obj(chip_name, [rt((280, 96), on_card(px, 288)), image(menu(sprite))], [
@@ -121,10 +122,11 @@ def mode_selection():
         icon, number, name, chip("Levels", "chip_levels", 490, done, levels),
         chip("Stars", "chip_stars", 800, stars, stars_total)])
 
-    # The level bar under the card, with the count of open levels.
-    bar, fill = s.bar("LevelBar", (90, 318), (620, 56))
-    open_count = label("OpenLevels", "0", 44, (-400, 318), (80, 70), align=ui.RIGHT)
-    open_words = label("OpenWords", "open", 34, (-300, 318), (110, 60), bold=False,
+    # The level bar under the card, on a strip of its own, with the count of open levels.
+    strip = obj("LevelStrip", [rt((940, 90), (0, 318)), image(color="#ffffffd8", raycast=False)])
+    bar, fill = s.bar("LevelBar", (110, 318), (640, 56))
+    open_count = label("OpenLevels", "0", 44, (-390, 318), (70, 70), align=ui.RIGHT)
+    open_words = label("OpenWords", "open", 34, (-295, 318), (110, 60), bold=False,
                        align=ui.LEFT)
 
     # Beside the door: the coins and free coins above, the browse arrows at the middle.
@@ -181,7 +183,7 @@ def mode_selection():
         filler=rid(fill), coinsTxt=rid(coins), playBtn=rid(play),
         NextButton=rid(play), playtext=rid(play_words), M_Tutorials=rid(pointer))
     return s.root("Canvas_ModeSelection", "ModeSelection_Manager", [
-        card, bar, open_count, open_words, coin_chip, free, prev_btn, next_btn, doctor, play,
+        card, strip, bar, open_count, open_words, coin_chip, free, prev_btn, next_btn, doctor, play,
         pointer, unlock])
 
 
