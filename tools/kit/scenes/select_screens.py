@@ -249,7 +249,8 @@ def level_tile(s, i):
 
 def star_guide(s):
     """The drop-down panel (900 x 520 picture): what each star count asks for. It waits
-    under the top bar and drops over the board."""
+    under the top bar and drops over the board, covering its button there, so a tap on the
+    guide itself pulls it up again."""
     obj, label = s.obj, s.label
     rows = []
     for k, (n, words) in enumerate(STAR_RULES):
@@ -258,7 +259,8 @@ def star_guide(s):
             s.picture("Star%d" % (j + 1), menu("level_star_on" if j < n else "level_star_off"),
                       (-330 + 62 * j, 0), (58, 58)) for j in range(3)] + [
             label("Words", words, 36, (100, 0), (500, 80), align=ui.LEFT)]))
-    return obj("StarGuide", [rt((900, 520), (0, 1040)), image(menu("panel_dropdown"))], rows)
+    return obj("StarGuide", [rt((900, 520), (0, 1040)), image(menu("panel_dropdown")),
+                             button(s.ctl, "TopDownPanleDown")], rows)
 
 
 def level_selection():
