@@ -4,6 +4,8 @@
 // past it, across a restart, a video closed early), the no-video popups and the free coins.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 
@@ -95,6 +97,10 @@ struct BarCase {
     float scale;
 };
 
+void PrintTo(const BarCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DepartmentBarOnScreenTest : public SelectionTest,
                                   public ::testing::WithParamInterface<BarCase> {};
 
@@ -144,6 +150,10 @@ struct CoinCase {
     int short_;  // coins below the price
     bool unlocks;
 };
+
+void PrintTo(const CoinCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CoinUnlockOnScreenTest : public SelectionTest,
                                public ::testing::WithParamInterface<CoinCase> {};
@@ -336,6 +346,10 @@ struct NoVideoCase {
     const char* popup;
     int picture;
 };
+
+void PrintTo(const NoVideoCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NoVideoTest : public SelectionTest, public ::testing::WithParamInterface<NoVideoCase> {};
 

@@ -4,6 +4,8 @@
 // interstitial, the drop-down star guide, back, and the free coins.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -178,6 +180,10 @@ struct AdCase {
     Json ads;
     int index;  // -1: no break
 };
+
+void PrintTo(const AdCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LevelAdTest : public LevelScreenTest, public ::testing::WithParamInterface<AdCase> {};
 

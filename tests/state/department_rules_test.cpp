@@ -3,6 +3,8 @@
 // grid's tile states and stars, the department bar and the star ratio at their edges.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "state/department_progress.h"
@@ -28,6 +30,10 @@ struct CoinCase {
     bool alreadyOpen;
     O outcome;
 };
+
+void PrintTo(const CoinCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CoinUnlockTest : public ::testing::TestWithParam<CoinCase> {};
 
@@ -83,6 +89,10 @@ struct VideoCase {
     O outcome;
     int watchedAfter;
 };
+
+void PrintTo(const VideoCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VideoUnlockTest : public ::testing::TestWithParam<VideoCase> {};
 
@@ -150,6 +160,10 @@ struct BarCase {
     int levelsUnlocked, totalLevels;
     float fill;
 };
+
+void PrintTo(const BarCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DepartmentBarTest : public ::testing::TestWithParam<BarCase> {};
 

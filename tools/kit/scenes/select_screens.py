@@ -77,8 +77,8 @@ class Screen:
         """A wide button, its words beside the icon on its left."""
         k = size[1] / 180
         return self.button(name, sprite, op, pos, size, [
-            self.label("Caption", words, round(44 * k), (round(50 * k), 4),
-                       (round(320 * k), round(100 * k)), color="#ffffff")] + list(extra))
+            self.label("Caption", words, round(44 * k), (round(66 * k), 4),
+                       (round(300 * k), round(100 * k)), color="#ffffff")] + list(extra))
 
     def bar(self, name, pos, size):
         """A bar whose fill scales on x from its left end (the fill starts empty)."""
