@@ -248,5 +248,36 @@ TEST_F(LevelScreenTest, DuringTheFirstTimeFlowThePointerShowsAndBackDoesNot) {
     EXPECT_FALSE(Shows(menu_->backBtn_obj));
 }
 
+TEST_F(LevelScreenTest, BackFromALevelLandsOnItsGridThenItsDepartment) {
+    // The gameplay scene left FOOT's second level for the menu.
+    Open([](General_Manager& g) {
+        g.isNextPressed = 1;
+        g.selectedMode = GameModes::FOOT;
+        g.totalLevels = 9;
+        g.currentLevelNo = 1;
+        g.SaveData.gameMode_Data[0].levelsUnlocked = 3;
+        g.SaveData.gameMode_Data[0].stars[0] = 3;
+        g.SaveData.gameMode_Data[0].stars[1] = 1;
+    });
+    Run(2.1);
+    levels_ = LevelSelection_Manager::instance;
+    ASSERT_TRUE(levels_);
+    EXPECT_TRUE(Shows(menu_->levelSelection_Canvas));
+    EXPECT_EQ(Words(Tile(2).levelNo_Txt), "Level-3");
+    EXPECT_EQ(EarnedStars(1), 1);
+    EXPECT_EQ(Words(levels_->EarnedStarTxt), "4");
+    TapOp("BackBtnPressed");
+    engine_.step();
+    mode_ = ModeSelection_Manager::instance;
+    ASSERT_TRUE(mode_);
+    EXPECT_TRUE(Shows(menu_->modeSelection_Canvas));
+    EXPECT_EQ(mode_->index, 0);
+    EXPECT_EQ(Words(mode_->Top_DepartmentName), "FOOT Department");
+    EXPECT_EQ(Words(mode_->CompleteLevels_Top), "3");
+    // And on from there, as from the main menu.
+    TapOp("OpenLevelSelection");
+    EXPECT_TRUE(Shows(menu_->levelSelection_Canvas));
+}
+
 }  // namespace
 }  // namespace sw::test
