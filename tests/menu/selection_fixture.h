@@ -1,15 +1,12 @@
 // The menu scene with the shipped department and level screens, opened the way the game
 // reaches it (the long-lived services first, the record, then the scene), for the tests that
-// browse, unlock and pick levels through the real buttons. The scene list is the test's own,
-// by build index as the game has it: 1 the menu, 2 the gameplay scene (index 0, the splash's
-// place, holds the engine demo here).
+// browse, unlock and pick levels through the real buttons; the shipped build list takes a
+// chosen level to the gameplay scene.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,52 +30,6 @@
 #include "state/screen_stack_report.h"
 
 namespace sw::test {
-
-// The shipped assets seen through a folder of the test's own, which has its own scene list
-// (and a bare loading screen while the game ships none).
-class SelectionAssets {
-  public:
-    SelectionAssets() : shipped_(Resources::Root()) {
-        namespace fs = std::filesystem;
-        std::string tmpl = (fs::temp_directory_path() / "sw-select-assets-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) dir_ = tmpl;
-        for (const auto& e : fs::directory_iterator(shipped_)) {
-            const std::string name = e.path().filename().string();
-            if (name == "Scenes" || name == "UI") {
-                fs::create_directory(fs::path(dir_) / name);
-                for (const auto& f : fs::directory_iterator(e.path()))
-                    if (f.path().filename() != "build.json")
-                        fs::create_symlink(f.path(), fs::path(dir_) / name / f.path().filename());
-            } else {
-                fs::create_directory_symlink(e.path(), fs::path(dir_) / name);
-            }
-        }
-        if (!fs::exists(dir_ + "/UI/Canvas_Loading.json"))
-            std::ofstream(dir_ + "/UI/Canvas_Loading.json")
-                << Json{{"name", "Canvas_Loading"},
-                        {"components", Json::array({Json{{"type", "Canvas"},
-                                                         {"fields", {{"sortingOrder", 50}}}}})}}
-                       .dump();
-        std::ofstream(dir_ + "/Scenes/build.json")
-            << Json::array({Json{{"name", "Demo"}, {"path", "Scenes/Demo"}},
-                            Json{{"name", "Menu"}, {"path", "Scenes/Menu"}},
-                            Json{{"name", "Gameplay"}, {"path", "Scenes/Gameplay"}}})
-                   .dump();
-        Resources::SetRoot(dir_);
-        Resources::ClearCache();
-    }
-    ~SelectionAssets() {
-        Resources::SetRoot(shipped_);
-        Resources::ClearCache();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    SelectionAssets(const SelectionAssets&) = delete;
-    SelectionAssets& operator=(const SelectionAssets&) = delete;
-
-  private:
-    std::string shipped_, dir_;
-};
 
 class SelectionTest : public ::testing::Test {
   protected:
@@ -176,7 +127,6 @@ class SelectionTest : public ::testing::Test {
     }
 
     TempDataDir data_;
-    SelectionAssets assets_;
     Engine engine_;
     General_Manager* g_ = nullptr;
     MenuUI_Manager* menu_ = nullptr;
