@@ -133,6 +133,9 @@ void ModeSelection_Manager::OnEnable() {
     if (M_Tutorials && firstTime) M_Tutorials->setActive(true);
     if (UI_manager) UI_manager->ShowBackBtn(!firstTime);
     index = g ? static_cast<int>(g->selectedMode) : 0;
+    // The card follows the department shown, also when the screen opens on another one than
+    // it last showed (after a department's last level, the next department).
+    ChangeLockedDoctorInfo(index);
     ShowDepartment(index);
     if (playBtn) playBtn->interactable = true;
     SetCoinsWithCounterAnim();

@@ -11,6 +11,8 @@
 // - the level bar stays within 0..1, and a department without levels shows it empty;
 // - a video's reward goes to the department it was asked for, and an answer that arrives
 //   once the department is open (or the screen is gone) changes nothing;
+// - the doctor card shows the department's doctor from the moment the screen opens, not only
+//   once the player browses;
 // - the unlock panel has its own close button, since during the first-time flow the top
 //   bar's back button is hidden and back would be the only way out.
 #pragma once

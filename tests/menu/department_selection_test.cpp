@@ -54,6 +54,24 @@ TEST_F(SelectionTest, BrowsingWalksTheSixDepartmentsAndStopsAtEitherEnd) {
     EXPECT_FLOAT_EQ(menu_->MainCam->object()->localPosition.x, cam[7]);
 }
 
+TEST_F(SelectionTest, AfterADepartmentsLastLevelTheScreenOpensOnTheNextWithItsDoctor) {
+    Open([](General_Manager& g) {
+        g.isNextPressed = 2;
+        g.selectedMode = GameModes::DERMOTOLOGY;
+        g.SaveData.gameMode_Data[kDerm].isUnlocked = true;
+    });
+    Run(0.6);
+    mode_ = ModeSelection_Manager::instance;
+    ASSERT_TRUE(mode_);
+    EXPECT_TRUE(Shows(menu_->modeSelection_Canvas));
+    EXPECT_EQ(mode_->index, kDerm);
+    EXPECT_EQ(Words(mode_->Top_DepartmentName), "DERMOTOLOGY Department");
+    EXPECT_EQ(Words(mode_->doctorlockedname), mode_->doctorlockedinfo[kDerm].DoctorName);
+    EXPECT_EQ(mode_->doctorlockedimg->sprite, mode_->doctorlockedinfo[kDerm].DoctorImage);
+    EXPECT_FALSE(Shows(menu_->ModeLockedDoor[kDerm]));
+    EXPECT_FLOAT_EQ(menu_->MainCam->object()->localPosition.x, menu_->cameraXPos[2 + kDerm]);
+}
+
 TEST_F(SelectionTest, ALockedDepartmentShowsItsDoorLockedAndPlayAsUnlock) {
     Open([](General_Manager& g) {
         g.SaveData.gameMode_Data[kFoot].stars[0] = 3;

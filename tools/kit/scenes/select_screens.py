@@ -157,7 +157,7 @@ def mode_selection():
     play_words = label("Caption", "Play", 40, (40, 4), (260, 90), color="#ffffff")
     play = s.button("PlayButton", menu("btn_play"), "OpenLevelSelection", (300, -650),
                     (400, 150), [play_words])
-    pointer = s.picture("TutorialPointer", "UI/hint_hand.svg", (400, -800), (170, 170),
+    pointer = s.picture("TutorialPointer", "UI/hint_hand.svg", (440, -700), (150, 150),
                         active=False)
 
     unlock, unlock_fields = unlock_panel(s)
