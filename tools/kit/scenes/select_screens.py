@@ -108,7 +108,7 @@ def mode_selection():
     icon = s.picture("DepartmentIcon", None, on_card(170, 210), (220, 220), aspect=True)
     number = obj("Number", [rt((96, 64), on_card(262, 312)), image(color="#3b2f4aff")], [
         label("Text", "00", 40, (0, 2), (96, 60), color="#ffffff")])
-    name = label("Name", "", 42, on_card(635, 93), (650, 100), color="#ffffff")
+    name = label("Name", "", 38, on_card(635, 93), (650, 100), color="#ffffff")
 
     def chip(chip_name, sprite, px, value, total):
         return obj(chip_name, [rt((280, 96), on_card(px, 288)), image(menu(sprite))], [
