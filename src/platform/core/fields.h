@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -25,6 +27,17 @@ namespace sw {
 
 template <class V, class Enable = void>
 struct Codec;
+
+// Authored numbers stay within this size: nothing in a level or a screen comes near it, and
+// larger ones overflow on their way to pixels and whole numbers.
+inline constexpr double kMaxAuthoredNumber = 1e6;
+
+// A JSON number as a float, or false for anything else: not a number, not finite, or larger
+// than `limit` either way (larger than a float can hold, at most).
+bool ToFloat(const Json& j, float& out, double limit);
+// The same for the numbers a reader takes: authored data (strict) is held to
+// kMaxAuthoredNumber, records only to what a float holds. Logs the problem at p.
+bool ReadFloat(const Json& j, float& out, ReadContext& c, const std::string& p);
 
 // ---- scalars ----
 
@@ -43,13 +56,26 @@ template <class I>
 struct Codec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static std::string name() { return "int"; }
     static bool read(const Json& j, I& v, ReadContext& c, const std::string& p) {
+        using Limits = std::numeric_limits<I>;
+        if (j.is_number_unsigned()) {
+            const uint64_t u = j.get<uint64_t>();
+            if (u > static_cast<uint64_t>(Limits::max())) return OutOfRange(c, p);
+            v = static_cast<I>(u);
+            return true;
+        }
         if (j.is_number_integer()) {
-            v = static_cast<I>(j.get<int64_t>());
+            const int64_t n = j.get<int64_t>();
+            if (!InRange(n)) return OutOfRange(c, p);
+            v = static_cast<I>(n);
             return true;
         }
         if (j.is_number_float()) {
             double d = j.get<double>();
-            if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9.2e18) {
+            if (std::isfinite(d) && std::floor(d) == d) {
+                // Whole numbers beyond the type do not wrap round into it.
+                if (!(d >= static_cast<double>(Limits::min()) &&
+                      d <= static_cast<double>(Limits::max()) && std::fabs(d) < 9.2e18))
+                    return OutOfRange(c, p);
                 v = static_cast<I>(d);
                 return true;
             }
@@ -58,6 +84,20 @@ struct Codec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, boo
         return false;
     }
     static void write(const I& v, Json& j, WriteContext&) { j = static_cast<int64_t>(v); }
+
+  private:
+    static bool InRange(int64_t n) {
+        using Limits = std::numeric_limits<I>;
+        if constexpr (std::is_signed_v<I>)
+            return n >= static_cast<int64_t>(Limits::min()) &&
+                   n <= static_cast<int64_t>(Limits::max());
+        else
+            return n >= 0 && static_cast<uint64_t>(n) <= static_cast<uint64_t>(Limits::max());
+    }
+    static bool OutOfRange(ReadContext& c, const std::string& p) {
+        c.error(p, "int out of range");
+        return false;
+    }
 };
 
 template <class E>
@@ -65,7 +105,9 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static std::string name() { return "enum"; }
     static bool read(const Json& j, E& v, ReadContext& c, const std::string& p) {
         if (!j.is_number_integer()) return c.error(p, "expected enum number"), false;
-        v = static_cast<E>(j.get<int64_t>());
+        std::underlying_type_t<E> n{};
+        if (!Codec<std::underlying_type_t<E>>::read(j, n, c, p)) return false;
+        v = static_cast<E>(n);
         return true;
     }
     static void write(const E& v, Json& j, WriteContext&) { j = static_cast<int64_t>(v); }
@@ -75,8 +117,9 @@ template <class F>
 struct Codec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static std::string name() { return "float"; }
     static bool read(const Json& j, F& v, ReadContext& c, const std::string& p) {
-        if (!j.is_number()) return c.error(p, "expected number"), false;
-        v = static_cast<F>(j.get<double>());
+        float f = 0;
+        if (!ReadFloat(j, f, c, p)) return false;
+        v = static_cast<F>(f);
         return true;
     }
     static void write(const F& v, Json& j, WriteContext&) {
