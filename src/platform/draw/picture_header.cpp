@@ -25,7 +25,7 @@ PictureHeader Rejected(std::string why) {
 
 std::string TooBig(double w, double h) {
     char text[160];
-    std::snprintf(text, sizeof text, "declares %.0f x %.0f pixels, more than %d a side", w, h,
+    std::snprintf(text, sizeof text, "declares %.6g x %.6g pixels, more than %d a side", w, h,
                   kMaxPictureSide);
     return text;
 }
@@ -75,8 +75,7 @@ PictureHeader ReadSvg(const std::string& data) {
     for (size_t i = data.find('<'); i != std::string::npos; i = data.find('<', i + 1))
         if (i + 1 < data.size() && std::isalpha(static_cast<unsigned char>(data[i + 1])) &&
             ++elements > kMaxSvgElements)
-            return Rejected("SVG with more than " + std::to_string(kMaxSvgElements) +
-                            " elements");
+            return Rejected("SVG with more than " + std::to_string(kMaxSvgElements) + " elements");
     std::string tag = data.substr(svg, close - svg);
     for (char& ch : tag)
         if (ch == '\n' || ch == '\t' || ch == '\r') ch = ' ';
@@ -93,7 +92,8 @@ PictureHeader ReadSvg(const std::string& data) {
             v = std::strtod(s, &e);
             if (e == s) break;
             // The box scales every coordinate; out of all proportion, nothing draws sanely.
-            if (!std::isfinite(v) || std::fabs(v) > 1e6) return Rejected("SVG viewBox out of range");
+            if (!std::isfinite(v) || std::fabs(v) > 1e6)
+                return Rejected("SVG viewBox out of range");
             s = e;
             while (*s == ' ' || *s == ',') ++s;
         }

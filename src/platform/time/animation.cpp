@@ -56,7 +56,8 @@ bool ReadKey(const Json& k, AnimationClip::Property prop, AnimationClip::Key& ou
             if (!ReadVec(*v, out.v)) return bad("/value", "expected [x, y] or [x, y, z]");
             break;
         case P::Alpha:
-            if (!ToFloat(*v, out.v.x, kMaxAuthoredNumber)) return bad("/value", "expected a number");
+            if (!ToFloat(*v, out.v.x, kMaxAuthoredNumber))
+                return bad("/value", "expected a number");
             break;
         case P::Active:
             if (!v->is_boolean()) return bad("/value", "expected true or false");
