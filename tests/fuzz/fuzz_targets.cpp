@@ -1,8 +1,10 @@
 #include "fuzz_targets.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "menu/achivement_stats.h"
@@ -35,10 +37,16 @@ void Quiet() {
 
 const std::string& ScratchDir() {
     static const std::string dir = [] {
-        auto p = std::filesystem::temp_directory_path() / ("sw_fuzz_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p.string();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "sw-fuzz-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) __builtin_trap();
+        return tmpl;
     }();
+    // Gone with the process, so runs of the suite and the fuzzers leave nothing behind.
+    static const bool removed = std::atexit([] {
+                                    std::error_code ec;
+                                    std::filesystem::remove_all(dir, ec);
+                                }) == 0;
+    (void)removed;
     return dir;
 }
 BrokenSink& Sink() {
