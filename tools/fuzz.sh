@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for SECONDS each (default 60) on a scratch copy of its seed corpus
-# (tests/fuzz/corpus/<target>, plus the shipped assets for the asset loader). Any crash,
+# (tests/fuzz/corpus/<target>, plus the shipped scenes, levels and prefabs for the asset loader
+# and the shipped game data for its reader). Any crash,
 # hang or sanitizer report is copied to tests/fuzz/regressions/<target>/ and fails the run.
 # Expects the fuzz preset built: tools/setup.sh fuzz SECONDS does both.
 set -uo pipefail
@@ -15,13 +16,21 @@ for exe in build/fuzz/fuzz_*; do
   mkdir -p "$corpus" "$work/art-$name"
   cp -r tests/fuzz/corpus/"$name"/. "$corpus"/ 2>/dev/null || true
   extra=()
-  [ "$name" = assets ] && extra+=(assets/Scenes)
-  [ "$name" = assets ] && [ -d tests/fixtures ] && extra+=(tests/fixtures)
+  flags=()
+  case "$name" in
+    # Every shipped tree seeds the loader: scenes, department levels, prefabs.
+    assets) extra+=(assets/Scenes assets/Department assets/Prefabs) ;;
+    gamedata) extra+=(assets/Data) ;;
+    # Up to several whole saves in one input, and more than any player's file.
+    record) flags+=(-max_len=65536) ;;
+    pictures) flags+=(-max_len=16384) ;;
+  esac
   log="$work/$name.log"
   "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix="$work/art-$name/" "$corpus" "${extra[@]}" >"$log" 2>&1
+    "${flags[@]}" -artifact_prefix="$work/art-$name/" "$corpus" "${extra[@]}" >"$log" 2>&1
   rc=$?
   runs=$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -Eo '[0-9]+$' || echo "?")
+  cov=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1)
   if [ $rc -ne 0 ] || ls "$work/art-$name"/* >/dev/null 2>&1; then
     mkdir -p tests/fuzz/regressions/"$name"
     cp "$work/art-$name"/* tests/fuzz/regressions/"$name"/ 2>/dev/null || true
@@ -29,7 +38,7 @@ for exe in build/fuzz/fuzz_*; do
     tail -40 "$log"
     status=1
   else
-    echo "fuzz $name: $runs runs in ${seconds}s, nothing found"
+    echo "fuzz $name: $runs runs in ${seconds}s, $cov, nothing found"
   fi
 done
 exit $status
