@@ -43,6 +43,8 @@ void Quiet() {
     if (done) return;
     done = true;
     log::SetSink([](log::Level, std::string_view) {});
+    // SDL keeps its error text in a buffer made on first use: made now, not inside an input.
+    SDL_SetError("none");
 }
 
 const std::string& ScratchDir() {
@@ -301,9 +303,9 @@ int Sounds(const uint8_t* data, size_t size) {
         Require(clip.channels >= 1 && clip.channels <= 8 && clip.frequency >= 1000 &&
                     clip.frequency <= 384000,
                 "an accepted sound has a channel count and a rate a device plays");
-        Require(std::isfinite(clip.length) && clip.length >= 0 &&
-                    clip.length <= static_cast<double>(size),
-                "an accepted sound lasts no longer than its bytes can hold");
+        Require(
+            std::isfinite(clip.length) && clip.length >= 0 && clip.length <= AudioClip::kMaxLength,
+            "an accepted sound lasts no longer than any clip of the game may");
     }
     // What the level checker decodes, as the mixer would.
     SDL_AudioSpec spec{};

@@ -80,7 +80,9 @@ AudioSystem::DeviceFactory& Factory() {
 // ---- clips ----
 
 bool AudioClip::ReadHeader(const std::string& bytes, AudioClip& out) {
-    return ReadWav(bytes, out) || ReadOgg(bytes, out);
+    if (!ReadWav(bytes, out) && !ReadOgg(bytes, out)) return false;
+    // A header may claim any length; headless, a sound lasts exactly that long.
+    return std::isfinite(out.length) && out.length >= 0 && out.length <= kMaxLength;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& assetPath) {
