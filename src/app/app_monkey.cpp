@@ -44,9 +44,40 @@ const char* const kFaults[] = {
 };
 }  // namespace
 
+bool Monkey::autoplay(Engine& e) {
+    if (--stretchLeft_ <= 0) {
+        // Half the stretches each way, two to twenty seconds long.
+        autoplaying_ = rng_.Value() < 0.5f;
+        stretchLeft_ = rng_.Range(120, 1200);
+        if (holding_) {
+            e.input().push(InputSystem::EventKind::Release, {x_, y_});
+            holding_ = false;
+        }
+        if (player_) {
+            // Let go of whatever it held; a fresh one takes the next stretch.
+            e.input().push(InputSystem::EventKind::Release, e.input().position);
+            player_.reset();
+        }
+        return autoplaying_;
+    }
+    GameManager* gm = GameManager::Instance;
+    if (!autoplaying_ || !gm || !gm->object() || !gm->object()->activeInHierarchy()) return false;
+    if (!player_ || playerFor_ != gm) {
+        player_ = std::make_unique<Autoplayer>(e);
+        playerFor_ = gm;
+    }
+    ++autoplayFrames_;
+    if (player_->finished())
+        player_->TapButtonAfterLevel("Next");
+    else
+        player_->BeforeFrame();
+    return true;
+}
+
 void Monkey::feed(Engine& e) {
     InputSystem& in = e.input();
     const Vec2 size = in.screenSize;
+    if (autoplay(e)) return;
     if (focusBackIn_ > 0 && --focusBackIn_ == 0) {
         e.sendFocus(true);
         focusBackIn_ = -1;
@@ -225,6 +256,8 @@ void Monkey::check(Engine& e) {
             lastLevel_ = level;
             lastTimeLeft_ = gm->TotalTime;
             levelDone_ = levelFailed_ = false;
+            if (General_Manager* g = General_Manager::Instance)
+                earnedAtStart_ = g->SaveData.TotalEarningInGame;
         }
         // Play starting sets the level's own time (and the frame counts on from it); only a
         // power-up may add to it after that.
@@ -236,7 +269,11 @@ void Monkey::check(Engine& e) {
                            std::to_string(gm->TotalTime));
         lastTimeLeft_ = gm->TotalTime;
         if (gm->isComplete && gm->isFail) violate(e, "a level both completed and failed");
-        if (gm->isComplete && !levelDone_) ++completed_, levelDone_ = true;
+        if (gm->isComplete && !levelDone_) {
+            ++completed_;
+            levelDone_ = true;
+            checkCompletion(e, *gm);
+        }
         if (gm->isFail && !levelFailed_) ++failed_, levelFailed_ = true;
     } else {
         timedManager_.reset();
@@ -256,16 +293,36 @@ void Monkey::check(Engine& e) {
     }
 }
 
+void Monkey::checkCompletion(Engine& e, GameManager& gm) {
+    General_Manager* g = General_Manager::Instance;
+    const Level_Manager* level = gm.current_Level.get();
+    if (!g || !level) return;
+    // What the complete screen shows must already be in the record.
+    const int earned = g->SaveData.TotalEarningInGame - earnedAtStart_;
+    if (earned < level->coinsReward)
+        violate(e, "a completed level credited " + std::to_string(earned) + " coins, under its " +
+                       std::to_string(level->coinsReward));
+    else
+        ++rewardsCredited_;
+    const size_t mode = static_cast<size_t>(g->selectedMode);
+    const size_t n = static_cast<size_t>(g->currentLevelNo);
+    if (!g->IsPlayedBonusLevel && (mode >= g->SaveData.gameMode_Data.size() ||
+                                   n >= g->SaveData.gameMode_Data[mode].stars.size() ||
+                                   g->SaveData.gameMode_Data[mode].stars[n] < 1))
+        violate(e, "a completed level holds no star in the record");
+}
+
 std::string Monkey::summary(int64_t frames) const {
     std::string scenes;
     for (int s : scenes_) scenes += (scenes.empty() ? "" : ",") + std::to_string(s);
-    char buf[256];
+    char buf[384];
     std::snprintf(buf, sizeof buf,
-                  "{\"monkey\":true,\"frames\":%lld,\"scenes\":[%s],\"levelsCompleted\":%d,"
-                  "\"levelsFailed\":%d,\"serviceFaults\":%d,\"videosWatched\":%d,"
-                  "\"violations\":%d}",
-                  static_cast<long long>(frames), scenes.c_str(), completed_, failed_,
-                  faultChanges_, videosWatched_, static_cast<int>(violations_.size()));
+                  "{\"monkey\":true,\"frames\":%lld,\"autoplayFrames\":%lld,\"scenes\":[%s],"
+                  "\"levelsCompleted\":%d,\"rewardsCredited\":%d,\"levelsFailed\":%d,"
+                  "\"serviceFaults\":%d,\"videosWatched\":%d,\"violations\":%d}",
+                  static_cast<long long>(frames), static_cast<long long>(autoplayFrames_),
+                  scenes.c_str(), completed_, rewardsCredited_, failed_, faultChanges_,
+                  videosWatched_, static_cast<int>(violations_.size()));
     return buf;
 }
 

@@ -2,6 +2,11 @@
 // and focus losses in whatever scene is current, with the game's invariants checked every
 // frame. One summary line at the end says what happened.
 //
+// Random input alone seldom finishes a level, so stretches of it (a few seconds each) take
+// turns with stretches where the autoplayer plays the running level as a player would and
+// presses Next after it; a completion then meets random input on its screens and rewards.
+// Every completed level must hold a star and have credited at least the level's coins.
+//
 // With "monkey": {"service_faults": true} in the services file it also breaks the outside
 // services at random moments (offline, no fill, display failures, videos closed early,
 // rewards sent twice, trips to the background), asks for ad breaks of every kind as screens
@@ -12,10 +17,12 @@
 
 #include <cstdint>
 #include <ios>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/autoplay/autoplayer.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/core/ref.h"
@@ -37,6 +44,9 @@ class Monkey {
     const std::vector<std::string>& violationTexts() const { return violations_; }
 
   private:
+    // This frame's input from the autoplayer, while its stretch lasts; false in a random one.
+    bool autoplay(Engine& e);
+    void checkCompletion(Engine& e, GameManager& gm);
     void violate(Engine& e, const std::string& what);
     bool somethingTakesInput(Engine& e);
     void breakServices(Engine& e);
@@ -49,6 +59,12 @@ class Monkey {
     int holdLeft_ = 0;
     float x_ = 0, y_ = 0, tx_ = 0, ty_ = 0;
     int focusBackIn_ = -1;
+    // Autoplayer stretches.
+    std::unique_ptr<Autoplayer> player_;
+    const void* playerFor_ = nullptr;  // the GameManager it plays under
+    int stretchLeft_ = 0;
+    bool autoplaying_ = false;
+    int64_t autoplayFrames_ = 0;
     // Invariant state.
     std::vector<std::string> violations_;
     std::set<int> scenes_;
@@ -57,6 +73,8 @@ class Monkey {
     const void* lastLevel_ = nullptr;
     bool levelDone_ = false, levelFailed_ = false;
     int completed_ = 0, failed_ = 0;
+    int earnedAtStart_ = 0;  // the record's lifetime earnings when the level began
+    int rewardsCredited_ = 0;
     double lastInputTime_ = 0;
     int64_t inputCheckFrame_ = 0;
     // Service faults.

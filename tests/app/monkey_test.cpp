@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../state/temp_data_dir.h"
+#include "app/app_gameplay.h"
 #include "app/app_monkey.h"
 #include "gameplay/game_manager.h"
 #include "platform/core/scene.h"
@@ -64,6 +65,27 @@ TEST_F(MonkeyTest, CatchesBrokenState) {
             if (r->name == "L1" || r->name == "L2") Object::Destroy(r);
         engine_.step();
     }
+}
+
+// Random input alone never finishes a level; with the autoplayer's stretches mixed in, levels
+// complete, their screens meet random taps, and every reward reaches the record.
+TEST_F(MonkeyTest, WithAutoplayStretchesLevelsCompleteAndEveryRewardIsCredited) {
+    ASSERT_TRUE(StartGameplay(engine_, 0, 0));
+    Monkey m(1);
+    const int frames = 20000;
+    for (int i = 0; i < frames; ++i) {
+        m.feed(engine_);
+        engine_.step();
+        m.check(engine_);
+    }
+    EXPECT_EQ(m.violations(), 0) << (m.violations() ? m.violationTexts().front() : "");
+    const std::string line = m.summary(frames);
+    EXPECT_EQ(line.find("\"levelsCompleted\":0"), std::string::npos) << line;
+    const Json j = Json::parse(line);
+    EXPECT_EQ(j["rewardsCredited"], j["levelsCompleted"]) << line;
+    EXPECT_GT(j["autoplayFrames"].get<int>(), 0);
+    EXPECT_LT(j["autoplayFrames"].get<int>(), frames) << "random stretches take turns";
+    EXPECT_GT(gm_->SaveData.TotalEarningInGame, 0);
 }
 
 TEST_F(MonkeyTest, NothingTakingInputForAMinuteIsCaught) {

@@ -1,21 +1,33 @@
 #include "fuzz_targets.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
+#include <SDL.h>
+
+#include "app/app_checks.h"
 #include "menu/achivement_stats.h"
+#include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/scene.h"
 #include "platform/data/assets.h"
 #include "platform/data/files.h"
 #include "platform/data/json.h"
 #include "platform/data/prefs.h"
+#include "platform/data/resources.h"
+#include "platform/draw/drawer/pictures.h"
+#include "platform/draw/picture_header.h"
 #include "platform/headless/script.h"
 #include "platform/os/os.h"
 #include "platform/services/notifications.h"
 #include "platform/services/steering.h"
+#include "state/game_data.h"
 #include "state/general_manager.h"
 #include "state/save_data.h"
 
@@ -31,14 +43,22 @@ void Quiet() {
     if (done) return;
     done = true;
     log::SetSink([](log::Level, std::string_view) {});
+    // SDL keeps its error text in a buffer made on first use: made now, not inside an input.
+    SDL_SetError("none");
 }
 
 const std::string& ScratchDir() {
     static const std::string dir = [] {
-        auto p = std::filesystem::temp_directory_path() / ("sw_fuzz_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p.string();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "sw-fuzz-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) __builtin_trap();
+        return tmpl;
     }();
+    // Gone with the process, so runs of the suite and the fuzzers leave nothing behind.
+    static const bool removed = std::atexit([] {
+                                    std::error_code ec;
+                                    std::filesystem::remove_all(dir, ec);
+                                }) == 0;
+    (void)removed;
     return dir;
 }
 BrokenSink& Sink() {
@@ -144,6 +164,7 @@ int Record(const uint8_t* data, size_t size) {
     files::SetDataDir(ScratchDir());
     files::Remove(files::DataPath("SaveData.json.bak"));
     files::Remove(files::DataPath("SaveData.json.corrupt"));
+    files::Remove(files::DataPath("prefs.json"));
     files::WriteAtomic(files::DataPath("SaveData.json"),
                        std::string_view(reinterpret_cast<const char*>(data), size));
     sw::Prefs::Reset();
@@ -151,6 +172,12 @@ int Record(const uint8_t* data, size_t size) {
     auto* gm = Object::Create("General_Manager")->addComponent<General_Manager>();
     engine.step();
     for (const auto& m : gm->SaveData.gameMode_Data) (void)m.stars.size();
+    // A fresh record's daily-reward time is the moment it was made; the rest must match.
+    auto held = [](SaveData r) {
+        r.DR_LastClaimTime.clear();
+        return json::ToJson(r);
+    };
+    const std::string loadedAsMain = held(gm->SaveData);
     if (gm->SaveDataToJson()) {
         // The save holds what the game has: loading it again gives the same record.
         std::string text;
@@ -160,6 +187,19 @@ int Record(const uint8_t* data, size_t size) {
                     json::ToJson(reread) == json::ToJson(gm->SaveData),
                 "the written save reads back as the record in memory");
     }
+    // The same bytes as the backup of a save file cut short: the game gets what they hold
+    // as if they were the save file itself.
+    files::Remove(files::DataPath("SaveData.json.corrupt"));
+    files::Remove(files::DataPath("prefs.json"));  // both loads start from the same markers
+    files::WriteAtomic(files::DataPath("SaveData.json.bak"),
+                       std::string_view(reinterpret_cast<const char*>(data), size));
+    files::WriteAtomic(files::DataPath("SaveData.json"), "{\"gameMode_Data\": [");
+    sw::Prefs::Reset();
+    Engine again;
+    auto* restored = Object::Create("General_Manager")->addComponent<General_Manager>();
+    again.step();
+    Require(held(restored->SaveData) == loadedAsMain,
+            "a backup gives the record its bytes give as the save file");
     return 0;
 }
 
@@ -227,13 +267,117 @@ int Notifications(const uint8_t* data, size_t size) {
     return 0;
 }
 
+int Pictures(const uint8_t* data, size_t size) {
+    Quiet();
+    if (size == 0) return 0;
+    // The first byte says which kind the rest is read as, as the asset's extension would.
+    const bool svg = data[0] & 1;
+    const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::string rel = svg ? "fuzz.svg" : "fuzz.png";
+    files::WriteAtomic(ScratchDir() + "/" + rel, bytes);
+    Resources::SetRoot(ScratchDir());
+    const PictureHeader header = ReadPictureHeader(bytes, svg);
+    Require(header.ok() == (header.size.x > 0 && header.size.y > 0),
+            "an accepted header declares a size and a rejected one none");
+    Require(header.size.x <= kMaxPictureSide && header.size.y <= kMaxPictureSide,
+            "no accepted picture is larger than the cap");
+    SDL_Surface* s = sdl::LoadPictureSurface(rel);
+    Require(header.ok() || !s, "a rejected header decodes nothing");
+    if (s) {
+        Require(s->w <= kMaxPictureSide && s->h <= kMaxPictureSide,
+                "a decoded picture is within the cap");
+        SDL_FreeSurface(s);
+    }
+    std::vector<AssetIssue> issues;
+    CheckAssetFile(rel, issues);
+    Require(header.ok() || !issues.empty(), "the level checker reports what the game refuses");
+    Resources::SetRoot(SW_SOURCE_ASSETS);
+    return 0;
+}
+
+int Sounds(const uint8_t* data, size_t size) {
+    Quiet();
+    const std::string bytes = Text(data, size);
+    AudioClip clip;
+    if (AudioClip::ReadHeader(bytes, clip)) {
+        Require(clip.channels >= 1 && clip.channels <= 8 && clip.frequency >= 1000 &&
+                    clip.frequency <= 384000,
+                "an accepted sound has a channel count and a rate a device plays");
+        Require(
+            std::isfinite(clip.length) && clip.length >= 0 && clip.length <= AudioClip::kMaxLength,
+            "an accepted sound lasts no longer than any clip of the game may");
+    }
+    // What the level checker decodes, as the mixer would.
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size)))
+        if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) SDL_FreeWAV(buffer);
+    return 0;
+}
+
+int Gamedata(const uint8_t* data, size_t size) {
+    Quiet();
+    Json j;
+    if (!json::Parse(Text(data, size), j)) return 0;
+    GameData d;
+    d.AppBundleIDForSaveData = 7;
+    std::vector<LoadIssue> problems;
+    if (!GameData::FromJson(j, d, problems)) {
+        Require(!problems.empty() && d.AppBundleIDForSaveData == 7 && d.departments.empty(),
+                "rejected game data names a problem and changes nothing");
+        return 0;
+    }
+    // Accepted data makes a fresh record that pads nothing more and saves as it reads.
+    SaveData fresh = d.FreshRecord();
+    const std::string text = json::ToJson(fresh);
+    d.PadRecord(fresh);
+    Require(json::ToJson(fresh) == text, "a fresh record is already as long as the data says");
+    SaveData reread;
+    Require(json::FromJsonOverwrite(text, reread) && json::ToJson(reread) == text,
+            "a fresh record reads back as it was written");
+    Require(fresh.gameMode_Data.size() == d.departments.size(),
+            "a fresh record holds every department");
+    return 0;
+}
+
+int Buildlist(const uint8_t* data, size_t size) {
+    Quiet();
+    std::filesystem::create_directories(ScratchDir() + "/Scenes");
+    files::WriteAtomic(ScratchDir() + "/Scenes/build.json", Text(data, size));
+    files::WriteAtomic(ScratchDir() + "/Scenes/One.json", R"({"objects": [{"name": "One"}]})");
+    Resources::SetRoot(ScratchDir());
+    {
+        Engine engine;
+        const int count = SceneManager::SceneCount();
+        Require(count >= 0, "a scene count is never negative");
+        for (int i = 0; i < count && i < 8; ++i) {
+            Require(SceneManager::LoadScene(i), "every listed scene may be asked for");
+            engine.step();
+        }
+        Require(!SceneManager::LoadScene(count), "no scene past the list");
+        std::vector<AssetIssue> issues;
+        CheckAssetFile("Scenes/build.json", issues);
+        Json j;
+        const bool listed = json::Parse(Text(data, size), j) && j.is_array();
+        Require(!listed || issues.size() > 0 || count == static_cast<int>(j.size()),
+                "the level checker passes a list only when the game keeps every entry");
+    }
+    Resources::SetRoot(SW_SOURCE_ASSETS);
+    return 0;
+}
+
 const std::vector<Named>& All() {
     static const std::vector<Named> all = {{"assets", Assets},
                                            {"prefs", Prefs},
                                            {"script", Script},
                                            {"record", Record},
                                            {"achievements", Achievements},
-                                           {"notifications", Notifications}};
+                                           {"notifications", Notifications},
+                                           {"pictures", Pictures},
+                                           {"sounds", Sounds},
+                                           {"gamedata", Gamedata},
+                                           {"buildlist", Buildlist}};
     return all;
 }
 

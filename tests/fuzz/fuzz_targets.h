@@ -18,6 +18,10 @@ int Script(const uint8_t* data, size_t size);  // the scripted input file
 int Record(const uint8_t* data, size_t size);  // JSON overlaid onto the player record, and its load
 int Achievements(const uint8_t* data, size_t size);   // the achievement file
 int Notifications(const uint8_t* data, size_t size);  // the reminder schedule
+int Pictures(const uint8_t* data, size_t size);       // picture files: header checks, then decoding
+int Sounds(const uint8_t* data, size_t size);         // sound files: header, then decoding a WAV
+int Gamedata(const uint8_t* data, size_t size);       // the game data asset and the record it makes
+int Buildlist(const uint8_t* data, size_t size);      // the list of scenes
 
 // A rule an input broke. Without a sink (the fuzzers) it stops the process so the input is
 // kept; the replay test installs one to name the rule and the input.

@@ -1,6 +1,7 @@
 // Keyframe clips as data: tracks pose the animated objects, events call operations by name
 // once at their times (also across long frames and loops); authored tween lists.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -50,8 +51,10 @@ class AnimationTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Fired().clear();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("sw_anim_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        // A name of its own per run: parallel runs (asan lays out memory alike) never share it.
+        std::string tmpl = (std::filesystem::temp_directory_path() / "sw-anim-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
         std::filesystem::create_directories(dir_ / "Animations");
         std::filesystem::create_directories(dir_ / "Sprites");
         std::ofstream(dir_ / "Sprites/a.png") << "x";

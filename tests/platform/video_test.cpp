@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -25,8 +26,10 @@ const uint32_t kColours[] = {0xff0000ffu, 0x00ff00ffu, 0x0000ffffu};
 class VideoTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("sw_video_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        // A name of its own per run: parallel runs (asan lays out memory alike) never share it.
+        std::string tmpl = (fs::temp_directory_path() / "sw-video-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        root_ = tmpl;
         fs::create_directories(root_ / "StreamingAssets/Intro");
         for (int i = 0; i < 3; ++i) {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA8888);

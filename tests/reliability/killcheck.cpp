@@ -6,12 +6,17 @@
 // With --fault every other child's writes fail (full disk, short write) through the files
 // layer, and nothing the rounds between them saved may be lost.
 //
-//   killcheck --game build/debug/surgery-ward [--kills 200] [--seed 1] [--max-ms 600]
+// Kills fall at a random moment within one whole run: before the first kill the game plays
+// once to its end, unkilled, and that run's wall time is the longest delay (--max-ms sets it
+// instead). A kill that finds the game already gone did not land and is counted apart.
+//
+//   killcheck --game build/debug/surgery-ward [--kills 200] [--seed 1] [--max-ms N]
 //             [--fault diskfull|shortwrite] [--keep DIR] -- [extra game flags]
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +48,7 @@ struct Options {
     std::string game;
     int kills = 200;
     uint64_t seed = 1;
-    int maxMs = 600;
+    int maxMs = 0;  // 0: measured
     std::string fault;
     std::string keep;
     std::vector<std::string> extra;
@@ -72,7 +77,7 @@ bool Parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    if (o.game.empty() || o.kills <= 0 || o.maxMs <= 0) {
+    if (o.game.empty() || o.kills <= 0 || o.maxMs < 0) {
         std::fprintf(stderr,
                      "usage: killcheck --game PATH [--kills N] [--seed N] [--max-ms N] "
                      "[--fault diskfull|shortwrite] [--keep DIR] -- [game flags]\n");
@@ -93,7 +98,8 @@ std::string FocusScript() {
     return s;
 }
 
-pid_t Spawn(const Options& o, const std::string& dataDir, const std::string& script, int round) {
+pid_t Spawn(const Options& o, const std::string& dataDir, const std::string& script, int round,
+            bool faults = true) {
     std::vector<std::string> args = {
         o.game,    "--headless", "--data-dir", dataDir,
         "--input", script,       "--seed",     std::to_string(o.seed + round)};
@@ -102,7 +108,7 @@ pid_t Spawn(const Options& o, const std::string& dataDir, const std::string& scr
     pid_t pid = fork();
     if (pid != 0) return pid;
     // Faulty rounds alternate with good ones, so there is saved progress for them to lose.
-    if (!o.fault.empty() && round % 2 == 1) {
+    if (faults && !o.fault.empty() && round % 2 == 1) {
         std::string v = (o.fault == "diskfull" ? "diskfull:" : "shortwrite:") +
                         std::to_string(200 + round * 37 % 3000);
         setenv("SURGERY_WARD_WRITE_FAULT", v.c_str(), 1);
@@ -170,8 +176,27 @@ int main(int argc, char** argv) {
     fs::create_directories(data);
     sw::files::SetDataDir(data.string());
 
+    if (o.maxMs == 0) {
+        // One whole run, on a record of its own, sets how late a kill may come.
+        fs::path measured = dir / "measured";
+        fs::create_directories(measured);
+        const auto start = std::chrono::steady_clock::now();
+        pid_t pid = Spawn(o, measured.string(), script, 0, false);
+        int status = 0;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid ||
+            (WIFEXITED(status) && WEXITSTATUS(status) == 127)) {
+            std::fprintf(stderr, "killcheck: cannot run %s\n", o.game.c_str());
+            return 1;
+        }
+        o.maxMs =
+            std::max(1, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             std::chrono::steady_clock::now() - start)
+                                             .count()));
+        std::printf("killcheck: a whole run takes %d ms; kills fall within it\n", o.maxMs);
+    }
+
     sw::Rng rng(o.seed);
-    int violations = 0, unreadable = 0, recovered = 0;
+    int violations = 0, unreadable = 0, recovered = 0, landed = 0;
     Progress best;
     for (int k = 0; k < o.kills; ++k) {
         pid_t pid = Spawn(o, data.string(), script, k);
@@ -181,9 +206,13 @@ int main(int argc, char** argv) {
         }
         int ms = rng.Range(1, o.maxMs + 1);
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-        kill(pid, SIGKILL);
         int status = 0;
-        waitpid(pid, &status, 0);
+        // Still running: the kill lands in a live game.
+        if (waitpid(pid, &status, WNOHANG) == 0) {
+            ++landed;
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
         if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
             std::fprintf(stderr, "killcheck: cannot run %s\n", o.game.c_str());
             return 1;
@@ -215,11 +244,16 @@ int main(int argc, char** argv) {
                 ms, now.earned, now.stars, best.earned, best.stars);
         }
     }
+    // Most kills must find the game running, or the check proves little.
+    if (landed * 4 < o.kills * 3) {
+        std::printf("killcheck: only %d of %d kills landed in a live game\n", landed, o.kills);
+        ++violations;
+    }
     std::printf(
-        "killcheck: %d kills%s, saved progress earned %ld stars %ld, %d recovered from "
-        "the backup, %d violations\n",
-        o.kills, o.fault.empty() ? "" : (" with " + o.fault).c_str(), best.earned, best.stars,
-        recovered, violations);
+        "killcheck: %d kills%s within %d ms, %d landed in a live game, saved progress earned "
+        "%ld stars %ld, %d recovered from the backup, %d violations\n",
+        o.kills, o.fault.empty() ? "" : (" with " + o.fault).c_str(), o.maxMs, landed, best.earned,
+        best.stars, recovered, violations);
     if (o.keep.empty()) fs::remove_all(dir);
     return violations == 0 ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "app/autoplay/autoplay_session.h"
 
+#include <stdlib.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "platform/data/prefs.h"
 #include "platform/data/resources.h"
 #include "platform/headless/capture.h"
+#include "platform/headless/script.h"
 #include "platform/os/os.h"
 #include "state/game_data.h"
 
@@ -88,10 +91,15 @@ int RunAutoplay(const AppOptions& o) {
     // unless a data directory is given.
     std::filesystem::path scratch;
     if (o.dataDir.empty()) {
+        // A folder of its own: two runs at once must not play on, or delete, each other's.
         std::error_code ec;
-        scratch = std::filesystem::temp_directory_path(ec) / "surgery-ward-autoplay";
-        std::filesystem::remove_all(scratch, ec);
-        std::filesystem::create_directories(scratch, ec);
+        std::string tmpl =
+            (std::filesystem::temp_directory_path(ec) / "surgery-ward-autoplay-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) {
+            log::Error("autoplay: cannot make a scratch data folder in " + tmpl);
+            return 1;
+        }
+        scratch = tmpl;
         files::SetDataDir(scratch.string());
     }
     std::vector<AutoplayLevel> levels;
@@ -101,8 +109,20 @@ int RunAutoplay(const AppOptions& o) {
     } else {
         levels.push_back({o.mode < 0 ? 0 : o.mode, o.level < 0 ? 0 : o.level});
     }
+    // A script plays across the whole run: its times count on from one level's engine to the
+    // next (the focus losses of the kill harness land in every level).
+    InputScript script;
+    if (!o.inputFile.empty()) {
+        std::string err;
+        if (!script.load(o.inputFile, err)) {
+            log::Error("input script: " + err);
+            return 2;
+        }
+    }
+    double scriptOffset = 0;
     int failures = levels.empty() ? 1 : 0;
     for (AutoplayLevel which : levels) {
+        if (Application::quitRequested()) break;
         Prefs::Reset();
         Engine engine;
         engine.renderEnabled = false;
@@ -113,6 +133,8 @@ int RunAutoplay(const AppOptions& o) {
             capture = std::make_unique<FrameCapture>(engine);
         }
         auto afterFrame = [&] {
+            script.feed(engine,
+                        scriptOffset + engine.clock().unscaledTime + engine.config().fixedStep);
             const int64_t f = engine.clock().frameCount;
             if (capture && o.captureEvery > 0 && f % o.captureEvery == 0) {
                 capture->draw();
@@ -137,6 +159,7 @@ int RunAutoplay(const AppOptions& o) {
         std::printf("%s\n", ResultLine(which, r).c_str());
         std::fflush(stdout);
         if (!r.completed) ++failures;
+        scriptOffset += engine.clock().unscaledTime;
         engine.sendQuit();
         // Each level's engine rewrites it: the last one's stands, over the record they share.
         if (!o.dumpStateFile.empty() && !WriteStateDump(engine, o.dumpStateFile)) ++failures;
@@ -146,6 +169,8 @@ int RunAutoplay(const AppOptions& o) {
         std::filesystem::remove_all(scratch, ec);
         files::SetDataDir("");
     }
+    // A tap that found nothing fails the run, as in any scripted run.
+    if (!script.failures().empty()) ++failures;
     return failures == 0 ? 0 : 1;
 }
 

@@ -208,6 +208,20 @@ bool Autoplayer::PressStart() {
     return true;
 }
 
+bool Autoplayer::PressResume() {
+    GameManager* gm = GameManager::Instance;
+    GP_UI_Manager* ui = gm ? gm->ui_manager.get() : nullptr;
+    Object* screen = ui ? ui->pasue_Canvas.get() : nullptr;
+    if (!screen || !screen->activeInHierarchy()) return false;
+    // A focus loss paused the level: let go of the tool and play on, as a player coming back.
+    if (held_) {
+        Release();
+        return true;
+    }
+    if (engine_.clock().unscaledTime - lastTap_ >= kTapInterval) TapOperation("Resume");
+    return true;
+}
+
 // The button a player sees for that operation, found as a script's `tap-op` finds it.
 bool Autoplayer::TapOperation(const std::string& operation) {
     TapTarget target;
@@ -296,7 +310,7 @@ void Autoplayer::BeforeFrame() {
         pendingRelease_ = false;
         return;
     }
-    if (PressStart()) return;
+    if (PressStart() || PressResume()) return;
     AutoplayWant w = Decide();
     switch (w.kind) {
         case AutoplayWant::Kind::Wait: {

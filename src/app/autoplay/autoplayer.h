@@ -47,6 +47,8 @@ class Autoplayer : public AutoplayView {
   private:
     AutoplayWant Decide() const;
     bool PressStart();
+    // Taps resume on the pause screen (a focus loss opens it); false when it is not up.
+    bool PressResume();
     // Taps the topmost active, interactable button bound to operation; false if none.
     bool TapOperation(const std::string& operation);
     void Tap(Vec2 screen);

@@ -22,6 +22,11 @@ uint16_t U16(const std::string& b, size_t at) {
                                  (static_cast<unsigned char>(b[at + 1]) << 8));
 }
 
+// A channel count and a rate a sound device plays; anything else is a broken header.
+bool Playable(const AudioClip& c) {
+    return c.channels >= 1 && c.channels <= 8 && c.frequency >= 1000 && c.frequency <= 384000;
+}
+
 bool ReadWav(const std::string& b, AudioClip& out) {
     if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return false;
     uint32_t byteRate = 0;
@@ -36,7 +41,7 @@ bool ReadWav(const std::string& b, AudioClip& out) {
             byteRate = U32(b, body + 8);
             haveFmt = true;
         } else if (b.compare(at, 4, "data") == 0) {
-            if (!haveFmt || byteRate == 0 || out.channels == 0) return false;
+            if (!haveFmt || byteRate == 0 || !Playable(out)) return false;
             // A data size past the end (a file cut short) plays what is there.
             size_t avail = std::min<size_t>(size, b.size() - body);
             out.length = static_cast<double>(avail) / byteRate;
@@ -53,7 +58,7 @@ bool ReadOgg(const std::string& b, AudioClip& out) {
     if (id == std::string::npos || id + 16 > b.size()) return false;
     out.channels = static_cast<unsigned char>(b[id + 11]);
     out.frequency = static_cast<int>(U32(b, id + 12));
-    if (out.channels == 0 || out.frequency <= 0) return false;
+    if (!Playable(out)) return false;
     // The last page's granule position is the sample count.
     size_t last = b.rfind("OggS");
     if (last == std::string::npos || last + 14 > b.size()) return false;
@@ -75,7 +80,9 @@ AudioSystem::DeviceFactory& Factory() {
 // ---- clips ----
 
 bool AudioClip::ReadHeader(const std::string& bytes, AudioClip& out) {
-    return ReadWav(bytes, out) || ReadOgg(bytes, out);
+    if (!ReadWav(bytes, out) && !ReadOgg(bytes, out)) return false;
+    // A header may claim any length; headless, a sound lasts exactly that long.
+    return std::isfinite(out.length) && out.length >= 0 && out.length <= kMaxLength;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& assetPath) {

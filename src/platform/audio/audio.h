@@ -35,7 +35,10 @@ struct AudioClip {
 
     // Kept per path; null (logged once per path) when missing or not a readable WAV/OGG.
     static std::shared_ptr<const AudioClip> Load(const std::string& assetPath);
-    // Reads the header of WAV or Ogg Vorbis bytes; false when they are neither.
+    // No clip of the game plays longer; a header that says so is broken.
+    static constexpr double kMaxLength = 3600;
+    // Reads the header of WAV or Ogg Vorbis bytes; false when they are neither, or when the
+    // header is implausible (channels, rate, or a length past kMaxLength).
     static bool ReadHeader(const std::string& bytes, AudioClip& out);
 };
 

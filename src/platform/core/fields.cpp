@@ -1,5 +1,8 @@
 #include "platform/core/fields.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace sw {
 
 const ClassInfo& Component::StaticClass() {
@@ -15,6 +18,26 @@ const ClassInfo& Component::StaticClass() {
 void Behaviour::Describe(ClassBuilder<Behaviour>&) {}
 SW_REGISTER(Behaviour)
 
+bool ToFloat(const Json& j, float& out, double limit) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    limit = std::min(limit, static_cast<double>(std::numeric_limits<float>::max()));
+    if (!std::isfinite(d) || std::fabs(d) > limit) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool ReadFloat(const Json& j, float& out, ReadContext& c, const std::string& p) {
+    if (!j.is_number()) return c.error(p, "expected number"), false;
+    if (ToFloat(j, out, c.strict ? kMaxAuthoredNumber : std::numeric_limits<double>::max()))
+        return true;
+    if (c.strict)
+        c.error(p, "number out of range (finite, at most 1e6 either way)");
+    else
+        c.error(p, "number out of range");
+    return false;
+}
+
 bool ReadFloats(const Json& j, float* out, int n, const char* keys, ReadContext& c,
                 const std::string& p, const char* what) {
     if (j.is_array()) {
@@ -22,13 +45,16 @@ bool ReadFloats(const Json& j, float* out, int n, const char* keys, ReadContext&
             c.error(p, std::string("expected ") + what + " of " + std::to_string(n) + " numbers");
             return false;
         }
+        float tmp[4] = {};
         for (int i = 0; i < n; ++i) {
             if (!j[static_cast<size_t>(i)].is_number()) {
                 c.error(p, std::string("expected ") + what);
                 return false;
             }
+            if (!ReadFloat(j[static_cast<size_t>(i)], tmp[i], c, p + "/" + std::to_string(i)))
+                return false;
         }
-        for (int i = 0; i < n; ++i) out[i] = j[static_cast<size_t>(i)].get<float>();
+        for (int i = 0; i < n; ++i) out[i] = tmp[i];
         return true;
     }
     if (j.is_object()) {
@@ -40,8 +66,7 @@ bool ReadFloats(const Json& j, float* out, int n, const char* keys, ReadContext&
                 tmp[i] = out[i];
                 continue;
             }
-            if (!it->is_number()) return c.error(p + "/" + k, "expected number"), false;
-            tmp[i] = it->get<float>();
+            if (!ReadFloat(*it, tmp[i], c, p + "/" + k)) return false;
         }
         for (int i = 0; i < n; ++i) out[i] = tmp[i];
         return true;

@@ -28,6 +28,17 @@ namespace sw {
 template <class V, class Enable = void>
 struct Codec;
 
+// Authored numbers stay within this size: nothing in a level or a screen comes near it, and
+// larger ones overflow on their way to pixels and whole numbers.
+inline constexpr double kMaxAuthoredNumber = 1e6;
+
+// A JSON number as a float, or false for anything else: not a number, not finite, or larger
+// than `limit` either way (larger than a float can hold, at most).
+bool ToFloat(const Json& j, float& out, double limit);
+// The same for the numbers a reader takes: authored data (strict) is held to
+// kMaxAuthoredNumber, records only to what a float holds. Logs the problem at p.
+bool ReadFloat(const Json& j, float& out, ReadContext& c, const std::string& p);
+
 // ---- scalars ----
 
 template <>
@@ -94,7 +105,9 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static std::string name() { return "enum"; }
     static bool read(const Json& j, E& v, ReadContext& c, const std::string& p) {
         if (!j.is_number_integer()) return c.error(p, "expected enum number"), false;
-        v = static_cast<E>(j.get<int64_t>());
+        std::underlying_type_t<E> n{};
+        if (!Codec<std::underlying_type_t<E>>::read(j, n, c, p)) return false;
+        v = static_cast<E>(n);
         return true;
     }
     static void write(const E& v, Json& j, WriteContext&) { j = static_cast<int64_t>(v); }
@@ -104,8 +117,9 @@ template <class F>
 struct Codec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static std::string name() { return "float"; }
     static bool read(const Json& j, F& v, ReadContext& c, const std::string& p) {
-        if (!j.is_number()) return c.error(p, "expected number"), false;
-        v = static_cast<F>(j.get<double>());
+        float f = 0;
+        if (!ReadFloat(j, f, c, p)) return false;
+        v = static_cast<F>(f);
         return true;
     }
     static void write(const F& v, Json& j, WriteContext&) {

@@ -12,6 +12,8 @@ namespace {
 
 class BuildContext : public ReadContext {
   public:
+    // Placements are authored numbers too, held to the same bounds as fields.
+    BuildContext() { strict = true; }
     std::map<int64_t, Object*> objects;
     std::map<int64_t, Component*> components;
     // Clones keep references that point outside the copied tree: negative ids index these.

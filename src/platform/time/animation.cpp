@@ -24,8 +24,7 @@ bool ReadVec(const Json& v, Vec3& out) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3) return false;
     float f[3] = {0, 0, 0};
     for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
-        f[i] = v[i].get<float>();
+        if (!ToFloat(v[i], f[i], kMaxAuthoredNumber)) return false;
     }
     out = {f[0], f[1], f[2]};
     return true;
@@ -39,14 +38,13 @@ bool ReadKey(const Json& k, AnimationClip::Property prop, AnimationClip::Key& ou
     };
     if (!k.is_object()) return bad("", "expected a key object");
     auto t = k.find("time");
-    if (t == k.end() || !t->is_number() || t->get<float>() < 0)
+    if (t == k.end() || !ToFloat(*t, out.time, kMaxAuthoredNumber) || out.time < 0)
         return bad("/time", "expected a time of 0 or more");
-    out.time = t->get<float>();
     if (auto e = k.find("ease"); e != k.end()) {
-        if (!e->is_number_integer() || e->get<int>() < 0 ||
-            e->get<int>() > static_cast<int>(Ease::InOutBack))
+        if (!e->is_number_integer() || e->get<int64_t>() < 0 ||
+            e->get<int64_t>() > static_cast<int64_t>(Ease::InOutBack))
             return bad("/ease", "expected an easing number");
-        out.ease = static_cast<Ease>(e->get<int>());
+        out.ease = static_cast<Ease>(e->get<int64_t>());
     }
     auto v = k.find("value");
     if (v == k.end()) return bad("/value", "missing value");
@@ -58,8 +56,8 @@ bool ReadKey(const Json& k, AnimationClip::Property prop, AnimationClip::Key& ou
             if (!ReadVec(*v, out.v)) return bad("/value", "expected [x, y] or [x, y, z]");
             break;
         case P::Alpha:
-            if (!v->is_number()) return bad("/value", "expected a number");
-            out.v.x = v->get<float>();
+            if (!ToFloat(*v, out.v.x, kMaxAuthoredNumber))
+                return bad("/value", "expected a number");
             break;
         case P::Active:
             if (!v->is_boolean()) return bad("/value", "expected true or false");
@@ -95,10 +93,11 @@ bool AnimationClip::Parse(const Json& j, const std::string& file, AnimationClip&
         const std::string& key = it.key();
         const Json& v = it.value();
         if (key == "length") {
-            if (!v.is_number() || v.get<float>() < 0)
+            float length = 0;
+            if (!ToFloat(v, length, kMaxAuthoredNumber) || length < 0)
                 issues.push_back({file, "/length", "expected a length of 0 or more"});
             else {
-                out.length = v.get<float>();
+                out.length = length;
                 lengthGiven = true;
             }
         } else if (key == "tracks") {
@@ -162,16 +161,17 @@ bool AnimationClip::Parse(const Json& j, const std::string& file, AnimationClip&
                 const Json& e = v[i];
                 std::string p = "/events/" + std::to_string(i);
                 Event ev;
-                if (!e.is_object() || !e.contains("time") || !e["time"].is_number() ||
-                    e["time"].get<float>() < 0 || !e.contains("op") || !e["op"].is_string() ||
+                if (!e.is_object() || !e.contains("time") ||
+                    !ToFloat(e["time"], ev.time, kMaxAuthoredNumber) || ev.time < 0 ||
+                    !e.contains("op") || !e["op"].is_string() ||
                     e["op"].get<std::string>().empty()) {
                     issues.push_back({file, p, "an event needs a time of 0 or more and an op"});
                     continue;
                 }
-                ev.time = e["time"].get<float>();
                 ev.op = e["op"].get<std::string>();
                 if (auto a = e.find("arg"); a != e.end()) {
-                    if (!a->is_number_integer()) {
+                    if (!a->is_number_integer() || a->get<int64_t>() < INT32_MIN ||
+                        a->get<int64_t>() > INT32_MAX) {
                         issues.push_back({file, p + "/arg", "expected an int"});
                         continue;
                     }

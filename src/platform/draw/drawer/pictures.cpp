@@ -6,15 +6,15 @@
 #include <cmath>
 
 #include "platform/core/log.h"
-#include "platform/data/files.h"
 #include "platform/data/resources.h"
 #include "platform/draw/drawer/picture_raster.h"
+#include "platform/draw/picture_header.h"
 #include "platform/draw/render.h"
 
 namespace sw::sdl {
 
 namespace {
-constexpr int kMaxSide = 2048;
+constexpr int kMaxSide = kMaxPictureSide;
 
 enum Kind : uint64_t { kMaster = 0, kTexture = 1, kBlit = 2, kTintedBlit = 3 };
 constexpr int kNativeStep = 127;  // a PNG's one raster: its own pixels
@@ -42,6 +42,22 @@ SDL_Surface* Argb(SDL_Surface* s) {
     return c;
 }
 
+// The file's bytes once its header passed; nothing is decoded, or allocated for decoding,
+// past the size cap. A rejected file leaves its reason as SDL's error.
+bool ReadChecked(const std::string& file, bool svg, std::string& bytes) {
+    const PictureHeader header = ReadPictureHeaderOf(file, svg, &bytes);
+    if (!header.ok()) SDL_SetError("%s", header.problem.c_str());
+    return header.ok();
+}
+
+SDL_Surface* DecodePng(const std::string& png) {
+    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadPNG_RW(rw);
+    SDL_RWclose(rw);
+    return s;
+}
+
 SDL_Surface* DecodeSvg(const std::string& svg, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
@@ -55,9 +71,10 @@ SDL_Surface* LoadPictureSurface(const std::string& assetPath) {
     PictureId id = PictureTable::Resolve(assetPath);
     const std::string& file = PictureTable::File(id);
     if (file.empty()) return nullptr;
-    if (!PictureTable::IsSvg(id)) return IMG_Load(file.c_str());
-    std::string svg;
-    if (!files::ReadWhole(file, svg)) return nullptr;
+    std::string bytes;
+    if (!ReadChecked(file, PictureTable::IsSvg(id), bytes)) return nullptr;
+    if (!PictureTable::IsSvg(id)) return DecodePng(bytes);
+    const std::string& svg = bytes;
     Vec2 size = PictureTable::Size(id);
     int w = std::min(kMaxSide, static_cast<int>(size.x * 2 + 0.5f));
     int h = std::min(kMaxSide, static_cast<int>(size.y * 2 + 0.5f));
@@ -95,12 +112,13 @@ SDL_Surface* PictureCache::rasterize(PictureId id, Source& src, int w, int h) {
     SDL_Surface* s = nullptr;
     ++rasters_;
     if (PictureTable::IsSvg(id)) {
-        if (!src.tried && !file.empty()) files::ReadWhole(file, src.svg);
+        if (!src.tried && !file.empty()) ReadChecked(file, true, src.svg);
         src.tried = true;
         if (!src.svg.empty()) s = Argb(DecodeSvg(src.svg, w, h));
     } else {
         src.tried = true;
-        if (!file.empty()) s = Argb(IMG_Load(file.c_str()));
+        std::string png;
+        if (!file.empty() && ReadChecked(file, false, png)) s = Argb(DecodePng(png));
     }
     if (s && SDL_MUSTLOCK(s)) {
         SDL_FreeSurface(s);
