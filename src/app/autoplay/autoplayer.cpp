@@ -1,5 +1,6 @@
 #include "app/autoplay/autoplayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gameplay/game_manager.h"
@@ -23,8 +24,16 @@ constexpr double kTapInterval = 1.05;
 constexpr float kCarryStep = 0.45f;
 // Rubbing: a stroke of this many world units, ten frames one way and two frames back.
 constexpr float kRubStroke = 0.5f;
+<<<<<<< HEAD
 // Seconds a player takes to read a new step's notice before pressing one of its buttons.
 constexpr double kReadTime = 1.2;
+=======
+// The unhurried player: seconds spent reading a new step's notice, and finding each new
+// target; its carrying speed as a share of the quick player's.
+constexpr double kReadNotice = 2.5;
+constexpr double kFindTarget = 0.8;
+constexpr float kUnhurriedCarry = 1.0f / 3;
+>>>>>>> 3eb9a24 (Autoplayer: an unhurried pace (reads each notice, looks for each target, carries slowly), calibrated on level 0 against the scripted unhurried player; the harder FOOT levels give it at most two stars)
 
 bool Usable(const DragInput* tool) {
     if (!tool || !tool->object()->activeInHierarchy() || !tool->enabled()) return false;
@@ -287,7 +296,25 @@ void Autoplayer::Carry(const AutoplayWant& w) {
         }
         return;
     }
-    PointerTo(pointer_ + delta, kCarryStep * pixelsPerUnit);
+    PointerTo(pointer_ + delta, kCarryStep * pixelsPerUnit * (unhurried_ ? kUnhurriedCarry : 1));
+}
+
+AutoplayWant Autoplayer::Considered(const AutoplayWant& w) {
+    if (!unhurried_ || w.kind == AutoplayWant::Kind::Wait) return w;
+    GameManager* gm = GameManager::Instance;
+    const Step* step = gm ? gm->currentStep.get() : nullptr;
+    const double now = engine_.clock().unscaledTime;
+    if (step != lastStep_) {
+        lastStep_ = step;
+        looking_ = nullptr;
+        lookedAt_ = now + kReadNotice - kFindTarget;
+    }
+    const void* what = w.target ? static_cast<const void*>(w.target) : step;
+    if (what != looking_) {
+        looking_ = what;
+        lookedAt_ = std::max(lookedAt_, now) + kFindTarget;
+    }
+    return now < lookedAt_ ? AutoplayWant::Wait() : w;
 }
 
 void Autoplayer::BeforeFrame() {
@@ -297,7 +324,7 @@ void Autoplayer::BeforeFrame() {
         return;
     }
     if (PressStart()) return;
-    AutoplayWant w = Decide();
+    AutoplayWant w = Considered(Decide());
     switch (w.kind) {
         case AutoplayWant::Kind::Wait: {
             GameManager* gm = GameManager::Instance;
