@@ -616,7 +616,7 @@ def level_06():
     lv = Level(FOOT, "Level_06", "Dry, cracked heels that hurt to walk on. Smooth them, check the "
                "skin, clean and fill the cracks, then wrap the heel.",
                ["Scrub the dry skin", "Measure the moisture", "Kill the germs",
-                "Fill the cracks", "Moisturise the heel", "Wrap the heel"], 69, 110, 65, head=1)
+                "Fill the cracks", "Moisturise the heel", "Wrap the heel"], 70, 110, 65, head=1)
     h = spot("heel")
     cracks = [lv.overlay("Crack%d" % (k + 1), "foot_crack_%d" % (k + 1), 3)
               for k in range(len(CRACKS))]
@@ -658,7 +658,7 @@ def level_07():
     lv = Level(FOOT, "Level_07", "A painful bunion under old strapping. Take the tape off, X-ray "
                "it, cool it, then fit a spacer and a splint.",
                ["Peel off the old tape", "X-ray the joint", "Cool the bunion", "Fit the spacer",
-                "Put on the splint", "Strap the toe"], 66, 120, 70, head=2)
+                "Put on the splint", "Strap the toe"], 67, 120, 70, head=2)
     bn = spot("bunion")
     lv.overlay("Bunion", "foot_bunion", 2)
     red = lv.overlay("Redness", "foot_bunion_red", 3)
