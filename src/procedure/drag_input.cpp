@@ -233,11 +233,13 @@ void DragInput::ContactBegan(const Collision2D& c, Object* relay) {
 }
 
 void DragInput::Drop(Object* dropped, bool fromRelay) {
+    // Dropped once: a second touch of the zone while the object settles, or after, must not
+    // count it again.
+    for (const Ref<Object>& o : dropped_)
+        if (o.get() == dropped) return;
+    dropped_.emplace_back(dropped);
     DragInput* own = fromRelay ? dropped->getComponent<DragInput>() : this;
     ActiveObject* switches = dropped->getComponent<ActiveObject>();
-    // Dropped once: the drop switches these off, and a second touch of the zone while the
-    // object settles must not count it again.
-    if ((own && !own->enabled()) || (!own && switches && !switches->enabled())) return;
     moveObjectWithDrag = false;
     if (switches && !switches->StartObj.empty() && switches->StartObj[0]) {
         if (DragInput* companion = switches->StartObj[0]->getComponent<DragInput>())

@@ -104,6 +104,8 @@ class DragInput : public Behaviour {
     // The relay targets under the tip, newest last: the rubbing goes to the newest one the
     // tip is still on, never to one it has left.
     std::vector<Ref<InputThroCol>> underTip_;
+    // What this tool (or a collider acting for it) has dropped on its drop point.
+    std::vector<Ref<Object>> dropped_;
 };
 
 }  // namespace sw

@@ -59,6 +59,36 @@ INSTANTIATE_TEST_SUITE_P(Dermotology, AutoplayLevelTest,
                                            AutoplayLevel{1, 8}),
                          LevelName);
 
+struct PaceCase {
+    int level;
+    int stars;  // the most an unhurried player earns there
+};
+
+class UnhurriedPlayerTest : public ::testing::TestWithParam<PaceCase> {};
+
+// As the unhurried scripted player of level 0 (foot_level_play_test), who earns two stars
+// there: reading each notice, finding each target, carrying slowly. The later levels are
+// harder: no more than two stars at that pace.
+TEST_P(UnhurriedPlayerTest, CompletesWithoutTheThirdStar) {
+    TempDataDir dir;
+    Engine engine;
+    engine.renderEnabled = false;
+    AutoplayResult r;
+    std::string error;
+    ASSERT_TRUE(PlayLevel(engine, {0, GetParam().level}, r, error, {}, 0, true)) << error;
+    EXPECT_TRUE(r.completed);
+    EXPECT_GE(r.stars, 1);
+    EXPECT_LE(r.stars, GetParam().stars);
+}
+
+INSTANTIATE_TEST_SUITE_P(Foot, UnhurriedPlayerTest,
+                         ::testing::Values(PaceCase{0, 2}, PaceCase{3, 2}, PaceCase{4, 2},
+                                           PaceCase{5, 2}, PaceCase{6, 2}, PaceCase{7, 2},
+                                           PaceCase{8, 2}),
+                         [](const ::testing::TestParamInfo<PaceCase>& i) {
+                             return "Level" + std::to_string(i.param.level);
+                         });
+
 TEST(AutoplayMovesTest, EachKindFindsItsOwnMove) {
     Engine engine;
     Object* o = Object::Create("Kinds");

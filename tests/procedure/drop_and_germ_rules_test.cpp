@@ -171,6 +171,11 @@ TEST_F(ScissorDropTest, ColliderRelayDropsItsOwnObjectOnTheToolsPoint) {
     Seconds(DragInput::kDropTime + 0.05);
     ExpectAt(blade, {-1, -3}, "on the tool's drop point");
     EXPECT_EQ(counter->taskCompleted, 1);
+    // Back in the dish: dropped once, counted once.
+    blade->localPosition = {2, 0, 0};
+    Frames(1);
+    Seconds(DragInput::kDropTime + 0.05);
+    EXPECT_EQ(counter->taskCompleted, 1);
 }
 
 class GermArmingTest : public ToolScene {

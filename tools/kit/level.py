@@ -250,7 +250,7 @@ class Level:
 
     # -- the later kinds: readings, scissor drops, germs --
 
-    def reading(self, sub_obj, title, unit, pos=(385, 300)):
+    def reading(self, sub_obj, title, unit, pos=(365, 300)):
         """A monitor beside the patient that shows a count-up's reading while its sub-step
         runs (a canvas under the sub-step's object); returns the label's id for the
         sub-step's `scanner_Txt`."""

@@ -45,14 +45,14 @@ std::vector<AutoplayLevel> DepartmentLevels() {
 }
 
 bool PlayLevel(Engine& engine, AutoplayLevel which, AutoplayResult& out, std::string& error,
-               const std::function<void()>& afterFrame, double linger) {
+               const std::function<void()>& afterFrame, double linger, bool unhurried) {
     // The hand-over the menu's level screen makes, then the gameplay scene.
     if (!StartGameplay(engine, which.mode, which.level)) {
         error = "the gameplay scene did not start on department " + std::to_string(which.mode) +
                 ", level " + std::to_string(which.level);
         return false;
     }
-    Autoplayer player(engine);
+    Autoplayer player(engine, unhurried);
     const auto started = std::chrono::steady_clock::now();
     while (!player.finished() && engine.clock().time < kMaxGameSeconds) {
         player.BeforeFrame();

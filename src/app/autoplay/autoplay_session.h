@@ -23,10 +23,11 @@ std::vector<AutoplayLevel> DepartmentLevels();
 
 // Plays one level in a fresh engine. `afterFrame`, when given, runs after every frame. With
 // `linger` the run goes on that many seconds after a completion, opening the reward page as
-// a player would (for captures of it). False (with `error`) when the gameplay scene cannot
-// be started.
+// a player would (for captures of it). `unhurried` plays it at an unhurried player's pace.
+// False (with `error`) when the gameplay scene cannot be started.
 bool PlayLevel(Engine& engine, AutoplayLevel which, AutoplayResult& out, std::string& error,
-               const std::function<void()>& afterFrame = {}, double linger = 0);
+               const std::function<void()>& afterFrame = {}, double linger = 0,
+               bool unhurried = false);
 
 // The one JSON line printed for a level.
 std::string ResultLine(AutoplayLevel which, const AutoplayResult& r);

@@ -12,6 +12,8 @@
 
 namespace sw {
 
+class Step;
+
 struct AutoplayResult {
     bool completed = false;
     bool failed = false;
@@ -25,7 +27,9 @@ class Step;
 
 class Autoplayer : public AutoplayView {
   public:
-    explicit Autoplayer(Engine& e) : engine_(e) {}
+    // An unhurried player reads each notice and looks for the next target before moving, and
+    // carries tools at a third of the quick player's speed.
+    explicit Autoplayer(Engine& e, bool unhurried = false) : engine_(e), unhurried_(unhurried) {}
 
     // This frame's pointer events; call before each engine step.
     void BeforeFrame();
@@ -46,6 +50,8 @@ class Autoplayer : public AutoplayView {
 
   private:
     AutoplayWant Decide() const;
+    // The unhurried player's pause before a new step or target: Wait until it has looked.
+    AutoplayWant Considered(const AutoplayWant& w);
     bool PressStart();
     // Taps resume on the pause screen (a focus loss opens it); false when it is not up.
     bool PressResume();
@@ -69,9 +75,16 @@ class Autoplayer : public AutoplayView {
     int rubFrame_ = 0;
     double lastTap_ = -1e9;
     double startAt_ = -1;
+<<<<<<< HEAD
     // Buttons of a new step are pressed once a player has read its notice.
     Ref<Step> readStep_;
     double readUntil_ = 0;
+=======
+    bool unhurried_ = false;
+    const Step* lastStep_ = nullptr;
+    const void* looking_ = nullptr;  // the step or target last looked at
+    double lookedAt_ = 0;
+>>>>>>> 3eb9a24 (Autoplayer: an unhurried pace (reads each notice, looks for each target, carries slowly), calibrated on level 0 against the scripted unhurried player; the harder FOOT levels give it at most two stars)
 };
 
 }  // namespace sw

@@ -504,6 +504,18 @@ def germ(pal, seed):
     return draw
 
 
+def scan_beam():
+    """The glow a scanner or meter casts on the skin while it reads."""
+    a = Art(240, 240, 4)
+    a.circle(120, 120, 104, fill=c("green", L), stroke=None, opacity=0.35)
+    a.circle(120, 120, 70, fill=c("green", L), stroke=None, opacity=0.4)
+    for y in (72, 104, 136, 168):
+        half = (104 ** 2 - (y - 120) ** 2) ** 0.5
+        a.line(120 - half + 8, y, 120 + half - 8, y, stroke="#ffffff", sw=5, opacity=0.7)
+    a.circle(120, 120, 104, fill=None, stroke=c("green", D), sw=4, opacity=0.8)
+    return a
+
+
 def kidney_dish():
     """The steel dish the trimmed pieces go into."""
     a = Art(320, 200, FOOT_SW)
@@ -547,6 +559,7 @@ PIECES = {
     "tape_strip_2": tape_strip(STRAPS[1][1]), "tape_strip_3": tape_strip(STRAPS[2][1]), "grit_1": grit(1), "grit_2": grit(2), "grit_3": grit(3),
     "toe_spacer": toe_spacer, "wrap_clip": wrap_clip, "powder_puff": powder_puff,
     "germ_green": germ("green", 4), "germ_purple": germ("purple", 9), "kidney_dish": kidney_dish,
+    "scan_beam": scan_beam,
 }
 
 

@@ -384,22 +384,36 @@ def tap_step(lv, name, icon, notice, overlay, where, face=SMILE, clip=WHOOSH):
     return s
 
 
-def reading_step(lv, name, tool, where, notice, title, unit, frm, to, seconds=3.0, fades=()):
-    """The tool laid on `where` takes a reading that counts up on the monitor."""
+def reading_step(lv, name, tool, where, notice, title, unit, frm, to, seconds=3.0, fades=(),
+                 mist=False, wait="Hold still while it reads"):
+    """The tool laid on `where` takes a reading that counts up on the monitor, held there (and
+    spraying with `mist`) while it reads. Without `fades` a glow shows where it reads; the
+    first fade shows the held tool (the count-up itself applies no start list)."""
     s = lv.tray_step(name, tool, _input=AUTO, isNoticetask=True, TaskNotice=notice)
     t, _ = lv.tool(s, tool, scale=0.85)
     lv.target(s, name + "Target", where, (1.5, 1.5))
     mark = lv.marker(s, where)
     held = lv.prop(s, "Reading" + tool, "Sprites/Tools/%s.svg" % tool,
                    (where[0] + 0.7, where[1] - 0.6), scale=0.85)
+    if mist:
+        lv.emitter(held, "Mist", tip_offset(tool), 55, "mist")
+    shown = [held.id]
+    fades = list(fades)
+    if not fades:
+        glow = s.child("Glow", pos=where, scale=0.9, active=False)
+        fades.append((glow.add("SpriteRenderer", sprite="Sprites/Patient/scan_beam.svg",
+                               sortingLayer="Effects", sortingOrder=0, color=[1, 1, 1, 0]),
+                      FADE_IN, 8))
+        shown.append(glow.id)
     sub, cid = lv.sub(s, "Reading", "ImageFill", lerpDuration=seconds, startValue=frm,
-                      endValue=to, CanActivateObjectOnStart=True,
-                      ObjectToActivate_OnStart=[held.id], CanDisableObjectOnComplete=True,
-                      ObjectToDisable_onComplete=[held.id])
+                      endValue=to, CanDisableObjectOnComplete=True,
+                      ObjectToDisable_onComplete=list(shown))
     sub.component(cid)["fields"]["scanner_Txt"] = lv.reading(sub, title, unit)
     for i, (overlay, fade, speed) in enumerate(fades):
+        start = {"CanActivateObjectOnStart": True, "ObjectToActivate_OnStart": shown,
+                 "isNoticetask": True, "TaskNotice": wait} if i == 0 else {}
         lv.sub(s, "Change%d" % (i + 1), "SpriteFade", OperationObject=overlay, fadeSpeed=speed,
-               fade=fade, inputType=AUTO)
+               fade=fade, inputType=AUTO, **start)
     lv.hold_tool(s, t, mark)
     hand(s.step_fields, TOOL_HOME, where)
     return s
@@ -434,11 +448,12 @@ def level_03():
     lv = Level(FOOT, "Level_03", "A big blister on the heel. Disinfect it, drain it, trim the "
                "loose skin and cover it up.",
                ["Spray antiseptic", "Drain the blister", "Dab it dry", "Trim the loose skin",
-                "Apply ointment", "Put on a plaster"], 68, 80, 50, head=4)
+                "Apply ointment", "Put on a plaster"], 66, 80, 50, head=4)
     b = spot("blister")
     lv.overlay("BlisterRaw", "foot_blister_raw", 2)
     dome = lv.overlay("Blister", "foot_blister", 3)
-    iodine = lv.overlay("Iodine", "foot_ointment", 5, offset=moved(lv, (300, 560), b),
+    # The antiseptic stains the skin round the blister, under it.
+    iodine = lv.overlay("Iodine", "foot_ointment", 1, offset=moved(lv, (300, 560), b),
                         color=IODINE)
     ointment = lv.overlay("Ointment", "foot_ointment", 6, offset=moved(lv, (300, 560), b),
                           alpha=0.0)
@@ -495,12 +510,13 @@ def level_04():
     lv.overlay("Scar", "foot_wart_scar", 2)
     wart = lv.overlay("Wart", "foot_wart", 3)
     frost = lv.overlay("Frost", "foot_wart_frost", 4, alpha=0.0)
-    iodine = lv.overlay("Iodine", "foot_ointment", 5, offset=moved(lv, (300, 560), w),
+    iodine = lv.overlay("Iodine", "foot_ointment", 1, offset=moved(lv, (300, 560), w),
                         color=IODINE)
     plaster = lv.overlay("Plaster", "foot_plaster_wart", 7, alpha=0.0)
 
     reading_step(lv, "Step_Freeze", "freeze_spray", w, "Drag the cold spray onto the wart",
-                 "Temperature", "°C", 20, -20, fades=[(frost[1], FADE_IN, 3.5)])
+                 "Temperature", "°C", 20, -20, fades=[(frost[1], FADE_IN, 3.5)], mist=True,
+                 wait="Hold on while the wart freezes")
     rub_step(lv, "Step_File", "nail_file", w, (1.6, 1.6), LEFT,
              "Drag the file onto the wart and rub to the left",
              [(wart[1], FADE_OUT), (frost[1], FADE_OUT)], face=ANGRY)
@@ -600,7 +616,7 @@ def level_06():
     lv = Level(FOOT, "Level_06", "Dry, cracked heels that hurt to walk on. Smooth them, check the "
                "skin, clean and fill the cracks, then wrap the heel.",
                ["Scrub the dry skin", "Measure the moisture", "Kill the germs",
-                "Fill the cracks", "Moisturise the heel", "Wrap the heel"], 71, 110, 65, head=1)
+                "Fill the cracks", "Moisturise the heel", "Wrap the heel"], 70, 110, 65, head=1)
     h = spot("heel")
     cracks = [lv.overlay("Crack%d" % (k + 1), "foot_crack_%d" % (k + 1), 3)
               for k in range(len(CRACKS))]
@@ -642,7 +658,7 @@ def level_07():
     lv = Level(FOOT, "Level_07", "A painful bunion under old strapping. Take the tape off, X-ray "
                "it, cool it, then fit a spacer and a splint.",
                ["Peel off the old tape", "X-ray the joint", "Cool the bunion", "Fit the spacer",
-                "Put on the splint", "Strap the toe"], 68, 120, 70, head=2)
+                "Put on the splint", "Strap the toe"], 67, 120, 70, head=2)
     bn = spot("bunion")
     lv.overlay("Bunion", "foot_bunion", 2)
     red = lv.overlay("Redness", "foot_bunion_red", 3)
