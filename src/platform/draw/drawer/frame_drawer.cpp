@@ -1,6 +1,7 @@
 #include "platform/draw/drawer/frame_drawer.h"
 
 #include "platform/draw/drawer/picture_raster.h"
+#include "platform/draw/drawer/surface_blend.h"
 #include "platform/draw/particles.h"
 #include "platform/draw/picture_table.h"
 
@@ -90,10 +91,10 @@ void FrameDrawer::blit(const SizedPicture& pic, const SDL_Rect* src, SDL_Rect ds
         // Whatever the renderer queued goes first, to keep the drawing order.
         SDL_RenderFlush(renderer_);
         // A plain picture's run-length surface is never modulated (that would undo its
-        // encoding); a tinted one has a surface of its own.
+        // encoding); a tinted one has a plain surface of its own, which we blend ourselves.
         if (Tinted(c)) {
-            SDL_SetSurfaceColorMod(pic.surface, Byte(c.r), Byte(c.g), Byte(c.b));
-            SDL_SetSurfaceAlphaMod(pic.surface, Byte(c.a));
+            TintedBlit(pic.surface, src, target_, {dst.x, dst.y}, clip_ ? *clip_ : area_, ToSdl(c));
+            return;
         }
         SDL_SetClipRect(target_, clip_ ? clip_ : &area_);
         SDL_BlitSurface(pic.surface, src, target_, &dst);
@@ -477,6 +478,17 @@ void FrameDrawer::drawImage(const Image* img, const UiNode& n) {
     if (!id && !turned) {
         SDL_FPoint tl = toOutput({shown.min.x, shown.max.y});
         SDL_FRect dst{tl.x, tl.y, shown.size().x, shown.size().y};
+        if (target_ && sc.a < 255) {
+            // SDL's own blended fill is several times slower, and these cover the screen.
+            SDL_RenderFlush(renderer_);
+            // Pixel centres inside the rectangle, as the renderer's fill takes them.
+            int x0 = static_cast<int>(std::lround(dst.x)),
+                y0 = static_cast<int>(std::lround(dst.y));
+            int x1 = static_cast<int>(std::lround(dst.x + dst.w)),
+                y1 = static_cast<int>(std::lround(dst.y + dst.h));
+            BlendFill(target_, SDL_Rect{x0, y0, x1 - x0, y1 - y0}, clip_ ? *clip_ : area_, sc);
+            return;
+        }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
         SDL_RenderFillRectF(renderer_, &dst);
