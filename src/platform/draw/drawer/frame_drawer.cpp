@@ -509,7 +509,7 @@ void FrameDrawer::drawImage(const Image* img, const UiNode& n) {
     if (!id && !turned) {
         SDL_FPoint tl = toOutput({shown.min.x, shown.max.y});
         SDL_FRect dst{tl.x, tl.y, shown.size().x, shown.size().y};
-        if (target_ && sc.a < 255) {
+        if (target_) {
             // SDL's own blended fill is several times slower, and these cover the screen.
             SDL_RenderFlush(renderer_);
             // Pixel centres inside the rectangle, as the renderer's fill takes them.
@@ -517,7 +517,11 @@ void FrameDrawer::drawImage(const Image* img, const UiNode& n) {
                 y0 = static_cast<int>(std::lround(dst.y));
             int x1 = static_cast<int>(std::lround(dst.x + dst.w)),
                 y1 = static_cast<int>(std::lround(dst.y + dst.h));
-            BlendFill(target_, SDL_Rect{x0, y0, x1 - x0, y1 - y0}, clip_ ? *clip_ : area_, sc);
+            SDL_Rect rect{x0, y0, x1 - x0, y1 - y0}, clip = clip_ ? *clip_ : area_, onto{};
+            if (sc.a < 255)
+                BlendFill(target_, rect, clip, sc);
+            else if (SDL_IntersectRect(&rect, &clip, &onto))
+                SDL_FillRect(target_, &onto, SDL_MapRGBA(target_->format, sc.r, sc.g, sc.b, 255));
             return;
         }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
