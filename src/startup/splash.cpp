@@ -52,7 +52,7 @@ void Splash::Describe(ClassBuilder<Splash>& c) {
 std::string Splash::FigureText(float value) {
     if (!std::isfinite(value)) value = 0;
     const long n = std::lround(std::fmin(std::fmax(value, 0.0f), 100.0f));
-    char s[8];
+    char s[24];  // room for any long: g++ -O3 cannot see the clamp above
     std::snprintf(s, sizeof s, "%02ld", n);
     return s;
 }

@@ -1,6 +1,7 @@
 #include "platform/draw/drawer/frame_drawer.h"
 
 #include "platform/draw/drawer/picture_raster.h"
+#include "platform/draw/drawer/surface_blend.h"
 #include "platform/draw/particles.h"
 #include "platform/draw/picture_table.h"
 
@@ -90,10 +91,10 @@ void FrameDrawer::blit(const SizedPicture& pic, const SDL_Rect* src, SDL_Rect ds
         // Whatever the renderer queued goes first, to keep the drawing order.
         SDL_RenderFlush(renderer_);
         // A plain picture's run-length surface is never modulated (that would undo its
-        // encoding); a tinted one has a surface of its own.
+        // encoding); a tinted one has a plain surface of its own, which we blend ourselves.
         if (Tinted(c)) {
-            SDL_SetSurfaceColorMod(pic.surface, Byte(c.r), Byte(c.g), Byte(c.b));
-            SDL_SetSurfaceAlphaMod(pic.surface, Byte(c.a));
+            TintedBlit(pic.surface, src, target_, {dst.x, dst.y}, clip_ ? *clip_ : area_, ToSdl(c));
+            return;
         }
         SDL_SetClipRect(target_, clip_ ? clip_ : &area_);
         SDL_BlitSurface(pic.surface, src, target_, &dst);
@@ -145,11 +146,13 @@ void FrameDrawer::drawWorld() {
         warnedNoCamera_ = true;
     }
     SDL_Color c = ToSdl(bg);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderFillRect(renderer_, &area_);
     spritesDrawn_ = 0;
-    if (!cam) return;
+    auto clear = [&] {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, &area_);
+    };
+    if (!cam) return clear();
 
     items_.clear();
     std::vector<Object*>& stack = walk_;
@@ -168,6 +171,17 @@ void FrameDrawer::drawWorld() {
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         return a.order != b.order ? a.order < b.order : a.index < b.index;
     });
+    // Nothing of the clear would show under an opaque picture that covers the whole view.
+    bool covered = false;
+    if (software_ && !items_.empty())
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(items_.front().r)) {
+            SizedPicture pic;
+            SDL_Rect at{};
+            covered = !Tinted(s->color) && placeSprite(s, cam, pic, at) && pic.opaque &&
+                      at.x <= area_.x && at.y <= area_.y && at.x + at.w >= area_.x + area_.w &&
+                      at.y + at.h >= area_.y + area_.h;
+        }
+    if (!covered) clear();
     for (const Item& it : items_) {
         if (auto* s = dynamic_cast<const SpriteRenderer*>(it.r))
             drawSprite(s, cam);
@@ -218,7 +232,43 @@ void FrameDrawer::drawParticles(const ParticleSystem* ps, const Camera* cam) {
     }
 }
 
+bool FrameDrawer::placeSprite(const SpriteRenderer* s, const Camera* cam, SizedPicture& pic,
+                              SDL_Rect& at) {
+    if (s->sprite.empty() || s->color.a <= 0) return false;
+    Vec2 size = s->localSize();
+    float k = cam->unitsPerPixel();
+    if (size.x <= 0 || size.y <= 0 || k <= 0) return false;
+    const Object* o = s->object();
+    Vec3 scale = o->lossyScale();
+    int w = static_cast<int>(std::round(size.x * std::fabs(scale.x) / k)),
+        h = static_cast<int>(std::round(size.y * std::fabs(scale.y) / k));
+    if (w < 1 || h < 1) return false;
+    Vec3 p = cam->WorldToScreenPoint(o->position());
+    SDL_FPoint c = toOutput({p.x, p.y});
+    // Off screen (by the bounding circle): skip.
+    float r = 0.5f * std::sqrt(static_cast<float>(w * w + h * h));
+    if (c.x + r < area_.x || c.x - r > area_.x + area_.w || c.y + r < area_.y ||
+        c.y - r > area_.y + area_.h)
+        return false;
+    bool fx = s->flipX != (scale.x < 0), fy = s->flipY != (scale.y < 0);
+    // Made once per size and (snapped) angle, then copied like an upright one.
+    int deg = SnapAngle(-o->eulerAngles().z, w, h);
+    pic = pictures_->turned(PictureTable::Of(s->sprite), w, h, deg, fx, fy, Tinted(s->color));
+    if (!pic.surface && !pic.texture) return false;
+    at = {static_cast<int>(std::lround(c.x - pic.w * 0.5f)),
+          static_cast<int>(std::lround(c.y - pic.h * 0.5f)), pic.w, pic.h};
+    return true;
+}
+
 void FrameDrawer::drawSprite(const SpriteRenderer* s, const Camera* cam) {
+    if (software_) {
+        SizedPicture pic;
+        SDL_Rect at{};
+        if (!placeSprite(s, cam, pic, at)) return;
+        blit(pic, nullptr, at, s->color);
+        ++spritesDrawn_;
+        return;
+    }
     if (s->sprite.empty() || s->color.a <= 0) return;
     Vec2 size = s->localSize();
     float k = cam->unitsPerPixel();
@@ -226,14 +276,9 @@ void FrameDrawer::drawSprite(const SpriteRenderer* s, const Camera* cam) {
     const Object* o = s->object();
     Vec3 scale = o->lossyScale();
     float w = size.x * std::fabs(scale.x) / k, h = size.y * std::fabs(scale.y) / k;
-    if (software_) {
-        w = std::round(w);
-        h = std::round(h);
-    }
     if (w < 1 || h < 1) return;
     Vec3 at = cam->WorldToScreenPoint(o->position());
     SDL_FPoint c = toOutput({at.x, at.y});
-    // Off screen (by the bounding circle): skip.
     float r = 0.5f * std::sqrt(w * w + h * h);
     if (c.x + r < area_.x || c.x - r > area_.x + area_.w || c.y + r < area_.y ||
         c.y - r > area_.y + area_.h)
@@ -241,23 +286,10 @@ void FrameDrawer::drawSprite(const SpriteRenderer* s, const Camera* cam) {
     SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
     bool fx = s->flipX != (scale.x < 0), fy = s->flipY != (scale.y < 0);
     float angle = -o->eulerAngles().z;
-    PictureId id = PictureTable::Of(s->sprite);
-    if (software_) {
-        // Made once per size and (snapped) angle, then copied like an upright one.
-        int iw = static_cast<int>(w), ih = static_cast<int>(h);
-        int deg = SnapAngle(angle, iw, ih);
-        SizedPicture pic = pictures_->turned(id, iw, ih, deg, fx, fy, Tinted(s->color));
-        if (!pic.surface && !pic.texture) return;
-        blit(pic, nullptr,
-             SDL_Rect{static_cast<int>(std::lround(c.x - pic.w * 0.5f)),
-                      static_cast<int>(std::lround(c.y - pic.h * 0.5f)), pic.w, pic.h},
-             s->color);
-        ++spritesDrawn_;
-        return;
-    }
-    SDL_Texture* tex =
-        pictures_->texture(id, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)))
-            .texture;
+    SDL_Texture* tex = pictures_
+                           ->texture(PictureTable::Of(s->sprite), static_cast<int>(std::ceil(w)),
+                                     static_cast<int>(std::ceil(h)))
+                           .texture;
     if (!tex) return;
     Modulate(tex, s->color);
     if (std::fabs(angle) < 0.01f && !fx && !fy) {
@@ -477,6 +509,21 @@ void FrameDrawer::drawImage(const Image* img, const UiNode& n) {
     if (!id && !turned) {
         SDL_FPoint tl = toOutput({shown.min.x, shown.max.y});
         SDL_FRect dst{tl.x, tl.y, shown.size().x, shown.size().y};
+        if (target_) {
+            // SDL's own blended fill is several times slower, and these cover the screen.
+            SDL_RenderFlush(renderer_);
+            // Pixel centres inside the rectangle, as the renderer's fill takes them.
+            int x0 = static_cast<int>(std::lround(dst.x)),
+                y0 = static_cast<int>(std::lround(dst.y));
+            int x1 = static_cast<int>(std::lround(dst.x + dst.w)),
+                y1 = static_cast<int>(std::lround(dst.y + dst.h));
+            SDL_Rect rect{x0, y0, x1 - x0, y1 - y0}, clip = clip_ ? *clip_ : area_, onto{};
+            if (sc.a < 255)
+                BlendFill(target_, rect, clip, sc);
+            else if (SDL_IntersectRect(&rect, &clip, &onto))
+                SDL_FillRect(target_, &onto, SDL_MapRGBA(target_->format, sc.r, sc.g, sc.b, 255));
+            return;
+        }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
         SDL_RenderFillRectF(renderer_, &dst);

@@ -66,6 +66,8 @@ class FrameDrawer : public EngineSystem {
     bool warnedNoCamera_ = false;
     void drawWorld();
     void drawSprite(const SpriteRenderer* s, const Camera* cam);
+    // Software: the sprite's picture as drawn and where; false when it draws nothing.
+    bool placeSprite(const SpriteRenderer* s, const Camera* cam, SizedPicture& pic, SDL_Rect& at);
     void drawLine(const LineRenderer* l, const Camera* cam);
     void drawParticles(const ParticleSystem* ps, const Camera* cam);
     void drawUi();

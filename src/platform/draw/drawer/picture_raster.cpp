@@ -75,6 +75,42 @@ SDL_Surface* Halve(SDL_Surface* p) {
     return q;
 }
 
+// The box of pixels with any alpha; false when there are none.
+bool Painted(const SDL_Surface* s, SDL_Rect& box) {
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) + y * s->pitch);
+        int first = -1, last = -1;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] >> 24) {
+                first = x;
+                break;
+            }
+        if (first < 0) continue;
+        for (int x = s->w - 1; x >= first; --x)
+            if (row[x] >> 24) {
+                last = x;
+                break;
+            }
+        x0 = std::min(x0, first), x1 = std::max(x1, last);
+        y0 = std::min(y0, y), y1 = y;
+    }
+    box = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return x1 >= 0;
+}
+
+// Narrows [lo, hi] to the x where a * x + b lies within [from, to].
+void Narrow(float a, float b, float from, float to, float& lo, float& hi) {
+    if (std::fabs(a) < 1e-6f) {
+        if (b < from || b > to) lo = 1, hi = 0;
+        return;
+    }
+    const float t1 = (from - b) / a, t2 = (to - b) / a;
+    lo = std::max(lo, std::min(t1, t2));
+    hi = std::min(hi, std::max(t1, t2));
+}
+
 }  // namespace
 
 SDL_Surface* Resample(SDL_Surface* src, int w, int h, float degrees, bool flipX, bool flipY) {
@@ -117,13 +153,37 @@ SDL_Surface* Resample(SDL_Surface* src, int w, int h, float degrees, bool flipX,
         return Pixel(p, x, y);
     };
     const bool same = !turned && !flipX && !flipY && p->w == w && p->h == h && bw == w && bh == h;
+    // Only output pixels whose taps reach the painted part of the source are worked out; the
+    // rest stay clear (a new surface is zeroed). Overlays are mostly clear.
+    SDL_Rect painted{};
+    if (!Painted(p, painted)) {
+        if (p != src) SDL_FreeSurface(p);
+        return out;
+    }
+    const float margin = 2;
+    const float px0 = static_cast<float>(painted.x) - margin,
+                px1 = static_cast<float>(painted.x + painted.w - 1) + margin,
+                py0 = static_cast<float>(painted.y) - margin,
+                py1 = static_cast<float>(painted.y + painted.h - 1) + margin;
     for (int y = 0; y < bh; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<char*>(out->pixels) + y * out->pitch);
         if (same) {
             for (int x = 0; x < bw; ++x) row[x] = Pixel(p, x, y);
             continue;
         }
-        for (int x = 0; x < bw; ++x) {
+        // Along the row the source position is linear in x.
+        const float dy0 = y + 0.5f - bh * 0.5f, dx0 = 0.5f - bw * 0.5f;
+        float ux0 = dx0 * c + dy0 * sn + w * 0.5f, uy0 = -dx0 * sn + dy0 * c + h * 0.5f;
+        float uxa = c, uya = -sn;
+        if (flipX) ux0 = w - ux0, uxa = -uxa;
+        if (flipY) uy0 = h - uy0, uya = -uya;
+        float lo = 0, hi = static_cast<float>(bw - 1);
+        Narrow(uxa * kx, ux0 * kx - 0.5f, px0, px1, lo, hi);
+        Narrow(uya * ky, uy0 * ky - 0.5f, py0, py1, lo, hi);
+        if (lo > hi) continue;
+        const int xFrom = std::max(0, static_cast<int>(std::floor(lo)));
+        const int xTo = std::min(bw - 1, static_cast<int>(std::ceil(hi)));
+        for (int x = xFrom; x <= xTo; ++x) {
             // Back from the turned picture (clockwise on a y-down screen) to the upright one.
             float dx = x + 0.5f - bw * 0.5f, dy = y + 0.5f - bh * 0.5f;
             float ux = dx * c + dy * sn + w * 0.5f, uy = -dx * sn + dy * c + h * 0.5f;
