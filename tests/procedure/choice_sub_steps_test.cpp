@@ -218,6 +218,33 @@ TEST_F(PanelTest, TheChosenResultShowsThePanelGoesAndTheStepHearsOnceASecondLate
     EXPECT_EQ(Reports(), 1);
 }
 
+TEST_F(PanelTest, TappablePicturesChooseOrShowTheirObject) {
+    auto picture = [&](const char* name, Vec3 at) {
+        Object* o = Object::Create(name, stepObj_);
+        o->localPosition = at;
+        o->addComponent<SpriteRenderer>();
+        o->addComponent<BoxCollider2D>();
+        return o->addComponent<Sprite_Click_Check>();
+    };
+    Object* shown = Object::Create("Shown", stepObj_);
+    shown->setActive(false);
+    Sprite_Click_Check* reveal = picture("Reveal", {-2, 2, 0});
+    reveal->isOverride = true;
+    reveal->obj = shown;
+    reveal->isSelectionPanel = true;  // the override wins
+    reveal->selectionManager = panel_;
+    Sprite_Click_Check* choose = picture("Choose", {2, 2, 0});
+    choose->isSelectionPanel = true;
+    choose->selectionManager = panel_;
+    choose->id = 2;
+    Tap({-2, 2, 0});
+    EXPECT_TRUE(shown->activeSelf());
+    EXPECT_EQ(panel_->chosen, -1);
+    Tap({2, 2, 0});
+    EXPECT_EQ(panel_->chosen, 2);
+    EXPECT_TRUE(Shown(2));
+}
+
 TEST_F(PanelTest, ChoicesOutsideTheListAreIgnored) {
     for (int bad : {-1, 3, 99}) panel_->SelectItem(bad);
     EXPECT_TRUE(panel_->object()->activeSelf());
