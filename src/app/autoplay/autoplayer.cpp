@@ -24,6 +24,316 @@ constexpr double kTapInterval = 1.05;
 constexpr float kCarryStep = 0.45f;
 // Rubbing: a stroke of this many world units, ten frames one way and two frames back.
 constexpr float kRubStroke = 0.5f;
+// Seconds a player takes to read a new step's notice before pressing one of its buttons.
+constexpr double kReadTime = 1.2;
+// The unhurried player: seconds spent reading a new step's notice, and finding each new
+// target; its carrying speed as a share of the quick player's.
+constexpr double kReadNotice = 2.5;
+constexpr double kFindTarget = 0.8;
+constexpr float kUnhurriedCarry = 1.0f / 3;
+
+bool Usable(const DragInput* tool) {
+    if (!tool || !tool->object()->activeInHierarchy() || !tool->enabled()) return false;
+    const BoxCollider2D* box = tool->object()->getComponent<BoxCollider2D>();
+    return !box || box->enabled();
+}
+
+Object* FindTagged(Object* root, const std::string& tag) {
+    if (!root || !root->activeInHierarchy()) return nullptr;
+    if (root->tag == tag) {
+        const Collider2D* c = root->getComponent<Collider2D>();
+        if (c && c->enabled()) return root;
+    }
+    for (Object* child : root->children())
+        if (Object* found = FindTagged(child, tag)) return found;
+    return nullptr;
+}
+
+Object* FindTip(Object* o) {
+    for (Object* child : o->children()) {
+        if (child->tag == "ToolHit") return child;
+        if (Object* found = FindTip(child)) return found;
+    }
+    return nullptr;
+}
+
+Vec3 CentreOf(const Object* o) {
+    if (const Collider2D* c = o->getComponent<Collider2D>()) {
+        Vec2 lo, hi;
+        c->bounds(lo, hi);
+        return {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, 0};
+    }
+    return o->position();
+}
+
+Level_Manager* Level() {
+    GameManager* gm = GameManager::Instance;
+    return gm ? gm->current_Level.get() : nullptr;
+}
+
+// Where the finger sits in frame f of a rubbing stroke, as a share of the stroke, centred on
+// the anchor: ten frames forward, two frames back.
+float StrokeAt(int f) {
+    const int k = f % 12;
+    return k < 10 ? -0.5f + 0.1f * static_cast<float>(k + 1)
+                  : 0.5f - 0.5f * static_cast<float>(k - 9);
+}
+
+}  // namespace
+
+Vec2 Autoplayer::ToScreen(Vec3 world) const {
+    if (Camera* cam = Camera::main()) {
+        Vec3 s = cam->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    return {};
+}
+
+Vec3 Autoplayer::ToWorld(Vec2 screen) const {
+    return engine_.input().screenToWorld(screen);
+}
+
+Vec3 Autoplayer::patientPoint() const {
+    // The patient lies in the middle of the view, clear of the screens' buttons.
+    if (Camera* cam = Camera::main()) {
+        Vec2 c = cam->viewRect().center();
+        return {c.x, c.y, 0};
+    }
+    return {};
+}
+
+DragInput* Autoplayer::StepTool() const {
+    GameManager* gm = GameManager::Instance;
+    Step* step = gm ? gm->currentStep.get() : nullptr;
+    if (!step) return nullptr;
+    for (const Ref<SubStep>& s : step->_subSteps) {
+        if (!s) continue;
+        if (s->dragColInput && Usable(s->dragColInput->Draginput))
+            return s->dragColInput->Draginput;
+        if (Usable(s->dragInput)) return s->dragInput;
+    }
+    if (Object* p = step->Placeholder.get())
+        if (DragInput* d = p->getComponentInChildren<DragInput>(); Usable(d)) return d;
+    for (DragInput* d : step->object()->getComponentsInChildren<DragInput>())
+        if (Usable(d)) return d;
+    Level_Manager* level = Level();
+    if (level && Usable(level->DragTool)) return level->DragTool;
+    return nullptr;
+}
+
+DragInput* Autoplayer::toolFor(const SubStep& s) const {
+    if (s.dragColInput && Usable(s.dragColInput->Draginput)) return s.dragColInput->Draginput;
+    if (Usable(s.dragInput)) return s.dragInput;
+    return StepTool();
+}
+
+Object* Autoplayer::rubTargetFor(const SubStep& s, Object* worksOn) const {
+    if (s.dragColInput) return s.dragColInput->object();
+    GameManager* gm = GameManager::Instance;
+    Step* step = gm ? gm->currentStep.get() : nullptr;
+    if (step) {
+        if (Object* t = FindTagged(step->object(), "TaskCollider")) return t;
+        if (Object* t = FindTagged(step->object(), "SinglTask")) return t;
+    }
+    return worksOn;
+}
+
+bool Autoplayer::buttonFor(const Component& target, const std::string& operation, int argument,
+                           Vec2& screen) const {
+    TapTarget t;
+    if (!FindCallTarget(engine_, &target, operation, argument, t)) return false;
+    screen = t.screen;
+    return true;
+}
+
+AutoplayWant Autoplayer::Decide() const {
+    GameManager* gm = GameManager::Instance;
+    if (!gm || gm->IsGamePlayHalted) return AutoplayWant::Wait();
+    Step* step = gm->currentStep.get();
+    if (!step || !step->isActiveAndEnabled() || step->completing()) return AutoplayWant::Wait();
+    bool anyRunning = false;
+    for (const Ref<SubStep>& s : step->_subSteps) {
+        if (!s || !s->object()->activeInHierarchy()) continue;
+        anyRunning = true;
+        AutoplayWant w = AutoplayMoves::Play(*s, *this);
+        if (w.kind == AutoplayWant::Kind::Tap || w.kind == AutoplayWant::Kind::Press) return w;
+        if (w.kind != AutoplayWant::Kind::Wait && w.tool && w.target) return w;
+    }
+    // The step's trigger: its main target while the placeholder still waits for the tool.
+    Object* placeholder = step->TrayObjectPlaceHolder.get();
+    if (placeholder && placeholder->activeInHierarchy()) {
+        Object* target = FindTagged(step->object(), "TaskCollider");
+        if (!target)
+            if (Level_Manager* level = Level())
+                target = FindTagged(level->object(), "TaskCollider");
+        if (DragInput* tool = StepTool(); tool && target)
+            return AutoplayWant::ReachWith(tool, target);
+    }
+    // Relay targets that start one sub-step each.
+    for (InputThroCol* relay : step->object()->getComponentsInChildren<InputThroCol>()) {
+        if (relay->MultiAction || relay->TaskActive) continue;
+        DragInput* tool = Usable(relay->Draginput) ? relay->Draginput.get() : StepTool();
+        if (tool) return AutoplayWant::ReachWith(tool, relay->object());
+    }
+    if (step->_input == InputType::Click && !anyRunning) return AutoplayWant::TapAt(patientPoint());
+    return AutoplayWant::Wait();
+}
+
+void Autoplayer::Tap(Vec2 screen) {
+    pointer_ = screen;
+    engine_.input().push(InputSystem::EventKind::Press, screen);
+    pendingRelease_ = true;
+    lastTap_ = engine_.clock().unscaledTime;
+}
+
+void Autoplayer::Release() {
+    engine_.input().push(InputSystem::EventKind::Release, pointer_);
+    held_.reset();
+    rubTarget_.reset();
+    anchored_ = false;
+}
+
+void Autoplayer::PointerTo(Vec2 screen, float maxStep) {
+    Vec2 d = screen - pointer_;
+    float len = d.length();
+    if (len > maxStep && len > 0) d = d * (maxStep / len);
+    pointer_ = pointer_ + d;
+    engine_.input().push(InputSystem::EventKind::Move, pointer_);
+}
+
+bool Autoplayer::PressStart() {
+    GameManager* gm = GameManager::Instance;
+    GP_UI_Manager* ui = gm ? gm->ui_manager.get() : nullptr;
+    Object* screen = ui ? ui->description_Canvas.get() : nullptr;
+    if (!screen || !screen->activeInHierarchy()) return false;
+    // A player reads the description for a moment before pressing start.
+    if (startAt_ < 0) startAt_ = engine_.clock().unscaledTime + 0.5;
+    if (engine_.clock().unscaledTime < startAt_) return true;
+    if (engine_.clock().unscaledTime - lastTap_ < kTapInterval) return true;
+    TapOperation("StartButton_Pressed");
+    return true;
+}
+
+bool Autoplayer::PressResume() {
+    GameManager* gm = GameManager::Instance;
+    GP_UI_Manager* ui = gm ? gm->ui_manager.get() : nullptr;
+    Object* screen = ui ? ui->pasue_Canvas.get() : nullptr;
+    if (!screen || !screen->activeInHierarchy()) return false;
+    // A focus loss paused the level: let go of the tool and play on, as a player coming back.
+    if (held_) {
+        Release();
+        return true;
+    }
+    if (engine_.clock().unscaledTime - lastTap_ >= kTapInterval) TapOperation("Resume");
+    return true;
+}
+
+// The button a player sees for that operation, found as a script's `tap-op` finds it.
+bool Autoplayer::TapOperation(const std::string& operation) {
+    TapTarget target;
+    if (!FindTapOpTarget(engine_, operation, target)) return false;
+    Tap(target.screen);
+    return true;
+}
+
+bool Autoplayer::TapButtonAfterLevel(const std::string& operation) {
+    if (pendingRelease_) {
+        engine_.input().push(InputSystem::EventKind::Release, pointer_);
+        pendingRelease_ = false;
+        return false;
+    }
+    if (engine_.clock().unscaledTime - lastTap_ < kTapInterval) return false;
+    return TapOperation(operation);
+}
+
+void Autoplayer::Carry(const AutoplayWant& w) {
+    DragInput* tool = w.tool;
+    if (held_.get() != tool) {
+        if (held_) {
+            Release();
+            return;
+        }
+        if (!Usable(tool)) return;
+        pointer_ = ToScreen(CentreOf(tool->object()));
+        engine_.input().push(InputSystem::EventKind::Press, pointer_);
+        held_.reset(tool);
+        return;
+    }
+    if (engine_.input().pressedObject() != tool->object() || !Usable(tool)) {
+        Release();
+        return;
+    }
+    if (rubTarget_.get() != w.target) {
+        rubTarget_.reset(w.target);
+        anchored_ = false;
+    }
+    Camera* cam = Camera::main();
+    const float pixelsPerUnit = cam ? 1 / cam->unitsPerPixel() : 100;
+    if (w.kind == AutoplayWant::Kind::Rub && anchored_) {
+        const float stroke = StrokeAt(rubFrame_++) * kRubStroke * pixelsPerUnit;
+        Vec2 d{};
+        switch (w.direction) {
+            case DragDriection::Up:
+                d = {0, stroke};
+                break;
+            case DragDriection::Down:
+                d = {0, -stroke};
+                break;
+            case DragDriection::Left:
+                d = {-stroke, 0};
+                break;
+            case DragDriection::Right:
+                d = {stroke, 0};
+                break;
+            case DragDriection::Both: {
+                const float a = static_cast<float>(rubFrame_) * 0.35f;
+                const float r = 0.5f * kRubStroke * pixelsPerUnit;
+                d = {r * std::cos(a), r * std::sin(a)};
+                break;
+            }
+        }
+        pointer_ = anchor_ + d;
+        engine_.input().push(InputSystem::EventKind::Move, pointer_);
+        return;
+    }
+    Object* tip = FindTip(tool->object());
+    Vec2 tipScreen = ToScreen(tip ? tip->position() : tool->object()->position());
+    Vec2 delta = ToScreen(CentreOf(w.target)) - tipScreen;
+    if (delta.length() < 2) {
+        if (w.kind == AutoplayWant::Kind::Rub) {
+            anchored_ = true;
+            anchor_ = pointer_;
+            rubFrame_ = 0;
+        }
+        return;
+    }
+    PointerTo(pointer_ + delta, kCarryStep * pixelsPerUnit * (unhurried_ ? kUnhurriedCarry : 1));
+}
+
+AutoplayWant Autoplayer::Considered(const AutoplayWant& w) {
+    if (!unhurried_ || w.kind == AutoplayWant::Kind::Wait) return w;
+    GameManager* gm = GameManager::Instance;
+    const Step* step = gm ? gm->currentStep.get() : nullptr;
+    const double now = engine_.clock().unscaledTime;
+    if (step != lastStep_) {
+        lastStep_ = step;
+        looking_ = nullptr;
+        lookedAt_ = now + kReadNotice - kFindTarget;
+    }
+    const void* what = w.target ? static_cast<const void*>(w.target) : step;
+    if (what != looking_) {
+        looking_ = what;
+        lookedAt_ = std::max(lookedAt_, now) + kFindTarget;
+    }
+    return now < lookedAt_ ? AutoplayWant::Wait() : w;
+}
+
+void Autoplayer::BeforeFrame() {
+    if (pendingRelease_) {
+        engine_.input().push(InputSystem::EventKind::Release, pointer_);
+        pendingRelease_ = false;
+        return;
+    }
     if (PressStart() || PressResume()) return;
     AutoplayWant w = Considered(Decide());
     switch (w.kind) {

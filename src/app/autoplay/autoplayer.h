@@ -23,8 +23,6 @@ struct AutoplayResult {
     double wallMs = 0;
 };
 
-class Step;
-
 class Autoplayer : public AutoplayView {
   public:
     // An unhurried player reads each notice and looks for the next target before moving, and
@@ -75,16 +73,13 @@ class Autoplayer : public AutoplayView {
     int rubFrame_ = 0;
     double lastTap_ = -1e9;
     double startAt_ = -1;
-<<<<<<< HEAD
     // Buttons of a new step are pressed once a player has read its notice.
     Ref<Step> readStep_;
     double readUntil_ = 0;
-=======
     bool unhurried_ = false;
     const Step* lastStep_ = nullptr;
     const void* looking_ = nullptr;  // the step or target last looked at
     double lookedAt_ = 0;
->>>>>>> 3eb9a24 (Autoplayer: an unhurried pace (reads each notice, looks for each target, carries slowly), calibrated on level 0 against the scripted unhurried player; the harder FOOT levels give it at most two stars)
 };
 
 }  // namespace sw
