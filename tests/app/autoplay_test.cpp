@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Dermotology, AutoplayLevelTest,
                          LevelName);
 
 struct PaceCase {
-    int level;
+    AutoplayLevel level;
     int stars;  // the most an unhurried player earns there
 };
 
@@ -75,18 +75,20 @@ TEST_P(UnhurriedPlayerTest, CompletesWithoutTheThirdStar) {
     engine.renderEnabled = false;
     AutoplayResult r;
     std::string error;
-    ASSERT_TRUE(PlayLevel(engine, {0, GetParam().level}, r, error, {}, 0, true)) << error;
+    ASSERT_TRUE(PlayLevel(engine, GetParam().level, r, error, {}, 0, true)) << error;
     EXPECT_TRUE(r.completed);
     EXPECT_GE(r.stars, 1);
     EXPECT_LE(r.stars, GetParam().stars);
 }
 
 INSTANTIATE_TEST_SUITE_P(Foot, UnhurriedPlayerTest,
-                         ::testing::Values(PaceCase{0, 2}, PaceCase{3, 2}, PaceCase{4, 2},
-                                           PaceCase{5, 2}, PaceCase{6, 2}, PaceCase{7, 2},
-                                           PaceCase{8, 2}),
+                         ::testing::Values(PaceCase{{0, 0}, 2}, PaceCase{{0, 3}, 2},
+                                           PaceCase{{0, 4}, 2}, PaceCase{{0, 5}, 2},
+                                           PaceCase{{0, 6}, 2}, PaceCase{{0, 7}, 2},
+                                           PaceCase{{0, 8}, 2}),
                          [](const ::testing::TestParamInfo<PaceCase>& i) {
-                             return "Level" + std::to_string(i.param.level);
+                             return "Mode" + std::to_string(i.param.level.mode) + "Level" +
+                                    std::to_string(i.param.level.level);
                          });
 
 TEST(AutoplayMovesTest, EachKindFindsItsOwnMove) {
