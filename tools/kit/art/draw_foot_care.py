@@ -278,20 +278,48 @@ def foot_powder():
     return a
 
 
-def foot_sock():
+# the sock colours a player chooses from: (light, base, dark) of the knit, and of the cuff
+SOCKS = {
+    "blue": (("#e4f4fd", "#b9e2f6", "#8cc8e6"), "blue"),
+    "pink": (("#ffe4ee", "#ffc4d8", "#f29ab8"), "pink"),
+    "green": (("#e8f8df", "#c6ecb4", "#98d07e"), "green"),
+    "yellow": (("#fff6d6", "#ffe9a3", "#f2cf62"), "orange"),
+}
+
+
+def foot_wet():
+    """Water left on the toes after a rinse: drops and a wet sheen."""
+    a = foot_art()
+    a.ellipse(330, 250, 190, 70, fill=c("sky", L), stroke=None, opacity=0.45)
+    rnd = random.Random(21)
+    for _ in range(14):
+        x, y, r = rnd.uniform(170, 500), rnd.uniform(190, 320), rnd.uniform(6, 12)
+        a.circle(x, y, r, fill=c("sky"), stroke=c("blue", D), sw=2, opacity=0.9)
+        a.circle(x - r * 0.35, y - r * 0.35, r * 0.3, fill="#ffffff", stroke=None)
+    return a
+
+
+def foot_sock(colour="blue"):
+    knit, cuff = SOCKS[colour]
+
+    def draw():
+        return sock(knit, cuff)
+    return draw
+
+
+def sock(knit, cuff):
     """A clean sock pulled over the foot, toes and all: a rounded toe cap, a seam across the
     toes and a ribbed cuff."""
     from .draw_patient import body_pts
     a = foot_art()
-    knit = ("#e4f4fd", "#b9e2f6", "#8cc8e6")
     a.shaded(ellipse_pts(334, 214, 214, 124, 8), knit, shade=10, hi=False)
     a.shaded(body_pts(), knit, shade=20, hi=False)
     a.ellipse(334, 214, 200, 110, fill=knit[1], stroke=None, deg=8)
     a.line_pts(arc_pts(334, 214, 214, 124, 180, 360, 40), stroke=OUTLINE, sw=FOOT_SW)
     a.line_pts(arc_pts(334, 330, 200, 60, 195, 345, 30), stroke=knit[2], sw=6)
-    a.blob_rect(166, 760, 290, 130, 20, "blue", hi=False)
+    a.blob_rect(166, 760, 290, 130, 20, cuff, hi=False)
     for x in range(186, 446, 22):
-        a.line(x, 772, x, 878, stroke=c("blue", D), sw=4)
+        a.line(x, 772, x, 878, stroke=c(cuff, D), sw=4)
     return a
 
 
@@ -543,12 +571,14 @@ CONDITIONS = {
     "foot_plaster_blister": foot_plaster("blister"), "foot_plaster_wart": foot_plaster("wart"),
     "foot_wart": foot_wart, "foot_wart_frost": foot_wart_frost, "foot_wart_scar": foot_wart_scar,
     "foot_fungus_red": foot_fungus_red, "foot_fungus_flakes": foot_fungus_flakes,
-    "foot_powder": foot_powder, "foot_sock": foot_sock,
+    "foot_powder": foot_powder, "foot_wet": foot_wet,
     "foot_heel_dry": foot_heel_dry, "foot_balm": foot_balm, "foot_heel_wrap": foot_heel_wrap,
     "foot_bunion": foot_bunion, "foot_bunion_red": foot_bunion_red, "foot_splint": foot_splint,
     "foot_strapping": foot_strapping,
     "foot_ankle_swelling": foot_ankle_swelling, "foot_graze": foot_graze, "foot_wrap": foot_wrap,
 }
+for _colour in SOCKS:
+    CONDITIONS["foot_sock_" + _colour] = foot_sock(_colour)
 for _i in range(len(CRACKS)):
     CONDITIONS["foot_crack_%d" % (_i + 1)] = foot_crack(_i)
 

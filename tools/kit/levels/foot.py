@@ -4,7 +4,8 @@ The foot lies in the middle, the patient's framed face sits under the notice bar
 tray slides up from below the screen. Foot overlays share the foot's canvas, so a spot at
 picture pixel (px, py) lies at at(px, py)."""
 
-from ..art.draw_foot_care import CRACKS, SPOTS, STRAPS
+from ..art.draw_foot_care import CRACKS, SOCKS, SPOTS, STRAPS
+from .. import choice_ui
 from ..bodies import FOOT
 from ..level import (ANGRY, AUTO, BOTH, CLICK, CLICK_IN, CONFUSE, DOWN, DRAG, FADE_IN,
                      FADE_OUT, INJECT, LEFT, MCLICK, NORMAL, POP, RIGHT, SCRUB, SMILE, SNIP,
@@ -550,18 +551,21 @@ def level_04():
 
 
 def level_05():
-    lv = Level(FOOT, "Level_05", "Itchy athlete's foot between the toes. Wash it, kill the germs, "
-               "treat the skin and keep it dry.",
-               ["Rinse the toes", "Kill the germs", "Apply antifungal cream", "Dust with powder",
-                "Put on a clean sock"], 61, 100, 60, head=6)
+    lv = Level(FOOT, "Level_05", "Itchy athlete's foot between the toes. Wash it, dry it, kill the "
+               "germs, treat the skin and keep it dry.",
+               ["Rinse the toes", "Dry the toes", "Kill the germs", "Apply antifungal cream",
+                "Dust with powder", "Put on a clean sock"], 72, 100, 60, head=6)
     f = spot("fungus")
     red = lv.overlay("Redness", "foot_fungus_red", 1)
     flakes = lv.overlay("Flakes", "foot_fungus_flakes", 2)
+    wet = lv.overlay("Wet", "foot_wet", 3, active=False)
     cream = lv.overlay("Cream", "foot_ointment", 6, offset=moved(lv, (300, 560), f),
                        color=[0.85, 1.0, 0.85, 0.0])
-    sock = lv.overlay("Sock", "foot_sock", 8, alpha=0.0)
+    # The chosen sock shows here; nothing until the player picks one.
+    sock = lv.part.child("Sock", pos=(0, 0))
+    sock_id = sock.add("SpriteRenderer", sprite="", sortingLayer="Body", sortingOrder=8)
 
-    # 1. Rinse: the water washes the flakes off.
+    # 1. Rinse: the water washes the flakes off and leaves the toes wet.
     s = lv.tray_step("Step_Rinse", "water_bottle", _input=AUTO, isNoticetask=True,
                      TaskNotice="Drag the water onto the toes")
     t, _ = lv.tool(s, "water_bottle", scale=0.9)
@@ -572,11 +576,15 @@ def level_05():
     lv.emitter(pouring, "Drops", tip_offset("water_bottle"), 150, "drops")
     lv.sub(s, "Wash", "SpriteFade", OperationObject=flakes[1], fadeSpeed=4, fade=FADE_OUT,
            inputType=AUTO, CanActivateObjectOnStart=True, ObjectToActivate_OnStart=[pouring.id],
+           CanActivateObjectOnComplete=True, ObjectToActivate=[wet[0].id],
            CanDisableObjectOnComplete=True, ObjectToDisable_onComplete=[pouring.id],
            playSFX=True, clipIndex=WATER, duration=2.0)
     lv.hold_tool(s, t, mark)
     hand(s.step_fields, TOOL_HOME, f)
 
+    rub_step(lv, "Step_Dry", "towel", f, (2.4, 1.4), RIGHT,
+             "Drag the towel onto the toes and rub to the right", [(wet[1], FADE_OUT)],
+             scale=0.8)
     germ_step(lv, "Step_Germs", "antifungal_spray",
               [near(f, -0.8, 0.2), near(f, 0.35, 0.35), near(f, 1.2, -0.1)],
               "Touch a germ with the spray, then tap the germ")
@@ -584,7 +592,7 @@ def level_05():
              "Drag the cream onto the toes and rub it in",
              [(cream[1], FADE_IN), (red[1], FADE_OUT)], face=NORMAL)
 
-    # 4. Powder: a puff appears at each ring the shaker touches.
+    # 5. Powder: a puff appears at each ring the shaker touches.
     s = lv.tray_step("Step_Powder", "powder_bottle", _input=AUTO, isNoticetask=True,
                      TaskNotice="Touch each ring with the powder")
     t, _ = lv.tool(s, "powder_bottle", scale=0.85)
@@ -607,8 +615,14 @@ def level_05():
     s.step_fields.update(Placeholder=t.id, ObjToDisable=t.id)
     hand(s.step_fields, TOOL_HOME, spots[0])
 
-    tap_step(lv, "Step_Sock", "towel", "Tap the foot to put on a clean sock", sock[1],
-             at(320, 520))
+    # 6. A clean sock: browse the colours, try one on, confirm with the tick.
+    s = lv.step("Step_Sock", "towel", _input=AUTO, isNoticetask=True,
+                TaskNotice="Use the arrows to look at the socks, tap one, then tap the tick",
+                isExpressionChange=True, faceExpression=SMILE)
+    choice_ui.chooser(lv, s, "Socks", ["Patient/foot_sock_%s.svg" % c for c in SOCKS], sock_id,
+                      playSFX=True, clipIndex=WHOOSH, duration=0.4)
+    forward = (4.9, -7.2, 0)
+    hand(s.step_fields, forward, forward, pulse=True)
     return lv
 
 
