@@ -383,11 +383,20 @@ def foot_bunion_red():
     return a
 
 
-def foot_splint():
+SPLINTS = {"blue": ("blue", "sky"), "purple": ("purple", "mint"), "teal": ("teal", "mint")}
+
+
+def foot_splint(colour="blue"):
+    def draw():
+        return splint(*SPLINTS[colour])
+    return draw
+
+
+def splint(shell, pad):
     """A toe splint along the big toe's inner side, strapped on."""
     a = foot_art()
-    a.shaded(rrect_pts(112, 120, 46, 270, 20), "blue", shade=6)
-    a.rect(122, 134, 26, 240, 10, fill=c("sky"), stroke=None)
+    a.shaded(rrect_pts(112, 120, 46, 270, 20), shell, shade=6)
+    a.rect(122, 134, 26, 240, 10, fill=c(pad), stroke=None)
     for y in (170, 300):
         a.shaded(rrect_pts(104, y, 150, 34, 12), "white", shade=4, hi=False)
     return a
@@ -573,10 +582,12 @@ CONDITIONS = {
     "foot_fungus_red": foot_fungus_red, "foot_fungus_flakes": foot_fungus_flakes,
     "foot_powder": foot_powder, "foot_wet": foot_wet,
     "foot_heel_dry": foot_heel_dry, "foot_balm": foot_balm, "foot_heel_wrap": foot_heel_wrap,
-    "foot_bunion": foot_bunion, "foot_bunion_red": foot_bunion_red, "foot_splint": foot_splint,
+    "foot_bunion": foot_bunion, "foot_bunion_red": foot_bunion_red,
     "foot_strapping": foot_strapping,
     "foot_ankle_swelling": foot_ankle_swelling, "foot_graze": foot_graze, "foot_wrap": foot_wrap,
 }
+for _colour in SPLINTS:
+    CONDITIONS["foot_splint_" + _colour] = foot_splint(_colour)
 for _colour in SOCKS:
     CONDITIONS["foot_sock_" + _colour] = foot_sock(_colour)
 for _i in range(len(CRACKS)):

@@ -4,7 +4,7 @@ The foot lies in the middle, the patient's framed face sits under the notice bar
 tray slides up from below the screen. Foot overlays share the foot's canvas, so a spot at
 picture pixel (px, py) lies at at(px, py)."""
 
-from ..art.draw_foot_care import CRACKS, SOCKS, SPOTS, STRAPS
+from ..art.draw_foot_care import CRACKS, SOCKS, SPLINTS, SPOTS, STRAPS
 from .. import choice_ui
 from ..bodies import FOOT
 from ..level import (ANGRY, AUTO, BOTH, CLICK, CLICK_IN, CONFUSE, DOWN, DRAG, FADE_IN,
@@ -677,7 +677,7 @@ def level_07():
     lv.overlay("Bunion", "foot_bunion", 2)
     red = lv.overlay("Redness", "foot_bunion_red", 3)
     old = lv.overlay("OldTape", "foot_strapping", 4, color=[0.9, 0.86, 0.74, 1])
-    splint = lv.overlay("Splint", "foot_splint", 6, alpha=0.0)
+    splints = [lv.overlay("Splint_" + c, "foot_splint_" + c, 6, active=False)[0] for c in SPLINTS]
     strap = lv.overlay("Strapping", "foot_strapping", 7, alpha=0.0)
 
     drop_step(lv, "Step_Peel", "Drag each strip of old tape into the dish",
@@ -716,14 +716,20 @@ def level_07():
     lv.sub(s, "Fit", "TransformChange", OperationObject=spacer.id, Speed=5,
            Transforms=[{"position": [gap[0], gap[1]], "rotation": [0, 0, -10],
                         "scale": [0.45, 0.45]}],
-           isPositionChange=True, isRotationChange=True, inputType=AUTO, playSFX=True,
-           clipIndex=WHOOSH, duration=0.4, CanActivateObjectOnStart=True,
+           isPositionChange=True, isRotationChange=True, inputType=AUTO, TimeToComplete=1.2,
+           playSFX=True, clipIndex=WHOOSH, duration=0.4, CanActivateObjectOnStart=True,
            ObjectToActivate_OnStart=[spacer.id])
     hand(s.step_fields, gap, gap, pulse=True)
 
-    rub_step(lv, "Step_Splint", "tape_roll", at(135, 260), (1.4, 3.0), DOWN,
-             "Drag the tape onto the big toe and draw it down", [(splint[1], FADE_IN)],
-             face=NORMAL, scale=0.7)
+    # 5. The splint: any of the three fits; the one tapped goes on the toe.
+    s = lv.step("Step_Splint", "tape_roll", _input=AUTO, isNoticetask=True,
+                TaskNotice="Tap a splint to put it on the big toe", isExpressionChange=True,
+                faceExpression=NORMAL)
+    choice_ui.panel(lv, s, "Splints", [o.id for o in splints],
+                    [(c.capitalize(), "Patient/foot_splint_%s.svg" % c) for c in SPLINTS],
+                    playSFX=True, clipIndex=CLICK, duration=0.3)
+    first = (-2.9, -7.0, 0)
+    hand(s.step_fields, first, first, pulse=True)
     rub_step(lv, "Step_Strap", "tape_roll", at(240, 280), (3.0, 2.0), RIGHT,
              "Drag the tape onto the foot, then draw it right", [(strap[1], FADE_IN)],
              face=SMILE, scale=0.7)
