@@ -74,7 +74,7 @@ TEST_P(ScissorDropTest, DroppedPieceSettlesOnItsPointAndCountsOnce) {
     auto* counter = MakeCounter(1);
     DragInput* piece = MakePiece({-2, 0, 0});
     piece->toolSpriteOn = keepPicture;
-    Object* zone = MakeZone({2, 0, 0});
+    MakeZone({2, 0, 0});
     stepObj_->setActive(true);
     counter->object()->setActive(true);
     Frames(1);
@@ -109,7 +109,6 @@ TEST_P(ScissorDropTest, DroppedPieceSettlesOnItsPointAndCountsOnce) {
     EXPECT_EQ(counter->taskCompleted, 1);
     EXPECT_TRUE(counter->substepCompleted);
     EXPECT_EQ(step_->substepcompleted, 1);
-    (void)zone;
 }
 
 INSTANTIATE_TEST_SUITE_P(Picture, ScissorDropTest, ::testing::Values(false, true),
