@@ -279,6 +279,7 @@ void Engine::destroyComponentNow(Component* c) {
     if (c->awake_) c->OnDestroy();
     auto& list = o->components_;
     list.erase(std::remove(list.begin(), list.end(), c), list.end());
+    if (tweens_) tweens_->targetGone(c);
     c->lifetime_.end();
     delete c;
 }
@@ -320,8 +321,10 @@ void Engine::freeTree(Object* o) {
             removeFromUpdate(b);
             b->StopAllRoutines();
         }
+        if (tweens_) tweens_->targetGone(c);
         c->lifetime_.end();
     }
+    if (tweens_) tweens_->targetGone(o);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ObjectDestroyed(o);
     o->lifetime_.end();
     delete o;
