@@ -309,6 +309,7 @@ void TweenSystem::kill(uint64_t id) {
     unlinkTarget(slot);
     d->alive = false;
     d->gen++;
+    anyEnded_ = true;
     d->hasStep = false;
     cd.complete = nullptr;
     cd.step = nullptr;
@@ -568,9 +569,12 @@ void TweenSystem::update() {
         if (!d || d->inSequence || d->fresh) continue;
         advance(id, d->unscaled ? c.unscaledDeltaTime : c.deltaTime);
     }
-    order_.erase(std::remove_if(order_.begin(), order_.end(),
-                                [this](uint64_t id) { return find(id) == nullptr; }),
-                 order_.end());
+    // A pass over every tween only in a frame where some tween ended.
+    if (anyEnded_)
+        order_.erase(std::remove_if(order_.begin(), order_.end(),
+                                    [this](uint64_t id) { return find(id) == nullptr; }),
+                     order_.end());
+    anyEnded_ = false;
     if (anyFresh_)
         for (auto& d : pool_) d.fresh = false;
     anyFresh_ = false;

@@ -210,6 +210,7 @@ class TweenSystem {
     Engine& engine_;
     bool updating_ = false;
     bool anyFresh_ = false;  // some tween was made during this tween phase
+    bool anyEnded_ = false;  // some tween was killed or finished since the last pass
     std::vector<Data> pool_;
     std::vector<Cold> cold_;
     std::vector<uint32_t> free_;
