@@ -1,35 +1,14 @@
 // Frame costs of the engine core. Each case also reports heap allocations per frame
-// ("allocs/frame"), which should be 0 in steady state.
+// ("allocs/frame", over the whole malloc family), which should be 0 in steady state.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <memory>
 
 #include "platform/core/engine.h"
 #include "platform/core/fields.h"
 #include "platform/time/time.h"
 #include "platform/time/tween.h"
-
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-// Counting replacement of the global allocator; g++ cannot see that new and delete below
-// are a matched malloc/free pair once inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/alloc_counter.h"
 
 namespace sw {
 
@@ -55,14 +34,14 @@ namespace {
 
 void Measure(benchmark::State& state, Engine& e) {
     for (int i = 0; i < 3; ++i) e.step();  // reach steady state
-    long before = g_allocs.load();
+    test::AllocScope allocs;
     int64_t frames = 0;
     for (auto _ : state) {
         e.step();
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames ? frames : 1);
+        static_cast<double>(allocs.made()) / static_cast<double>(frames ? frames : 1);
 }
 
 void MakeSpinners(int n) {
@@ -124,17 +103,63 @@ void BM_ToggleSubtree1k(benchmark::State& state) {
         mid->addComponent<Spinner>();
     }
     e.step();
-    long before = g_allocs.load();
+    test::AllocScope allocs;
     int64_t n = 0;
     for (auto _ : state) {
         root->setActive(false);
         root->setActive(true);
         ++n;
     }
-    state.counters["allocs/toggle"] =
-        static_cast<double>(g_allocs.load() - before) / static_cast<double>(n);
+    state.counters["allocs/toggle"] = static_cast<double>(allocs.made()) / static_cast<double>(n);
 }
 BENCHMARK(BM_ToggleSubtree1k)->Unit(benchmark::kMicrosecond);
+
+// A script that moves its object a little every frame.
+class Mover : public Behaviour {
+    SW_COMPONENT(Mover)
+
+  public:
+    static void Describe(ClassBuilder<Mover>& c) { c.base<Behaviour>(); }
+    void Update() override { object()->localPosition.x += 0.5f * Time::deltaTime(); }
+};
+SW_REGISTER(Mover)
+
+// The engine workload of a game: per object, a scripted position mover and one long position
+// tween, at 1k, 10k and 100k pairs. The cost per frame should grow linearly.
+void BM_MoversAndTweens(benchmark::State& state) {
+    Engine e;
+    e.renderEnabled = false;
+    const auto n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) {
+        Object* o = Object::Create("pair");
+        o->addComponent<Mover>();
+        Tweens::MoveLocal(o, {0, 5, 0}, 1e6f);
+    }
+    Measure(state, e);
+    state.counters["ns/pair"] =
+        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MoversAndTweens)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Tearing a world of 100k objects down (each with a behaviour and a tween), as leaving a
+// scene or closing the game does.
+void BM_Teardown100k(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto e = std::make_unique<Engine>();
+        e->renderEnabled = false;
+        for (int i = 0; i < 100000; ++i) {
+            Object* o = Object::Create("pair");
+            o->addComponent<Mover>();
+            Tweens::MoveLocal(o, {0, 5, 0}, 1e6f);
+        }
+        e->step();
+        state.ResumeTiming();
+        e.reset();
+    }
+}
+BENCHMARK(BM_Teardown100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace sw

@@ -4,10 +4,21 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
+#include "platform/core/fields.h"
 #include "platform/time/tween.h"
 #include "probe.h"
 
 namespace sw::test {
+
+// A probe class of its own that adds nothing: its late update is the probe's.
+class QuietProbe : public Probe {
+    SW_COMPONENT(QuietProbe)
+
+  public:
+    static void Describe(ClassBuilder<QuietProbe>& c) { c.base<Probe>(); }
+};
+SW_REGISTER(QuietProbe)
+
 namespace {
 
 using Entries = std::vector<std::string>;
@@ -34,6 +45,25 @@ TEST_F(EngineTest, HandlersRunInFrameOrder) {
     engine.step();
     EXPECT_EQ(Journal(),
               (Entries{"A.Start", "A.Update", "A.Ping", "A.Frame0", "tween", "A.LateUpdate"}));
+}
+
+TEST_F(EngineTest, LateUpdateReachesEveryClassThatHasOneAndOnlyThose) {
+    // Inherited from a registered base, it still runs, in the order of the updates.
+    Object::Create("Q")->addComponent<QuietProbe>();
+    Probe* p = Make("P");
+    engine.step();
+    Journal().clear();
+    engine.step();
+    EXPECT_EQ(Journal(), (Entries{"Q.Update", "P.Update", "Q.LateUpdate", "P.LateUpdate"}));
+    EXPECT_TRUE(QuietProbe::StaticClass().lateUpdate);
+    EXPECT_FALSE(Behaviour::StaticClass().lateUpdate);
+    // Disabled, a behaviour leaves both calls; enabled again, it rejoins both at the end.
+    p->setEnabled(false);
+    p->setEnabled(true);
+    engine.step();
+    Journal().clear();
+    engine.step();
+    EXPECT_EQ(Journal(), (Entries{"Q.Update", "P.Update", "Q.LateUpdate", "P.LateUpdate"}));
 }
 
 TEST_F(EngineTest, StartRunsOnceBeforeTheFirstUpdateOfTheNextFrame) {

@@ -72,6 +72,7 @@ class Behaviour : public Component {
     bool started_ = false;
     bool startQueued_ = false;
     int32_t updateSlot_ = -1;
+    int32_t lateSlot_ = -1;
     std::vector<RoutineState*> routines_;
 };
 

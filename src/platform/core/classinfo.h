@@ -66,6 +66,7 @@ struct ClassInfo {
     const ClassInfo* base = nullptr;
     Component* (*create)() = nullptr;  // null for abstract classes
     bool (*isA)(const Component*) = nullptr;
+    bool lateUpdate = false;        // a behaviour class that overrides LateUpdate
     std::vector<FieldDesc> fields;  // own fields only; see AllFields
     std::vector<OpDesc> ops;
 

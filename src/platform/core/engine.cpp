@@ -180,6 +180,11 @@ void Engine::addToUpdate(Behaviour* b) {
     if (b->updateSlot_ >= 0) return;
     b->updateSlot_ = static_cast<int32_t>(updateList_.size());
     updateList_.push_back(b);
+    // Only classes with a late update of their own get that call.
+    if (b->classInfo().lateUpdate) {
+        b->lateSlot_ = static_cast<int32_t>(lateList_.size());
+        lateList_.push_back(b);
+    }
 }
 
 void Engine::removeFromUpdate(Behaviour* b) {
@@ -187,30 +192,43 @@ void Engine::removeFromUpdate(Behaviour* b) {
     updateList_[static_cast<size_t>(b->updateSlot_)] = nullptr;
     b->updateSlot_ = -1;
     ++updateHoles_;
+    if (b->lateSlot_ >= 0) {
+        lateList_[static_cast<size_t>(b->lateSlot_)] = nullptr;
+        b->lateSlot_ = -1;
+        ++lateHoles_;
+    }
 }
+
+namespace {
+// Drops the holes of a call list, keeping its order and each behaviour's slot in it.
+void Compact(std::vector<Behaviour*>& list, size_t& holes, int32_t Behaviour::*slot) {
+    if (holes == 0) return;
+    size_t w = 0;
+    for (size_t r = 0; r < list.size(); ++r) {
+        Behaviour* b = list[r];
+        if (!b) continue;
+        b->*slot = static_cast<int32_t>(w);
+        list[w++] = b;
+    }
+    list.resize(w);
+    holes = 0;
+}
+}  // namespace
 
 void Engine::runUpdates(bool late) {
     // Behaviours added during the pass wait for the next frame.
-    const size_t n = updateList_.size();
+    std::vector<Behaviour*>& list = late ? lateList_ : updateList_;
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = updateList_[i];
+        Behaviour* b = list[i];
         if (!b) continue;
         if (late)
             b->LateUpdate();
         else
             b->Update();
     }
-    if (updateHoles_ > 0) {
-        size_t w = 0;
-        for (size_t r = 0; r < updateList_.size(); ++r) {
-            Behaviour* b = updateList_[r];
-            if (!b) continue;
-            b->updateSlot_ = static_cast<int32_t>(w);
-            updateList_[w++] = b;
-        }
-        updateList_.resize(w);
-        updateHoles_ = 0;
-    }
+    Compact(updateList_, updateHoles_, &Behaviour::updateSlot_);
+    Compact(lateList_, lateHoles_, &Behaviour::lateSlot_);
 }
 
 void Engine::broadcast(void (*fn)(Behaviour*, bool), bool arg) {
@@ -279,6 +297,7 @@ void Engine::destroyComponentNow(Component* c) {
     if (c->awake_) c->OnDestroy();
     auto& list = o->components_;
     list.erase(std::remove(list.begin(), list.end(), c), list.end());
+    if (tweens_) tweens_->targetGone(c);
     c->lifetime_.end();
     delete c;
 }
@@ -320,8 +339,10 @@ void Engine::freeTree(Object* o) {
             removeFromUpdate(b);
             b->StopAllRoutines();
         }
+        if (tweens_) tweens_->targetGone(c);
         c->lifetime_.end();
     }
+    if (tweens_) tweens_->targetGone(o);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ObjectDestroyed(o);
     o->lifetime_.end();
     delete o;

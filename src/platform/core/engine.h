@@ -158,6 +158,9 @@ class Engine {
     std::vector<Object*> roots_;
     std::vector<Behaviour*> updateList_;
     size_t updateHoles_ = 0;
+    // The running behaviours whose class has a late update, in the update list's order.
+    std::vector<Behaviour*> lateList_;
+    size_t lateHoles_ = 0;
     std::vector<Ref<Behaviour>> startQueue_;
     std::vector<InvokeEntry> invokes_;  // min-heap on (due, seq)
     uint64_t invokeSeq_ = 0;

@@ -384,6 +384,9 @@ const ClassInfo& BuildClass(const char* name) {
     if constexpr (!std::is_abstract_v<T>)
         info.create = [] { return static_cast<Component*>(new T); };
     info.isA = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    // Named through T, the handler is Behaviour's own unless T or a base between overrides it.
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+        info.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
     ClassBuilder<T> b(info);
     T::Describe(b);
     ClassRegistry::add(&info);

@@ -67,8 +67,10 @@ Component* Object::getComponent(const ClassInfo& info) const {
 
 void Object::detach() {
     auto& list = parent_ ? parent_->children_ : engine_->roots_;
-    auto it = std::find(list.begin(), list.end(), this);
-    if (it != list.end()) list.erase(it);
+    // From the back: the newest object, and every one of a tree torn down from its end,
+    // leaves at once instead of after a walk past all its siblings.
+    auto it = std::find(list.rbegin(), list.rend(), this);
+    if (it != list.rend()) list.erase(std::next(it).base());
     parent_ = nullptr;
 }
 

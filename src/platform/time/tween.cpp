@@ -101,11 +101,14 @@ Tween& Tween::setRelative(bool r) {
     return *this;
 }
 Tween& Tween::onComplete(std::function<void()> fn) {
-    if (auto* d = sys_ ? sys_->find(id_) : nullptr) d->complete = std::move(fn);
+    if (auto* d = sys_ ? sys_->find(id_) : nullptr) sys_->cold(d).complete = std::move(fn);
     return *this;
 }
 Tween& Tween::onUpdate(std::function<void(float)> fn) {
-    if (auto* d = sys_ ? sys_->find(id_) : nullptr) d->step = std::move(fn);
+    if (auto* d = sys_ ? sys_->find(id_) : nullptr) {
+        d->hasStep = static_cast<bool>(fn);
+        sys_->cold(d).step = std::move(fn);
+    }
     return *this;
 }
 void Tween::kill() {
@@ -121,8 +124,9 @@ Sequence& Sequence::append(Tween t) {
     if (!s || !c || c->inSequence) return *this;
     c->inSequence = true;
     float len = c->delay + c->duration * static_cast<float>(c->loops < 0 ? 1 : c->loops);
-    s->items.push_back({TweenSystem::Item::Play, t.id_, s->seqLength, len, 0, {}, false});
-    s->seqLength += len;
+    auto& sc = sys_->cold(s);
+    sc.items.push_back({TweenSystem::Item::Play, t.id_, sc.seqLength, len, 0, {}, false});
+    sc.seqLength += len;
     return *this;
 }
 Sequence& Sequence::join(Tween t) {
@@ -130,23 +134,27 @@ Sequence& Sequence::join(Tween t) {
     auto* c = t.sys_ ? t.sys_->find(t.id_) : nullptr;
     if (!s || !c || c->inSequence) return *this;
     c->inSequence = true;
-    float start = s->items.empty() ? 0 : s->items.back().start;
+    auto& sc = sys_->cold(s);
+    float start = sc.items.empty() ? 0 : sc.items.back().start;
     float len = c->delay + c->duration * static_cast<float>(c->loops < 0 ? 1 : c->loops);
-    s->items.push_back({TweenSystem::Item::Play, t.id_, start, len, 0, {}, false});
-    s->seqLength = std::max(s->seqLength, start + len);
+    sc.items.push_back({TweenSystem::Item::Play, t.id_, start, len, 0, {}, false});
+    sc.seqLength = std::max(sc.seqLength, start + len);
     return *this;
 }
 Sequence& Sequence::appendInterval(float seconds) {
     if (auto* s = sys_ ? sys_->find(id_) : nullptr) {
-        s->items.push_back({TweenSystem::Item::Interval, 0, s->seqLength, seconds, 0, {}, false});
-        s->seqLength += seconds;
+        auto& sc = sys_->cold(s);
+        sc.items.push_back({TweenSystem::Item::Interval, 0, sc.seqLength, seconds, 0, {}, false});
+        sc.seqLength += seconds;
     }
     return *this;
 }
 Sequence& Sequence::appendCallback(std::function<void()> fn) {
-    if (auto* s = sys_ ? sys_->find(id_) : nullptr)
-        s->items.push_back(
-            {TweenSystem::Item::Callback, 0, s->seqLength, 0, 0, std::move(fn), false});
+    if (auto* s = sys_ ? sys_->find(id_) : nullptr) {
+        auto& sc = sys_->cold(s);
+        sc.items.push_back(
+            {TweenSystem::Item::Callback, 0, sc.seqLength, 0, 0, std::move(fn), false});
+    }
     return *this;
 }
 Sequence& Sequence::onComplete(std::function<void()> fn) {
@@ -214,8 +222,8 @@ Tween Tweens::Float(Component* owner, std::function<float()> get, std::function<
                     float to, float d) {
     Tween t = Make(TweenSystem::Kind::Float, nullptr, owner, {to, 0, 0}, d);
     if (auto* x = Sys().find(t.id())) {
-        x->get = std::move(get);
-        x->set = std::move(set);
+        Sys().cold(x).get = std::move(get);
+        Sys().cold(x).set = std::move(set);
     }
     return t;
 }
@@ -224,7 +232,8 @@ Tween Tweens::Value(Object* owner, float from, float to, float d,
     Tween t = Make(TweenSystem::Kind::Value, owner, nullptr, {to, 0, 0}, d);
     if (auto* x = Sys().find(t.id())) {
         x->from[0] = from;
-        x->step = std::move(onStep);
+        x->hasStep = static_cast<bool>(onStep);
+        Sys().cold(x).step = std::move(onStep);
     }
     return t;
 }
@@ -254,6 +263,7 @@ uint64_t TweenSystem::create(Kind k, Object* o, Component* c, const float* to, f
     } else {
         slot = pool_.size();
         pool_.emplace_back();
+        cold_.emplace_back();
     }
     Data& d = pool_[slot];
     uint32_t gen = d.gen;
@@ -261,11 +271,14 @@ uint64_t TweenSystem::create(Kind k, Object* o, Component* c, const float* to, f
     d.gen = gen;
     d.alive = true;
     d.kind = k;
-    d.object = o;
-    d.component = c;
-    d.hasTarget = o || c;
-    if (o) d.watch = o->lifetime().watch();
-    if (c) d.watch = c->lifetime().watch();
+    d.target = o ? static_cast<void*>(o) : static_cast<void*>(c);
+    Cold& cd = cold_[slot];
+    cd = Cold{};
+    if (d.target) {
+        uint32_t& head = byTarget_[d.target];
+        cd.nextSameTarget = head;
+        head = static_cast<uint32_t>(slot + 1);
+    }
     d.duration = duration < 0 ? 0 : duration;
     d.fresh = updating_;
     anyFresh_ = anyFresh_ || updating_;
@@ -274,6 +287,8 @@ uint64_t TweenSystem::create(Kind k, Object* o, Component* c, const float* to, f
     order_.push_back(id);
     return id;
 }
+
+static_assert(sizeof(TweenSystem::Data) <= 64, "a tween's per-frame part fits a cache line");
 
 TweenSystem::Data* TweenSystem::find(uint64_t id) {
     uint64_t slot = (id & 0xffffffffu);
@@ -286,31 +301,47 @@ TweenSystem::Data* TweenSystem::find(uint64_t id) {
 void TweenSystem::kill(uint64_t id) {
     Data* d = find(id);
     if (!d) return;
-    std::vector<uint64_t> children;
-    for (auto& it : d->items)
-        if (it.type == Item::Play) children.push_back(it.child);
     size_t slot = (id & 0xffffffffu) - 1;
+    Cold& cd = cold_[slot];
+    std::vector<uint64_t> children;
+    for (auto& it : cd.items)
+        if (it.type == Item::Play) children.push_back(it.child);
+    unlinkTarget(slot);
     d->alive = false;
     d->gen++;
-    d->complete = nullptr;
-    d->step = nullptr;
-    d->get = nullptr;
-    d->set = nullptr;
-    d->items.clear();
+    anyEnded_ = true;
+    d->hasStep = false;
+    cd.complete = nullptr;
+    cd.step = nullptr;
+    cd.get = nullptr;
+    cd.set = nullptr;
+    cd.items.clear();
     free_.push_back(static_cast<uint32_t>(slot));
     for (uint64_t c : children) kill(c);
 }
 
+void TweenSystem::unlinkTarget(size_t slot) {
+    Data& d = pool_[slot];
+    if (!d.target) return;
+    auto it = byTarget_.find(d.target);
+    if (it == byTarget_.end()) return;
+    const auto me = static_cast<uint32_t>(slot + 1);
+    uint32_t* link = &it->second;
+    while (*link && *link != me) link = &cold_[*link - 1].nextSameTarget;
+    if (*link) *link = cold_[slot].nextSameTarget;
+    if (it->second == 0) byTarget_.erase(it);
+    cold_[slot].nextSameTarget = 0;
+}
+
 int TweenSystem::killTarget(const void* target) {
     int n = 0;
-    for (size_t i = 0; i < pool_.size(); ++i) {
-        Data& d = pool_[i];
-        if (d.alive && (d.object == target || d.component == target)) {
-            kill(MakeId(i, d.gen));
-            ++n;
-        }
+    for (;;) {
+        auto it = byTarget_.find(target);
+        if (it == byTarget_.end()) return n;
+        const size_t slot = it->second - 1;
+        kill(MakeId(slot, pool_[slot].gen));
+        ++n;
     }
-    return n;
 }
 
 size_t TweenSystem::activeCount() const {
@@ -321,7 +352,7 @@ size_t TweenSystem::activeCount() const {
 }
 
 void TweenSystem::capture(Data& d) {
-    Object* o = d.object;
+    Object* o = d.object();
     switch (d.kind) {
         case Kind::MoveLocal:
             d.from[0] = o->localPosition.x, d.from[1] = o->localPosition.y,
@@ -352,10 +383,10 @@ void TweenSystem::capture(Data& d) {
             d.from[0] = o->localScale.y;
             break;
         case Kind::Fade:
-            d.from[0] = dynamic_cast<AlphaTarget*>(d.component)->alpha();
+            d.from[0] = dynamic_cast<AlphaTarget*>(d.component())->alpha();
             break;
         case Kind::Float:
-            d.from[0] = d.get ? d.get() : 0;
+            d.from[0] = cold(&d).get ? cold(&d).get() : 0;
             break;
         case Kind::Value:
         case Kind::Sequence:
@@ -369,7 +400,7 @@ void TweenSystem::apply(Data& d, float e) {
     float v[3];
     for (int i = 0; i < 3; ++i)
         v[i] = e == 1 ? d.to[i] : (e == 0 ? d.from[i] : d.from[i] + (d.to[i] - d.from[i]) * e);
-    Object* o = d.object;
+    Object* o = d.object();
     switch (d.kind) {
         case Kind::MoveLocal:
             o->localPosition = {v[0], v[1], v[2]};
@@ -396,10 +427,10 @@ void TweenSystem::apply(Data& d, float e) {
             o->localScale.y = v[0];
             break;
         case Kind::Fade:
-            dynamic_cast<AlphaTarget*>(d.component)->setAlpha(v[0]);
+            dynamic_cast<AlphaTarget*>(d.component())->setAlpha(v[0]);
             break;
         case Kind::Float:
-            if (d.set) d.set(v[0]);
+            if (cold(&d).set) cold(&d).set(v[0]);
             break;
         case Kind::Value:
         case Kind::Sequence:
@@ -411,18 +442,14 @@ void TweenSystem::apply(Data& d, float e) {
 // the function while it runs.
 void TweenSystem::callStep(uint64_t id, float value) {
     Data* d = find(id);
-    std::function<void(float)> fn = std::move(d->step);
+    std::function<void(float)> fn = std::move(cold(d).step);
     fn(value);
-    if ((d = find(id)) && !d->step) d->step = std::move(fn);
+    if ((d = find(id)) && !cold(d).step) cold(d).step = std::move(fn);
 }
 
 bool TweenSystem::advance(uint64_t id, float dt) {
     Data* d = find(id);
     if (!d) return false;
-    if (d->hasTarget && d->watch.expired()) {
-        kill(id);
-        return false;
-    }
     if (d->kind == Kind::Sequence) return advanceSequence(id, dt);
     if (d->delay > 0) {
         d->delay -= dt;
@@ -440,7 +467,7 @@ bool TweenSystem::advance(uint64_t id, float dt) {
             float t = d->elapsed / d->duration;
             float e = EaseValue(d->ease, d->backwards ? 1 - t : t);
             apply(*d, e);
-            if (d->step) {
+            if (d->hasStep) {
                 float value = d->kind == Kind::Value ? Lerp(d->from[0], d->to[0], e) : e;
                 callStep(id, value);
             }
@@ -456,7 +483,7 @@ bool TweenSystem::advance(uint64_t id, float dt) {
         // Land exactly on the end of the last play.
         float end = d->backwards ? 0.0f : 1.0f;
         apply(*d, end);
-        if (d->step) {
+        if (d->hasStep) {
             callStep(id, d->kind == Kind::Value ? (end == 1 ? d->to[0] : d->from[0]) : end);
             d = find(id);
             if (!d) return true;
@@ -465,7 +492,7 @@ bool TweenSystem::advance(uint64_t id, float dt) {
             d->elapsed = 0;
             return false;
         }
-        auto done = std::move(d->complete);
+        auto done = std::move(cold(d).complete);
         kill(id);
         if (done) done();
         return true;
@@ -482,12 +509,12 @@ bool TweenSystem::advanceSequence(uint64_t id, float dt) {
     }
     d->elapsed += dt;
     float elapsed = d->elapsed;
-    size_t n = d->items.size();
+    size_t n = cold(d).items.size();
     bool allDone = true;
     for (size_t i = 0; i < n; ++i) {
         d = find(id);
         if (!d) return false;
-        Item& it = d->items[i];
+        Item& it = cold(d).items[i];
         if (it.done) continue;
         float local = elapsed - it.start;
         if (local < 0) {
@@ -503,7 +530,7 @@ bool TweenSystem::advanceSequence(uint64_t id, float dt) {
                 d = find(id);
                 if (!d) return false;
                 if (finished || !find(child))
-                    d->items[i].done = true;
+                    cold(d).items[i].done = true;
                 else
                     allDone = false;
                 break;
@@ -524,8 +551,8 @@ bool TweenSystem::advanceSequence(uint64_t id, float dt) {
     }
     d = find(id);
     if (!d) return false;
-    if (!allDone || elapsed < d->seqLength - kEndTolerance) return false;
-    auto done = std::move(d->complete);
+    if (!allDone || elapsed < cold(d).seqLength - kEndTolerance) return false;
+    auto done = std::move(cold(d).complete);
     kill(id);
     if (done) done();
     return true;
@@ -542,9 +569,12 @@ void TweenSystem::update() {
         if (!d || d->inSequence || d->fresh) continue;
         advance(id, d->unscaled ? c.unscaledDeltaTime : c.deltaTime);
     }
-    order_.erase(std::remove_if(order_.begin(), order_.end(),
-                                [this](uint64_t id) { return find(id) == nullptr; }),
-                 order_.end());
+    // A pass over every tween only in a frame where some tween ended.
+    if (anyEnded_)
+        order_.erase(std::remove_if(order_.begin(), order_.end(),
+                                    [this](uint64_t id) { return find(id) == nullptr; }),
+                     order_.end());
+    anyEnded_ = false;
     if (anyFresh_)
         for (auto& d : pool_) d.fresh = false;
     anyFresh_ = false;

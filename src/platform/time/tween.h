@@ -1,6 +1,6 @@
 // Animated moves. A tween moves one value of one target to an end value over a duration, in
 // game time (or unscaled time when asked), then lands exactly on the end value and calls back
-// once. A tween dies, silently, with its target.
+// once. A tween dies, silently, with its target (the engine tells the tweens when one goes).
 //
 // Tweens step in the order they were made, so when two drive the same value the newer one
 // wins while both run; the older one takes over again if it outlives the newer. Kill the
@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -153,39 +154,49 @@ class TweenSystem {
         std::function<void()> fn;
         bool done;
     };
+    // What every frame reads and writes, in one cache line; the rest lives in Cold, by the
+    // same slot, and is touched only by tweens that use it.
     struct Data {
         uint32_t gen = 0;
-        bool alive = false;
-        bool started = false;
-        bool unscaled = false;
-        bool relative = false;
-        bool inSequence = false;
-        bool backwards = false;
-        bool fresh = false;  // created during the tween phase: first step next frame
         Kind kind = Kind::Value;
         Ease ease = Ease::Default;
         LoopType loopType = LoopType::Restart;
-        int loops = 1;
-        int loopsDone = 0;
+        bool alive : 1 = false;
+        bool started : 1 = false;
+        bool unscaled : 1 = false;
+        bool relative : 1 = false;
+        bool inSequence : 1 = false;
+        bool backwards : 1 = false;
+        bool fresh : 1 = false;    // created during the tween phase: first step next frame
+        bool hasStep : 1 = false;  // Cold::step is set
+        int32_t loops = 1;
+        int32_t loopsDone = 0;
         float delay = 0, duration = 0, elapsed = 0;
         float from[3] = {}, to[3] = {};
-        Object* object = nullptr;
-        Component* component = nullptr;
-        std::weak_ptr<char> watch;
-        bool hasTarget = false;
+        // The target: an object, or for Fade and Float a component.
+        void* target = nullptr;
+        Object* object() const { return static_cast<Object*>(target); }
+        Component* component() const { return static_cast<Component*>(target); }
+    };
+    struct Cold {
         std::function<void()> complete;
         std::function<void(float)> step;
         std::function<float()> get;
         std::function<void(float)> set;
         std::vector<Item> items;  // sequences only
         float seqLength = 0;
+        uint32_t nextSameTarget = 0;  // slot + 1 of the next tween of this target, 0: none
     };
 
     uint64_t create(Kind k, Object* o, Component* c, const float* to, float duration);
     Tween handle(uint64_t id) { return Tween(this, id); }
     Data* find(uint64_t id);
+    Cold& cold(const Data* d) { return cold_[static_cast<size_t>(d - pool_.data())]; }
     void kill(uint64_t id);
     int killTarget(const void* target);
+    // The engine's destroy hook: the tweens of an object or component that is going die with
+    // it, so no tween checks its target's life every frame.
+    void targetGone(const void* target) { killTarget(target); }
     // Advances one tween by dt; returns true when it finished this call.
     bool advance(uint64_t id, float dt);
 
@@ -195,11 +206,16 @@ class TweenSystem {
     float totalLength(const Data& d) const;
     bool advanceSequence(uint64_t id, float dt);
     void callStep(uint64_t id, float value);
+    void unlinkTarget(size_t slot);
     Engine& engine_;
     bool updating_ = false;
     bool anyFresh_ = false;  // some tween was made during this tween phase
+    bool anyEnded_ = false;  // some tween was killed or finished since the last pass
     std::vector<Data> pool_;
+    std::vector<Cold> cold_;
     std::vector<uint32_t> free_;
+    // Each target's first tween (slot + 1), the rest chained through Cold::nextSameTarget.
+    std::unordered_map<const void*, uint32_t> byTarget_;
     std::vector<uint64_t> order_;  // live tweens, oldest first (dead ones dropped each frame)
 };
 

@@ -512,16 +512,18 @@ void FrameDrawer::drawImage(const Image* img, const UiNode& n) {
         if (target_) {
             // SDL's own blended fill is several times slower, and these cover the screen.
             SDL_RenderFlush(renderer_);
-            // Pixel centres inside the rectangle, as the renderer's fill takes them.
-            int x0 = static_cast<int>(std::lround(dst.x)),
-                y0 = static_cast<int>(std::lround(dst.y));
-            int x1 = static_cast<int>(std::lround(dst.x + dst.w)),
-                y1 = static_cast<int>(std::lround(dst.y + dst.h));
-            SDL_Rect rect{x0, y0, x1 - x0, y1 - y0}, clip = clip_ ? *clip_ : area_, onto{};
-            if (sc.a < 255)
+            // Cut to whole pixels as the software renderer's own fill cuts them.
+            SDL_Rect rect{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                          std::max(static_cast<int>(dst.w), 1),
+                          std::max(static_cast<int>(dst.h), 1)};
+            SDL_Rect clip = clip_ ? *clip_ : area_;
+            if (sc.a < 255) {
                 BlendFill(target_, rect, clip, sc);
-            else if (SDL_IntersectRect(&rect, &clip, &onto))
-                SDL_FillRect(target_, &onto, SDL_MapRGBA(target_->format, sc.r, sc.g, sc.b, 255));
+            } else {
+                // The surface's own clip is whatever the last blit left.
+                SDL_SetClipRect(target_, &clip);
+                SDL_FillRect(target_, &rect, SDL_MapRGBA(target_->format, sc.r, sc.g, sc.b, 255));
+            }
             return;
         }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
