@@ -172,9 +172,11 @@ int Record(const uint8_t* data, size_t size) {
     auto* gm = Object::Create("General_Manager")->addComponent<General_Manager>();
     engine.step();
     for (const auto& m : gm->SaveData.gameMode_Data) (void)m.stars.size();
-    // A fresh record's daily-reward time is the moment it was made; the rest must match.
+    // The first save of a record stamps its first opening and daily-reward time (a restore
+    // from the backup saves at once); the rest must match.
     auto held = [](SaveData r) {
         r.DR_LastClaimTime.clear();
+        r.FirstTimeOpen = false;
         return json::ToJson(r);
     };
     const std::string loadedAsMain = held(gm->SaveData);
