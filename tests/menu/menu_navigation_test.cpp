@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/achivement_stats.h"
 #include "menu_fixture.h"
 
 namespace sw::test {
@@ -40,6 +41,9 @@ TEST_P(MenuLandingTest, OpensTheScreenTheGameplaySceneAskedFor) {
     EXPECT_EQ(g_->isNextPressed, 0);
     EXPECT_FALSE(g_->IsPlayedBonusLevel);
     EXPECT_EQ(Analytics("On_Menu").size(), 1u);
+    // The department screen's unlocks count towards the achievements kept in the menu too.
+    ASSERT_TRUE(Achivement_Stats::Instance);
+    EXPECT_FALSE(Achivement_Stats::Instance->Data.empty());
     // The top screen is the one showing.
     EXPECT_TRUE(Shows(menu_->temp.back()));
     if (c.isNextPressed == 1) {

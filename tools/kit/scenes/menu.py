@@ -12,6 +12,7 @@ from .. import ui
 from ..tree import Obj, Tree, comp, embed
 from ..ui import button, image, rt, stretch
 from . import prefabs
+from .gameplay import ACHIEVEMENTS
 
 WRITER = "tools/kit/scenes/menu.py"
 PATH = "Scenes/Menu.json"
@@ -111,6 +112,11 @@ class MenuScene:
         self.sounds["components"][0]["id"] = self.SOUNDS_COMP
         self.event_system = self.obj("EventSystem", [comp("EventSystem")])
         self.fields["audiol_Manager"] = self.SOUNDS_COMP
+        # The same goals as the gameplay scene's: progress made in the menu (unlocking a
+        # department, a daily reward) goes to the same file.
+        self.achievements = self.obj("Achievements", [comp("Achivement_Stats", Data=[
+            {"Val_Complete": v, "Current": 0, "Claimed": False, "ready": False, "Coins": c,
+             "Category": cat} for (v, c, cat) in ACHIEVEMENTS])])
 
     # -- screens --
 
@@ -276,7 +282,7 @@ class MenuScene:
         menu_ui.components = [comp("MenuUI_Manager", **self.fields)]
         menu_ui.children = [main, top, bottom, popup]
         objects = [self.camera, self.environment, self.click, self.sounds, self.event_system,
-                   menu_ui]
+                   self.achievements, menu_ui]
         return {"objects": [o if isinstance(o, dict) else o.to_json() for o in objects]}
 
 
