@@ -154,6 +154,8 @@ bool Journey::InGameplay() {
         player_ = std::make_unique<Autoplayer>(engine_);
         playing_ = {g ? static_cast<int>(g->selectedMode) : -1, g ? g->currentLevelNo : -1};
         levelStarted_ = Now();
+        levelFirstFrame_ = engine_.clock().frameCount;
+        levelWallStart_ = std::chrono::steady_clock::now();
         reported_ = false;
     }
     if (!player_->finished()) {
@@ -166,9 +168,14 @@ bool Journey::InGameplay() {
         player_->BeforeFrame();
         return true;
     }
-    const AutoplayResult r = player_->result();
+    AutoplayResult r = player_->result();
     if (!reported_) {
         reported_ = true;
+        // The level's own share of the run: from its scene's first frame to its end.
+        r.frames = engine_.clock().frameCount - levelFirstFrame_;
+        r.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                             levelWallStart_)
+                       .count();
         ++summary_.levels;
         if (r.completed)
             ++summary_.completed;

@@ -10,7 +10,9 @@
 // layout. It waits while an ad or the ad break's panel is up, and lets each tap settle.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +73,8 @@ class Journey {
     size_t scenesSeen_ = 0;
     double sceneSince_ = 0;
     double levelStarted_ = 0;
+    int64_t levelFirstFrame_ = 0;
+    std::chrono::steady_clock::time_point levelWallStart_{};
 };
 
 // Runs the journey headless, printing one JSON line per level and a summary line; non-zero
