@@ -26,9 +26,15 @@ namespace {
 // left out, so every run takes the same paths.
 class Scratch {
   public:
-    explicit Scratch(const char* name) {
+    // In the temporary folder, or in memory (/dev/shm, when the machine has it) to leave the
+    // disk's flush time out of the figure.
+    explicit Scratch(const char* name, bool inMemory = false) {
         std::error_code ec;
-        dir_ = std::filesystem::temp_directory_path(ec) / name;
+        const std::filesystem::path shm = "/dev/shm";
+        dir_ = (inMemory && std::filesystem::is_directory(shm, ec)
+                    ? shm
+                    : std::filesystem::temp_directory_path(ec)) /
+               name;
         std::filesystem::remove_all(dir_, ec);
         std::filesystem::create_directories(dir_, ec);
         files::SetDataDir(dir_.string());
@@ -128,8 +134,10 @@ BENCHMARK(BM_MenuScreenFirstOpening)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// Arg 0: the record on disk, as a player's; 1: in memory.
 void BM_Journey(benchmark::State& state) {
-    Scratch scratch("surgery-ward-bench-journey");
+    Scratch scratch("surgery-ward-bench-journey", state.range(0) == 1);
+    state.SetLabel(state.range(0) == 1 ? "record in memory" : "record on disk");
     double gameSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -148,7 +156,7 @@ void BM_Journey(benchmark::State& state) {
     }
     state.counters["x_realtime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Journey)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Journey)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace sw
