@@ -100,6 +100,28 @@ void BM_MenuSceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuSceneLoad)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The same up to the menu's first drawn frame, its pictures rasterized afresh.
+void BM_MenuSceneToFirstFrame(benchmark::State& state) {
+    Scratch scratch("surgery-ward-bench-menu-frame");
+    Engine engine;
+    engine.renderEnabled = false;
+    if (!StartServices(engine)) state.SkipWithError("no services");
+    const int menu = SceneManager::IndexOf("Menu");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Resources::ClearCache();
+        state.ResumeTiming();
+        FrameCapture capture(engine);
+        if (!engine.scenes().loadNow(menu)) {
+            state.SkipWithError("the menu did not load");
+            break;
+        }
+        engine.step();
+        capture.draw();
+    }
+}
+BENCHMARK(BM_MenuSceneToFirstFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 // The menu's screens by their opener; each is created from its resource on its first opening.
 const char* const kOpeners[] = {"Goto_ModeSelection", "Goto_FreeGift",    "Goto_DailyReward",
                                 "Goto_Settings",      "Goto_Exit",        "Goto_Achievements",
