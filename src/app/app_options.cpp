@@ -27,7 +27,9 @@ const char* UsageText() {
            "  --mode M --level N   start the gameplay scene on department M, level N\n"
            "  --autoplay           headless: play that level through the pointer, print a\n"
            "                       JSON line (completed, stars, time left, frames, wall ms)\n"
-           "  --autoplay-all       headless: the same for every department level\n";
+           "  --autoplay-all       headless: the same for every department level\n"
+           "  --autoplay-journey   headless: from the splash through the menu into every level,\n"
+           "                       a line per level and a summary line\n";
 }
 
 static bool ParseInt(const std::string& s, int64_t& out) {
@@ -104,6 +106,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             o.autoplay = true;
         } else if (a == "--autoplay-all") {
             o.autoplayAll = true;
+        } else if (a == "--autoplay-journey") {
+            o.autoplayJourney = true;
         } else {
             error = "unknown option '" + a + "'";
             return false;

@@ -17,13 +17,14 @@ struct AppOptions {
     bool seedGiven = false;
     std::string scene;  // build index or name; none: the game's first screen
     std::string inputFile;
-    std::string captureDir;    // headless: write PNG frames here
-    int64_t captureEvery = 0;  // every N frames (0: only the last)
-    int mode = -1;             // start the gameplay scene on this department...
-    int level = -1;            // ...and level
-    bool autoplay = false;     // play that level by the pointer and print the result
-    bool autoplayAll = false;  // play every department level, one result line each
-    int64_t monkeyFrames = 0;  // headless: play this many frames of random input
+    std::string captureDir;        // headless: write PNG frames here
+    int64_t captureEvery = 0;      // every N frames (0: only the last)
+    int mode = -1;                 // start the gameplay scene on this department...
+    int level = -1;                // ...and level
+    bool autoplay = false;         // play that level by the pointer and print the result
+    bool autoplayAll = false;      // play every department level, one result line each
+    bool autoplayJourney = false;  // play the whole game from the splash through the menu
+    int64_t monkeyFrames = 0;      // headless: play this many frames of random input
     bool help = false;
     std::string dumpStateFile;  // at the end of the run: scene, screens, coins, progress
 };

@@ -11,6 +11,7 @@
 #include "app/app_state_dump.h"
 
 #include "app/autoplay/autoplay_session.h"
+#include "app/autoplay/journey.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -171,7 +172,7 @@ int RunGame(const AppOptions& o, WindowedRunner windowed) {
     }
     // An autoplay run without a data directory plays on a scratch record of its own.
     InstanceLock lock;
-    if (!((o.autoplay || o.autoplayAll) && o.dataDir.empty())) {
+    if (!((o.autoplay || o.autoplayAll || o.autoplayJourney) && o.dataDir.empty())) {
         const std::string dir = files::DataDir();
         std::string holder;
         switch (lock.Acquire(dir, &holder)) {
@@ -189,12 +190,12 @@ int RunGame(const AppOptions& o, WindowedRunner windowed) {
                 break;
         }
     }
-    if (o.autoplay || o.autoplayAll) {
+    if (o.autoplay || o.autoplayAll || o.autoplayJourney) {
         if (!o.headless) {
             log::Error("--autoplay needs --headless");
             return 2;
         }
-        return RunAutoplay(o);
+        return o.autoplayJourney ? RunJourney(o) : RunAutoplay(o);
     }
     if (o.headless) return RunHeadless(o);
     if (!windowed) {

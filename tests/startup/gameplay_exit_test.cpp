@@ -1,11 +1,14 @@
 // Leaving a level for the menu, by every way out of the gameplay scene: the menu scene
 // (build index 1) loads, and isNextPressed tells it which screen to open (0 home, 1 the
-// department's level selection, 2 department selection).
+// department's level selection, 2 department selection); the menu then stands on it.
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "../gameplay/gameplay_fixture.h"
+#include "app/app_state_dump.h"
 #include "platform/os/os.h"
 #include "services/ads_manager.h"
 #include "services/mediation_ads_controller.h"
@@ -30,21 +33,29 @@ struct ExitCase {
     const char* name;
     Way way;
     int isNextPressed;
+    std::vector<std::string> screens;  // the menu's stack once it has started, bottom first
 };
 
 void PrintTo(const ExitCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+const std::vector<std::string> kHome = {"MainMenuCanvas"};
+const std::vector<std::string> kLevels = {"MainMenuCanvas", "Canvas_ModeSelection",
+                                          "Canvas_LevelSelction"};
+const std::vector<std::string> kDepartments = {"MainMenuCanvas", "Canvas_ModeSelection"};
+
 const ExitCase kExits[] = {
-    {"FailScreenHomeOpensTheMenuHome", Way::FailScreenHome, 0},
-    {"CompletePageHomeOpensTheMenuHome", Way::CompletePageHome, 0},
-    {"PauseHomeOpensLevelSelection", Way::PauseHome, 1},
-    {"PauseHomeAfterItsInterstitial", Way::PauseHomeAfterTheAdBreak, 1},
-    {"PauseHomeGoesOnWhenTheBreaksAnswerNeverComes", Way::PauseHomeWhenTheBreaksAnswerIsTaken, 1},
-    {"MissingLevelBackToLevelSelection", Way::MissingLevelOkay, 1},
-    {"NextOnTheLastLevelOpensDepartmentSelection", Way::LastLevelNext, 2},
-    {"NextOnTheLastLevelIntoAnOpenDepartment", Way::LastLevelNextIntoAnOpenDepartment, 2},
+    {"FailScreenHomeOpensTheMenuHome", Way::FailScreenHome, 0, kHome},
+    {"CompletePageHomeOpensTheMenuHome", Way::CompletePageHome, 0, kHome},
+    {"PauseHomeOpensLevelSelection", Way::PauseHome, 1, kLevels},
+    {"PauseHomeAfterItsInterstitial", Way::PauseHomeAfterTheAdBreak, 1, kLevels},
+    {"PauseHomeGoesOnWhenTheBreaksAnswerNeverComes", Way::PauseHomeWhenTheBreaksAnswerIsTaken, 1,
+     kLevels},
+    {"MissingLevelBackToLevelSelection", Way::MissingLevelOkay, 1, kLevels},
+    {"NextOnTheLastLevelOpensDepartmentSelection", Way::LastLevelNext, 2, kDepartments},
+    {"NextOnTheLastLevelIntoAnOpenDepartment", Way::LastLevelNextIntoAnOpenDepartment, 2,
+     kDepartments},
 };
 
 class GameplayExitTest : public GameplayFlowTest, public ::testing::WithParamInterface<ExitCase> {
@@ -158,6 +169,12 @@ TEST_P(GameplayExitTest, LandsInTheMenuWithTheScreenToOpen) {
     if (c.way == Way::PauseHomeAfterTheAdBreak) {
         EXPECT_EQ(eventlog::ReadCalls("ads", "ShowInterstitial").size(), 1u);
     }
+    // The menu has started and opened the screen it was asked for, with the department the
+    // gameplay scene left selected.
+    RunUnscaled(1.5);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Menu");
+    EXPECT_EQ(StateDump(engine_)["screens"], Json(c.screens));
+    EXPECT_EQ(g_->isNextPressed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exits, GameplayExitTest, ::testing::ValuesIn(kExits),

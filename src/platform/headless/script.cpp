@@ -138,6 +138,17 @@ bool FindTapOpTarget(Engine& e, const std::string& operation, TapTarget& out) {
         out);
 }
 
+bool FindTapOpTarget(Engine& e, const std::string& operation, std::optional<int> argument,
+                     TapTarget& out) {
+    return FindButton(
+        e,
+        [&](const UiCall& call) {
+            return call.operation == operation && call.target.get() &&
+                   (!argument || call.argument == *argument);
+        },
+        out);
+}
+
 bool FindCallTarget(Engine& e, const Component* target, const std::string& operation, int argument,
                     TapTarget& out) {
     return FindButton(

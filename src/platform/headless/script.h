@@ -20,6 +20,7 @@
 // that moment is logged with its line and kept in failures(); the run goes on.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ struct TapTarget {
 bool FindTapTarget(Engine& e, const std::string& name, TapTarget& out);
 // The topmost active, interactable button whose authored click calls that operation.
 bool FindTapOpTarget(Engine& e, const std::string& operation, TapTarget& out);
+// The same among the buttons whose click passes that argument (level buttons share one
+// operation and differ by their level's number).
+bool FindTapOpTarget(Engine& e, const std::string& operation, std::optional<int> argument,
+                     TapTarget& out);
 // The same for the button whose click calls that operation on `target` with `argument`
 // (the answer button of one answer).
 bool FindCallTarget(Engine& e, const Component* target, const std::string& operation, int argument,

@@ -79,15 +79,23 @@ def tutorial():
     S = ui.Screens(tree)
     cam = camera(tree)
     loader = S.obj("SceneLoader", [comp("SceneLoader")])
-    go_on = S.obj("ContinueButton", [rt((480, 180), (0, -520)), image("Menu/btn_play.svg"),
+    go_on = S.obj("ContinueButton", [rt((480, 180), at(300, 1400, 480, 180)),
+                                     image("Menu/btn_play.svg"),
                                      button(loader.id, "LoadAnyScene", MENU_INDEX)], [
         S.label("Caption", "Continue", 56, (60, 0), (300, 120), bold=True)])
     canvas = S.canvas("TutorialCanvas", 0, [
         S.obj("Background", [stretch(), image("Menu/loading_bg.svg", raycast=False)]),
-        S.label("Title", "Welcome, Doctor!", 96, (0, 700), (1000, 140), color=INK, bold=True),
-        S.label("Note", "The first-time tutorial is not here yet.\nTap Continue to go to the "
-                "menu.", 48, (0, -300), (900, 200), color=INK),
-        go_on])
+        S.label("Title", "Welcome, Doctor!", 96, at(40, 150, 1000, 140), (1000, 140), color=INK,
+                bold=True),
+        S.obj("Doctor", [rt((400, 600), at(340, 660, 400, 600)),
+                         image("Menu/doctor_0.svg", raycast=False)]),
+        S.obj("NoteCard", [rt((900, 150), at(90, 1225, 900, 150)),
+                           image(color="#ffffffe6", raycast=False)], [
+            S.label("Note", "The first-time tutorial is not here yet.\nTap Continue to go to "
+                    "the menu.", 44, (0, 0), (860, 140), color=INK)]),
+        go_on,
+        S.obj("LoadingFill", [rt((800, 80), at(140, 1640, 800, 80)),
+                              image("UI/progress_fill.svg", raycast=False)])])
     return {"objects": [cam, loader.to_json(), canvas.to_json()]}
 
 
