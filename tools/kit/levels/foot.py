@@ -506,7 +506,7 @@ def level_04():
     lv = Level(FOOT, "Level_04", "A wart on the ball of the foot. Freeze it, file it down, lift "
                "it out and cover the spot.",
                ["Freeze the wart", "File it down", "Lift out the wart", "Pull out the roots",
-                "Disinfect the spot", "Put on a plaster"], 70, 90, 55, head=5)
+                "Disinfect the spot", "Put on a plaster"], 68, 90, 55, head=5)
     w = spot("wart")
     lv.overlay("Scar", "foot_wart_scar", 2)
     wart = lv.overlay("Wart", "foot_wart", 3)
@@ -554,7 +554,7 @@ def level_05():
     lv = Level(FOOT, "Level_05", "Itchy athlete's foot between the toes. Wash it, dry it, kill the "
                "germs, treat the skin and keep it dry.",
                ["Rinse the toes", "Dry the toes", "Kill the germs", "Apply antifungal cream",
-                "Dust with powder", "Put on a clean sock"], 72, 100, 60, head=6)
+                "Dust with powder", "Put on a clean sock"], 71, 100, 60, head=6)
     f = spot("fungus")
     red = lv.overlay("Redness", "foot_fungus_red", 1)
     flakes = lv.overlay("Flakes", "foot_fungus_flakes", 2)
@@ -672,7 +672,7 @@ def level_07():
     lv = Level(FOOT, "Level_07", "A painful bunion under old strapping. Take the tape off, X-ray "
                "it, cool it, then fit a spacer and a splint.",
                ["Peel off the old tape", "X-ray the joint", "Cool the bunion", "Fit the spacer",
-                "Put on the splint", "Strap the toe"], 67, 120, 70, head=2)
+                "Put on the splint", "Strap the toe"], 66, 120, 70, head=2)
     bn = spot("bunion")
     lv.overlay("Bunion", "foot_bunion", 2)
     red = lv.overlay("Redness", "foot_bunion_red", 3)
