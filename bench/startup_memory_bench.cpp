@@ -3,7 +3,8 @@
 //   process with one frame (headless, saving the frame; and in a window, which needs a display:
 //   run under `xvfb-run`), timed from fork to exit;
 // - the peak memory of a FOOT level played with every frame drawn in software at the game's
-//   own 1080 x 1920, in a forked child ("peak_mb"; "parent_mb" is what the child started with).
+//   own 1080 x 1920, in a forked child ("peak_mb"; "parent_mb" is what the child started with,
+//   so run it on its own, `--benchmark_filter=PeakMemory`, for a figure of the level alone).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
