@@ -1,6 +1,9 @@
 #include "platform/draw/drawer/pictures.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +35,18 @@ bool Opaque(SDL_Surface* s) {
             if ((row[x] >> 24) != 0xFF) return false;
     }
     return true;
+}
+
+// Pixels with any alpha: what a run-length surface keeps once encoded (its plain pixels are
+// freed then), so what it costs.
+size_t Painted(SDL_Surface* s) {
+    size_t n = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) n += (row[x] >> 24) != 0;
+    }
+    return n;
 }
 
 // In the one pixel format everything here works in.
@@ -82,7 +97,16 @@ SDL_Surface* LoadPictureSurface(const std::string& assetPath) {
 }
 
 PictureCache::PictureCache(SDL_Renderer* r, bool keepSurfaces, size_t budgetBytes)
-    : renderer_(r), keepSurfaces_(keepSurfaces), budget_(budgetBytes) {}
+    : renderer_(r), keepSurfaces_(keepSurfaces), budget_(budgetBytes) {
+#ifdef __GLIBC__
+    // Pictures come and go in buffers of megabytes. glibc raises its threshold for giving such
+    // buffers their own mapping each time one is freed, after which they stay in the heap once
+    // freed: a level's turned overlays alone then doubled the process's memory. A fixed
+    // threshold returns them to the system.
+    static const bool tuned = mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0;
+    (void)tuned;
+#endif
+}
 
 PictureCache::~PictureCache() {
     for (Entry& e : lru_) {
@@ -185,7 +209,9 @@ SizedPicture PictureCache::keep(uint64_t key, SDL_Surface* made, bool asTexture,
     pic.w = made->w;
     pic.h = made->h;
     pic.opaque = Opaque(made);
-    size_t bytes = static_cast<size_t>(made->w) * static_cast<size_t>(made->h) * 4;
+    size_t bytes = rle && !asTexture
+                       ? Painted(made) * 4 + static_cast<size_t>(made->h) * 8
+                       : static_cast<size_t>(made->w) * static_cast<size_t>(made->h) * 4;
     if (asTexture) {
         pic.texture = upload(made, pic.opaque);
         SDL_FreeSurface(made);
