@@ -155,8 +155,6 @@ TEST_F(LevelScreenTest, TheStarGuideDropsAndComesBackWhereItWas) {
 TEST_F(LevelScreenTest, AnOpenLevelIsHandedToTheGameplaySceneBehindTheLoadingScreen) {
     OpenFoot(9, 3, {3, 2, 0, 0, 0, 0, 0, 0, 0});
     Tap("Level2");
-    // A second press before the scene changes loads nothing more.
-    levels_->LoadLevel(0);
     Run(0.5);
     EXPECT_EQ(g_->selectedMode, GameModes::FOOT);
     EXPECT_EQ(g_->currentLevelNo, 1);
@@ -207,8 +205,13 @@ TEST_P(LevelAdTest, TheLevelLoadsAfterTheBreakWhateverItsEnd) {
     } else {
         EXPECT_EQ(indices, std::vector<int>{c.index});
         EXPECT_EQ(Ads_Manager::instance->lvlComp, !c.lvlComp);
-        // The menu waits behind the loading screen for the break.
-        EXPECT_EQ(SceneManager::ActiveSceneName(), "Menu");
+        // The menu waits behind the loading screen for the break; another level asked for
+        // meanwhile changes nothing.
+        ASSERT_EQ(SceneManager::ActiveSceneName(), "Menu");
+        levels_->LoadLevel(1);
+        EXPECT_EQ(g_->currentLevelNo, 0);
+        EXPECT_EQ(Analytics("On_LvL_Sel").size(), 1u);
+        EXPECT_EQ(eventlog::ReadCalls("ads", "ShowAdBreak").size(), 1u);
     }
     RunUnscaled(6);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Gameplay");
