@@ -9,6 +9,7 @@
 #include <string>
 
 #include "menu/menu_ui_manager.h"
+#include "menu/mode_selection_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -71,7 +72,8 @@ void BM_MenuSceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuSceneLoad)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Arg: 0 settings, 1 shop, 2 doctor customization, 3 achievements.
+// Arg: 0 settings, 1 shop, 2 doctor customization, 3 achievements, 4 the department screen,
+// 5 the level screen (play on the department screen, which is made before timing).
 void BM_MenuScreenFirstOpening(benchmark::State& state) {
     MenuBenchRun run;
     std::unique_ptr<Engine> engine;
@@ -87,6 +89,10 @@ void BM_MenuScreenFirstOpening(benchmark::State& state) {
         engine->scenes().loadNow(SceneManager::IndexOf("Menu"));
         engine->step();
         MenuUI_Manager* menu = MenuUI_Manager::instance;
+        if (state.range(0) == 5) {
+            menu->Goto_ModeSelection();
+            engine->step();
+        }
         state.ResumeTiming();
         switch (state.range(0)) {
             case 0:
@@ -98,6 +104,13 @@ void BM_MenuScreenFirstOpening(benchmark::State& state) {
             case 2:
                 menu->DoctorCanvas();
                 break;
+            case 4:
+                menu->Goto_ModeSelection();
+                break;
+            case 5:
+                // Play on FOOT: its nine levels laid out.
+                ModeSelection_Manager::instance->OpenLevelSelection();
+                break;
             default:
                 menu->Goto_Achievements();
                 break;
@@ -106,7 +119,7 @@ void BM_MenuScreenFirstOpening(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MenuScreenFirstOpening)
-    ->DenseRange(0, 3)
+    ->DenseRange(0, 5)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
