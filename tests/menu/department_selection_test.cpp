@@ -10,7 +10,6 @@
 #include <string>
 
 #include "menu/achivement_stats.h"
-#include "platform/core/object.h"
 #include "selection_fixture.h"
 #include "services/ads_manager.h"
 #include "state/game_data.h"
@@ -144,19 +143,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, DepartmentBarOnScreenTest,
                                            BarCase{"NoLevelsShowsEmpty", 1, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Department achievements counted in the menu scene, as its achievements screen keeps them.
-Achivement_Stats* AddAchievements() {
-    auto* a = Object::Create("Achievements")->addComponent<Achivement_Stats>();
-    for (Achievement_Type t : {Achievement_Type::Dermatology_Mode, Achievement_Type::Brain_Mode}) {
-        Achive_Data d;
-        d.Val_Complete = 1;
-        d.Category = t;
-        a->Data.push_back(d);
-    }
-    return a;
+// The menu scene's own achievements, where the department screen counts its unlocks.
+Achivement_Stats* Achievements() {
+    EXPECT_TRUE(Achivement_Stats::Instance);
+    return Achivement_Stats::Instance;
 }
 
 float Progress(const Achivement_Stats* a, Achievement_Type t) {
+    if (!a) return -1;
     for (const Achive_Data& d : a->Data)
         if (d.Category == t) return d.Current;
     return -1;
@@ -180,7 +174,7 @@ TEST_P(CoinUnlockOnScreenTest, UnlocksWithEnoughCoinsAndOtherwiseSaysNotEnough) 
     const CoinCase& c = GetParam();
     const int price = GameData::Shared().modes()[static_cast<size_t>(c.department)].price_Coins;
     Open([&](General_Manager& g) { g.SaveData.totalCoins = price - c.short_; });
-    Achivement_Stats* achievements = AddAchievements();
+    Achivement_Stats* achievements = Achievements();
     OpenDepartments();
     BrowseTo(c.department);
     TapOp("OpenLevelSelection");
@@ -255,7 +249,7 @@ class VideoUnlockTest : public SelectionTest {
         services::SetSteering(Json{{"os", {{"offline", false}}}, {"ads", ads}});
         Open(before);
         RunUnscaled(3);
-        achievements_ = AddAchievements();
+        achievements_ = Achievements();
         OpenDepartments();
     }
     // One video asked for on the unlock panel and the break run to its end.
