@@ -10,6 +10,7 @@
 #include "../gameplay/gameplay_fixture.h"
 #include "app/app_state_dump.h"
 #include "platform/os/os.h"
+#include "platform/services/ad_overlay.h"
 #include "services/ads_manager.h"
 #include "services/mediation_ads_controller.h"
 
@@ -27,6 +28,7 @@ enum class Way {
     MissingLevelOkay,
     PauseHomeAfterTheAdBreak,
     PauseHomeWhenTheBreaksAnswerIsTaken,
+    PauseHomeWhenTheAdVanishesUnanswered,
 };
 
 struct ExitCase {
@@ -51,6 +53,8 @@ const ExitCase kExits[] = {
     {"PauseHomeOpensLevelSelection", Way::PauseHome, 1, kLevels},
     {"PauseHomeAfterItsInterstitial", Way::PauseHomeAfterTheAdBreak, 1, kLevels},
     {"PauseHomeGoesOnWhenTheBreaksAnswerNeverComes", Way::PauseHomeWhenTheBreaksAnswerIsTaken, 1,
+     kLevels},
+    {"PauseHomeGoesOnWhenTheAdVanishesWithoutAnswer", Way::PauseHomeWhenTheAdVanishesUnanswered, 1,
      kLevels},
     {"MissingLevelBackToLevelSelection", Way::MissingLevelOkay, 1, kLevels},
     {"NextOnTheLastLevelOpensDepartmentSelection", Way::LastLevelNext, 2, kDepartments},
@@ -138,6 +142,29 @@ TEST_P(GameplayExitTest, LandsInTheMenuWithTheScreenToOpen) {
                 5, [] {}, nullptr);
             limit = 2;
             break;
+        case Way::PauseHomeWhenTheAdVanishesUnanswered: {
+            OpenPauseOnline();
+            Tap(Find("PauseCanvas/Panel/Home"));
+            // The interstitial comes up after the break's panel, then the service loses it:
+            // no close, no answer.
+            AdOverlay* ad = nullptr;
+            ASSERT_TRUE(Until(
+                [&] {
+                    for (Object* r : engine_.roots())
+                        if (AdOverlay* a = r->getComponent<AdOverlay>(); a && a->fullScreen())
+                            ad = a;
+                    return ad != nullptr;
+                },
+                3));
+            Object::Destroy(ad->object());
+            engine_.step();
+            ASSERT_TRUE(Ads_Manager::instance->awaitingAnswer());
+            // Not before the time-out: the player is not hurried past an ad.
+            int early = -1;
+            EXPECT_FALSE(UntilTheSceneGoes(GP_UI_Manager::kAdAnswerTimeout - 1, early));
+            limit = 2;
+            break;
+        }
         case Way::MissingLevelOkay:
             Open(3, 0);  // KNEE has no levels in this build
             ASSERT_FALSE(gm_->current_Level);
