@@ -31,7 +31,7 @@ TEST(EventLogTest, AppendsOnlyToARegularFileOfItsOwn) {
         {"a link to another file",
          [](const std::string& l, const std::string& e) { fs::create_symlink(e, l); }, false},
         {"a link to nowhere",
-         [](const std::string& l, const std::string&) { fs::create_symlink("/nonexistent", l); },
+         [](const std::string& l, const std::string&) { fs::create_symlink(l + ".gone", l); },
          false},
         {"a FIFO", [](const std::string& l, const std::string&) { ::mkfifo(l.c_str(), 0644); },
          false},
@@ -49,6 +49,7 @@ TEST(EventLogTest, AppendsOnlyToARegularFileOfItsOwn) {
         ASSERT_TRUE(files::ReadWhole(elsewhere, text));
         EXPECT_EQ(text, "before\n");
         EXPECT_EQ(eventlog::ReadCalls("test", "Call").size(), c.appends ? 1u : 0u);
+        EXPECT_FALSE(fs::exists(log + ".gone"));
     }
     log::SetSink(nullptr);
 }
