@@ -78,13 +78,13 @@ void General_Manager::Start() {
         log::Error("General_Manager: no save file could be read; starting from a fresh record");
         // An unreadable file still in place (not moved aside) is not overwritten.
         if (files::Exists(path)) return;
-    } else if (!migrate && !restoredFromBackup_ && files::Exists(path)) {
-        if (!marker) storeMarker();
+    } else if (marker && !migrate && !restoredFromBackup_ && files::Exists(path)) {
         return;
     }
-    // A migrated record, one restored from the backup or a fresh one replacing a file set
-    // aside reaches the file now, and only then is the marker stored: a kill in between
-    // migrates again next time instead of loading the old file as if it were current.
+    // A migrated record, one restored from the backup, one taken as this build's without a
+    // marker or a fresh one replacing a file set aside reaches the file now, and only then
+    // is the marker stored: a kill in between migrates again next time instead of loading
+    // the old file as if it were current.
     if (!SaveDataToJson()) return;
     // The old build's file is kept as the migration copy; as the backup it would hold more
     // stars than the migrated record and be taken for the player's later state.
