@@ -62,6 +62,13 @@ INSTANTIATE_TEST_SUITE_P(Dermotology, AutoplayLevelTest,
                                            AutoplayLevel{1, 6}, AutoplayLevel{1, 7},
                                            AutoplayLevel{1, 8}),
                          LevelName);
+INSTANTIATE_TEST_SUITE_P(Brain, AutoplayLevelTest,
+                         ::testing::Values(AutoplayLevel{2, 0}, AutoplayLevel{2, 1},
+                                           AutoplayLevel{2, 2}, AutoplayLevel{2, 3},
+                                           AutoplayLevel{2, 4}, AutoplayLevel{2, 5},
+                                           AutoplayLevel{2, 6}, AutoplayLevel{2, 7},
+                                           AutoplayLevel{2, 8}),
+                         LevelName);
 
 struct PaceCase {
     AutoplayLevel level;

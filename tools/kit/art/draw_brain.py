@@ -303,7 +303,17 @@ def gauze(a):
     a.mark("tip", 128, 128)
 
 
-BRAIN_TOOLS = {"drill": drill, "bone_saw": bone_saw, "suction_tube": suction_tube,
+def implant(a):
+    """The skull plate held in a pair of forceps."""
+    with a.frame(128, 128, -45):
+        a.blob_rect(-6, -20, 12, 140, 5, "steel", hi=False)
+        a.shaded(rrect_pts(-54, -110, 108, 64, 22), "steel", shade=6)
+        for x in (-28, 0, 28):
+            a.circle(x, -78, 8, fill=c("steel", D), stroke=OUTLINE, sw=a.sw * 0.7)
+        a.mark("tip", 0, -78)
+
+
+BRAIN_TOOLS = {"implant": implant, "drill": drill, "bone_saw": bone_saw, "suction_tube": suction_tube,
                "suture_needle": suture_needle, "head_scanner": head_scanner, "gauze": gauze}
 
 
