@@ -359,10 +359,12 @@ class Level:
         ring = b.child("Mark", scale=0.55)
         ring.add("SpriteRenderer", **sprite("Sprites/UI/target_ring.svg", "Effects", 0,
                                             [1, 1, 1, 0.85]))
+        fields.setdefault("CanDisableObjectOnComplete", True)
+        fields.setdefault("ObjectToDisable_onComplete", [b.id])
         o, cid = self.sub(step, name, "StitchesController", **fields)
         o.pos = list(start)
         box = o.add("BoxCollider2D", size=[grab, grab], isTrigger=True)
-        knot = o.child("Needle", pos=(0, 0, 0))
+        knot = o.child("Needle", pos=(0, 0, 0), scale=0.4)
         knot.add("SpriteRenderer", **sprite("Sprites/Tools/suture_needle.svg", "Tools", 6))
         line = o.child("Thread").add("LineRenderer", width=width, color=color,
                                      sortingLayer="Effects", sortingOrder=4)

@@ -309,7 +309,9 @@ def level_25():
     _, blood = lv.overlay("Blood", "brain_scalp_blood", 2)
     cut, cut_rid = lv.overlay("Wound", "brain_wound", 1)
     _, gel = lv.overlay("Antiseptic", "brain_gel", 3, alpha=0.0)
-    _, numb = lv.overlay("Numb", "brain_swelling", 4, alpha=0.0)
+    wx, wy = HEAD.local(*SPOTS["wound"])
+    nx, ny = HEAD.local(*SPOTS["nerve"])
+    _, numb = lv.overlay("Numb", "brain_gel", 4, offset=(wx - nx, wy - ny), alpha=0.0)
     _, band = lv.overlay("Bandage", "brain_bandage", 7, alpha=0.0)
     rub(lv, "Step_Clean", "gauze", spot("wound"), "Rub the blood away with gauze", blood,
         FADE_OUT, SCRUB)
