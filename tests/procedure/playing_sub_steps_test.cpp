@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "gameplay/gp_ui_manager.h"
 #include "platform/time/animation.h"
@@ -145,6 +146,10 @@ struct AnimationCase {
     double doneBy;  // seconds more until it has
 };
 
+void PrintTo(const AnimationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AnimationCompletionTest : public AnimationStepTest,
                                 public ::testing::WithParamInterface<AnimationCase> {};
 
@@ -239,7 +244,7 @@ TEST_F(CameraZoomTest, ZoomsInUnderTheFadeCompletesAtFullBlackAndSnapsBack) {
     EXPECT_TRUE(z->substepCompleted);
     EXPECT_EQ(step_->substepcompleted, 1);
     EXPECT_NEAR(fade_->alpha(), 1, 0.02f);  // held for FadeTime
-    Seconds(0.9);  // clearing since 2.5 s
+    Seconds(0.9);                           // clearing since 2.5 s
     EXPECT_TRUE(fade_->object()->activeSelf());
     EXPECT_LT(fade_->alpha(), 0.9f);
     Seconds(0.6);
@@ -255,6 +260,20 @@ TEST_F(CameraZoomTest, WithoutZoomBackTheCameraStaysOnTheTargetUntilTheLevelLoad
     EXPECT_FLOAT_EQ(cam()->orthographicSize, 2);
     EXPECT_EQ(camObj_->position(), (Vec3{1, 2, -10}));
     gm_->LoadLevel();
+    EXPECT_FLOAT_EQ(cam()->orthographicSize, 5);
+    EXPECT_EQ(camObj_->position(), (Vec3{0, 0, -10}));
+}
+
+TEST_F(CameraZoomTest, ZoomingOutMovesBackToTheDefaultViewOverItsTime) {
+    Zoom(false, false);
+    Seconds(2.2);
+    ASSERT_FLOAT_EQ(cam()->orthographicSize, 2);
+    camera_->ZoomingOut();
+    Seconds(0.5);
+    EXPECT_GT(cam()->orthographicSize, 2.5f);
+    EXPECT_LT(cam()->orthographicSize, 5);
+    EXPECT_GT(camObj_->position().y, 0.1f);
+    Seconds(0.55);
     EXPECT_FLOAT_EQ(cam()->orthographicSize, 5);
     EXPECT_EQ(camObj_->position(), (Vec3{0, 0, -10}));
 }
