@@ -251,7 +251,8 @@ def level_23():
                         "Seal the spot", "Dress the head"], 60, 70, 40, 4)
     _, numb = lv.overlay("Numb", "brain_gel", 1, alpha=0.0)
     burrs, _ = lv.overlay("Burrs", "brain_burrs", 2, active=False)
-    _, clot = lv.overlay("Clot", "brain_clot", 3)
+    # The clot lies under the bone: it shows once the hole is drilled.
+    clot_obj, clot = lv.overlay("Clot", "brain_clot", 3, active=False)
     _, sealed = lv.overlay("Sealed", "brain_skull_back", 5, alpha=0.0)
     _, band = lv.overlay("Bandage", "brain_bandage", 7, alpha=0.0)
     scan_reading(lv, "Step_Scans", ["scan_2", "scan_3", "scan_clot"], 0.5,
@@ -259,7 +260,7 @@ def level_23():
     arrive(lv, "Step_Numb", "syringe", spot("nerve"), "Drag the syringe to the scalp", numb,
            FADE_IN, INJECT, face=ANGRY)
     animated_tool(lv, "Step_Drill", "drill", "Tap to drill a small hole", spot("burr3"),
-                  "Sprites/Tools/drill.svg", "drill_23", 2.0, 6, [burrs.id])
+                  "Sprites/Tools/drill.svg", "drill_23", 2.0, 6, [burrs.id, clot_obj.id])
     rub(lv, "Step_Drain", "suction_tube", spot("opening"), "Hold the suction over the clot and "
         "move it up and down", clot, FADE_OUT, WATER)
     tap_fade(lv, "Step_Seal", "implant", "Tap to seal the hole", spot("opening"), sealed,
