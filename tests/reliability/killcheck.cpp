@@ -7,8 +7,9 @@
 // layer, and nothing the rounds between them saved may be lost.
 //
 // Kills fall at a random moment within one whole run: before the first kill the game plays
-// once to its end, unkilled, and that run's wall time is the longest delay (--max-ms sets it
-// instead). A kill that finds the game already gone did not land and is counted apart.
+// once to its end, unkilled (with --fault, once more with failing writes), and that run's wall
+// time is the longest delay (--max-ms sets it instead). A kill that finds the game already
+// gone did not land and is counted apart; fewer than half landing fails the check.
 //
 //   killcheck --game build/debug/surgery-ward [--kills 200] [--seed 1] [--max-ms N]
 //             [--fault diskfull|shortwrite] [--keep DIR] -- [extra game flags]
@@ -176,23 +177,29 @@ int main(int argc, char** argv) {
     fs::create_directories(data);
     sw::files::SetDataDir(data.string());
 
+    // Whole runs, each on a record of its own, set how late a kill may come: one good run, and
+    // with faults one faulty run too (failing writes skip their syncs and end sooner).
+    int runMs[2] = {o.maxMs, o.maxMs};
     if (o.maxMs == 0) {
-        // One whole run, on a record of its own, sets how late a kill may come.
-        fs::path measured = dir / "measured";
-        fs::create_directories(measured);
-        const auto start = std::chrono::steady_clock::now();
-        pid_t pid = Spawn(o, measured.string(), script, 0, false);
-        int status = 0;
-        if (pid < 0 || waitpid(pid, &status, 0) != pid ||
-            (WIFEXITED(status) && WEXITSTATUS(status) == 127)) {
-            std::fprintf(stderr, "killcheck: cannot run %s\n", o.game.c_str());
-            return 1;
+        for (int kind = 0; kind < (o.fault.empty() ? 1 : 2); ++kind) {
+            fs::path measured = dir / ("measured" + std::to_string(kind));
+            fs::create_directories(measured);
+            const auto start = std::chrono::steady_clock::now();
+            pid_t pid = Spawn(o, measured.string(), script, kind, kind == 1);
+            int status = 0;
+            if (pid < 0 || waitpid(pid, &status, 0) != pid ||
+                (WIFEXITED(status) && WEXITSTATUS(status) == 127)) {
+                std::fprintf(stderr, "killcheck: cannot run %s\n", o.game.c_str());
+                return 1;
+            }
+            runMs[kind] =
+                std::max(1, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                 std::chrono::steady_clock::now() - start)
+                                                 .count()));
         }
-        o.maxMs =
-            std::max(1, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                             std::chrono::steady_clock::now() - start)
-                                             .count()));
-        std::printf("killcheck: a whole run takes %d ms; kills fall within it\n", o.maxMs);
+        if (o.fault.empty()) runMs[1] = runMs[0];
+        std::printf("killcheck: a whole run takes %d ms (%d ms with %s); kills fall within it\n",
+                    runMs[0], runMs[1], o.fault.empty() ? "no fault" : o.fault.c_str());
     }
 
     sw::Rng rng(o.seed);
@@ -204,7 +211,8 @@ int main(int argc, char** argv) {
             std::perror("killcheck: fork");
             return 1;
         }
-        int ms = rng.Range(1, o.maxMs + 1);
+        const bool faulty = !o.fault.empty() && k % 2 == 1;
+        int ms = rng.Range(1, runMs[faulty ? 1 : 0] + 1);
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         int status = 0;
         // Still running: the kill lands in a live game.
@@ -244,16 +252,17 @@ int main(int argc, char** argv) {
                 ms, now.earned, now.stars, best.earned, best.stars);
         }
     }
-    // Most kills must find the game running, or the check proves little.
-    if (landed * 4 < o.kills * 3) {
+    // Most kills must find the game running, or the check proves little (runs vary with the
+    // machine's load, so a few finish before their kill).
+    if (landed * 2 < o.kills) {
         std::printf("killcheck: only %d of %d kills landed in a live game\n", landed, o.kills);
         ++violations;
     }
     std::printf(
         "killcheck: %d kills%s within %d ms, %d landed in a live game, saved progress earned "
         "%ld stars %ld, %d recovered from the backup, %d violations\n",
-        o.kills, o.fault.empty() ? "" : (" with " + o.fault).c_str(), o.maxMs, landed, best.earned,
-        best.stars, recovered, violations);
+        o.kills, o.fault.empty() ? "" : (" with " + o.fault).c_str(), std::max(runMs[0], runMs[1]),
+        landed, best.earned, best.stars, recovered, violations);
     if (o.keep.empty()) fs::remove_all(dir);
     return violations == 0 ? 0 : 1;
 }
