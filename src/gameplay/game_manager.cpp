@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/data/resources.h"
 #include "platform/time/time.h"
+#include "procedure/camera_manager.h"
 #include "procedure/helping_hand.h"
 #include "procedure/level_manager.h"
 #include "procedure/step.h"
@@ -27,6 +28,7 @@ void GameManager::Describe(ClassBuilder<GameManager>& c) {
     c.field<&GameManager::IsGamePlayHalted>("IsGamePlayHalted");
     c.field<&GameManager::ui_manager>("ui_manager");
     c.field<&GameManager::sound_manager>("sound_manager");
+    c.field<&GameManager::camera_main>("camera_main");
     c.field<&GameManager::Hand>("Hand");
     c.field<&GameManager::TotalTime>("TotalTime");
     c.field<&GameManager::TaskCompleteParticles>("TaskCompleteParticles");
@@ -122,6 +124,8 @@ void GameManager::Start() {
 
 void GameManager::LoadLevel() {
     IsGamePlayHalted = false;
+    // A zoom cut short by the level's end (or one that stays zoomed) must not carry over.
+    if (camera_main) camera_main->ResetCamera();
     if (current_Level) TotalTime = current_Level->timeToComplete;
 }
 

@@ -20,6 +20,7 @@
 
 namespace sw {
 
+class Camera_Manager;
 class GP_UI_Manager;
 class Sounds_GP;
 class General_Manager;
@@ -39,6 +40,7 @@ class GameManager : public Behaviour {
     bool IsTimerStopped = false;
     Ref<GP_UI_Manager> ui_manager;
     Ref<Sounds_GP> sound_manager;
+    Ref<Camera_Manager> camera_main;
     General_Manager* general_manager = nullptr;
     Ref<HelpingHand> Hand;
     Ref<Level_Manager> current_Level;

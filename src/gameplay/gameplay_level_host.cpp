@@ -3,6 +3,7 @@
 #include "gameplay/game_manager.h"
 #include "gameplay/gp_ui_manager.h"
 #include "gameplay/sounds_gp.h"
+#include "procedure/camera_manager.h"
 #include "procedure/helping_hand.h"
 #include "procedure/level_manager.h"
 #include "procedure/step.h"
@@ -34,6 +35,17 @@ GameplayLevelHost& GameplayLevelHost::Shared() {
 
 bool GameplayLevelHost::IsGamePlayHalted() const {
     return Game() && Game()->IsGamePlayHalted;
+}
+
+Camera_Manager* GameplayLevelHost::CameraMain() const {
+    return Game() ? Game()->camera_main.get() : nullptr;
+}
+
+void GameplayLevelHost::ShowFadeForCameraZoom(float fadeTime) {
+    if (GP_UI_Manager* ui = Screen()) {
+        ui->FadeTime = fadeTime;
+        ui->ShowFadeForCameraZoom();
+    }
 }
 
 bool GameplayLevelHost::IsTestMode() const {

@@ -32,6 +32,9 @@ class GameplayLevelHost final : public LevelHost {
     void DisableEventSystem() override;
     void GameComplete() override;
 
+    Camera_Manager* CameraMain() const override;
+    void ShowFadeForCameraZoom(float fadeTime) override;
+
     void PlayToolSfx(int index, float duration, bool isLoop) override;
     void StopToolSfx() override;
     void PlayRandomStepCompleteSound() override;

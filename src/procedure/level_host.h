@@ -11,6 +11,7 @@
 
 namespace sw {
 
+class Camera_Manager;
 class Level_Manager;
 class Step;
 
@@ -42,6 +43,11 @@ class LevelHost {
     // The last step's hand-over: no more taps until the complete screen is up.
     virtual void DisableEventSystem() = 0;
     virtual void GameComplete() = 0;
+
+    // The gameplay camera's controller (null when the scene has none).
+    virtual Camera_Manager* CameraMain() const = 0;
+    // The screen goes black over `fadeTime`, stays, and clears over `fadeTime` (unscaled).
+    virtual void ShowFadeForCameraZoom(float fadeTime) = 0;
 
     virtual void PlayToolSfx(int index, float duration, bool isLoop) = 0;
     virtual void StopToolSfx() = 0;

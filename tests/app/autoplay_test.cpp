@@ -8,6 +8,8 @@
 #include "../procedure/timed_sub_step.h"
 #include "../state/temp_data_dir.h"
 #include "app/autoplay/autoplay_session.h"
+#include "procedure/animation_step.h"
+#include "procedure/camera_zooming.h"
 #include "procedure/check_eye_sight.h"
 #include "procedure/image_fill.h"
 #include "procedure/item_selection_sub_step.h"
@@ -15,7 +17,9 @@
 #include "procedure/multiple_objects_action.h"
 #include "procedure/press_correct_item.h"
 #include "procedure/selection_panel.h"
+#include "procedure/sequence_step.h"
 #include "procedure/sprite_fade.h"
+#include "procedure/stitches_controller.h"
 #include "procedure/transform_change.h"
 
 namespace sw::test {
@@ -102,7 +106,11 @@ TEST(AutoplayMovesTest, EachKindFindsItsOwnMove) {
                             o->addComponent<ItemSelectionSubStep>(),
                             o->addComponent<CheckEyeSight>(),
                             o->addComponent<ImageFill>(),
-                            o->addComponent<KillTheGerms>()};
+                            o->addComponent<KillTheGerms>(),
+                            o->addComponent<SequenceStep>(),
+                            o->addComponent<AnimationStep>(),
+                            o->addComponent<CameraZooming>(),
+                            o->addComponent<StitchesController>()};
     for (SubStep* s : withMoves) EXPECT_TRUE(AutoplayMoves::Find(*s)) << s->classInfo().name;
     EXPECT_NE(AutoplayMoves::Find(*withMoves[0]), AutoplayMoves::Find(*withMoves[1]));
     // A kind nobody taught the autoplayer has no move, and is waited for.

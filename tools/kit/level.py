@@ -318,6 +318,65 @@ class Level:
         o.component(cid)["fields"]["germs"] = [g.id for g in germs]
         return o, germs
 
+    # -- the playing kinds: sequences, animations, zooms, stitches, flip-books --
+
+    def sequence(self, step, name, displays, pictures, speed, single=True, **fields):
+        """Pictures shown in turn at `speed` seconds each: all on the first of `displays`
+        (single), or the first picture on each display in turn (a row)."""
+        return self.sub(step, name, "SequenceStep", isSingleSpriteChange=single,
+                        OperationObject=list(displays), spriteList=list(pictures), speed=speed,
+                        **fields)
+
+    def animation(self, step, name, clips, **fields):
+        """An authored animation: each (object, clip path) plays when the sub-step activates
+        it after its delay; the first clip's end event completes the sub-step. Each object
+        starts inactive and carries the Animation and the completion listener."""
+        o, cid = self.sub(step, name, "AnimationStep", **fields)
+        animators = []
+        for obj, path in clips:
+            obj.active = False
+            obj.add("Animation", clip=path, playAutomatically=True)
+            obj.add("AnimationSubstepCompleteEvent", subStep=cid)
+            animators.append(obj.id)
+        o.component(cid)["fields"]["animator"] = animators
+        return o, cid
+
+    def zoom(self, step, name, target, size, time, start=9.6, fade=True, back=True,
+             extra=0.0, **fields):
+        """The camera zooms onto world point `target` down to view size `size` (9.6 is the
+        whole screen) over the camera's own time; the sub-step completes `time` + `extra`
+        seconds after the zoom starts, the screen fading to black over `time` if `fade`."""
+        return self.sub(step, name, "CameraZooming", StartorthoSize=start, TargetorthoSize=size,
+                        TargetPostion=[target[0], target[1], -10], FadeImage=fade,
+                        ZoomBack=back, TimeToComplete=time, extraDelay=extra, **fields)
+
+    def stitch(self, step, name, start, end, cut_rid, closed, grab=0.9, width=0.09,
+               color="#2b3a8c", **fields):
+        """A thread drawn by the finger from world point `start` to `end`; on arrival the
+        wound picture `cut_rid` shows `closed`. A ring marks where to grab."""
+        a = step.child(name + "From", pos=start)
+        b = step.child(name + "To", pos=end)
+        ring = b.child("Mark", scale=0.55)
+        ring.add("SpriteRenderer", **sprite("Sprites/UI/target_ring.svg", "Effects", 0,
+                                            [1, 1, 1, 0.85]))
+        o, cid = self.sub(step, name, "StitchesController", **fields)
+        o.pos = list(start)
+        box = o.add("BoxCollider2D", size=[grab, grab], isTrigger=True)
+        knot = o.child("Needle", pos=(0, 0, 0))
+        knot.add("SpriteRenderer", **sprite("Sprites/Tools/suture_needle.svg", "Tools", 6))
+        line = o.child("Thread").add("LineRenderer", width=width, color=color,
+                                     sortingLayer="Effects", sortingOrder=4)
+        f = o.component(cid)["fields"]
+        f.update(lineRenderer=line, startPos=a.id, endPos=b.id, collider_start=box,
+                 cutImg=cut_rid, cutCloseSprite=closed)
+        return o, cid
+
+    @staticmethod
+    def flipbook(obj, rid, pictures, delay):
+        """Decoration that loops `pictures` on the display `rid` of `obj`."""
+        obj.add("SpriteChanger", spriteRenderer=rid, spriteSheet=list(pictures),
+                timeDelay=delay)
+
     def tree(self):
         """The finished tree: the steps' sub-step lists and the manager's fields filled in."""
         for s in self.root.children:

@@ -17,6 +17,8 @@ TIPS = {
     "magnifier": (104, 104), "face_wash": (44, 46), "cream_jar": (128, 110),
     "aloe_bottle": (128, 18), "sting_card": (45, 176), "tick_remover": (49, 49),
     "laser_pen": (43, 43),
+    "drill": (39, 39), "bone_saw": (51, 55), "suction_tube": (40, 40),
+    "suture_needle": (53, 111), "head_scanner": (79, 79), "gauze": (128, 128),
 }
 
 
@@ -37,6 +39,8 @@ EXTENT = {
     "towel": 160,
     "magnifier": 200, "face_wash": 192, "cream_jar": 168, "aloe_bottle": 230, "sting_card": 214,
     "tick_remover": 168, "laser_pen": 165,
+    "drill": 200, "bone_saw": 200, "suction_tube": 190, "suture_needle": 180,
+    "head_scanner": 190, "gauze": 170,
 }
 
 

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -28,25 +29,47 @@ struct AutoplayWant {
         Press,  // the same at the screen point `screen` (a button on a canvas)
         Reach,  // carry `tool` until its tip lies on `target`
         Rub,    // as Reach, then keep moving it in `direction` over `target`
+        Trace,  // press at the first point of `path`, drag through the rest, release
     };
     Kind kind = Kind::Wait;
     DragInput* tool = nullptr;
     Object* target = nullptr;  // Reach, Rub: what the tip goes to
     Vec3 at{};                 // Tap: world point
     DragDriection direction = DragDriection::Both;
-    Vec2 screen{};  // Press: screen pixels, origin bottom left
+    Vec2 screen{};           // Press: screen pixels, origin bottom left
+    std::vector<Vec3> path;  // Trace: world points
 
     static AutoplayWant Wait() { return {}; }
-    static AutoplayWant TapAt(Vec3 world) { return {Kind::Tap, nullptr, nullptr, world}; }
+    static AutoplayWant TapAt(Vec3 world) {
+        AutoplayWant w;
+        w.kind = Kind::Tap;
+        w.at = world;
+        return w;
+    }
     static AutoplayWant PressAt(Vec2 screen) {
         AutoplayWant w;
         w.kind = Kind::Press;
         w.screen = screen;
         return w;
     }
-    static AutoplayWant ReachWith(DragInput* t, Object* target) { return {Kind::Reach, t, target}; }
+    static AutoplayWant ReachWith(DragInput* t, Object* target) {
+        AutoplayWant w;
+        w.kind = Kind::Reach;
+        w.tool = t;
+        w.target = target;
+        return w;
+    }
     static AutoplayWant RubWith(DragInput* t, Object* target) {
-        return {Kind::Rub, t, target, {}, t ? t->dragDriection : DragDriection::Both};
+        AutoplayWant w = ReachWith(t, target);
+        w.kind = Kind::Rub;
+        w.direction = t ? t->dragDriection : DragDriection::Both;
+        return w;
+    }
+    static AutoplayWant TraceThrough(std::vector<Vec3> points) {
+        AutoplayWant w;
+        w.kind = Kind::Trace;
+        w.path = std::move(points);
+        return w;
     }
 };
 

@@ -156,7 +156,9 @@ AutoplayWant Autoplayer::Decide() const {
         if (!s || !s->object()->activeInHierarchy()) continue;
         anyRunning = true;
         AutoplayWant w = AutoplayMoves::Play(*s, *this);
-        if (w.kind == AutoplayWant::Kind::Tap || w.kind == AutoplayWant::Kind::Press) return w;
+        if (w.kind == AutoplayWant::Kind::Tap || w.kind == AutoplayWant::Kind::Press ||
+            w.kind == AutoplayWant::Kind::Trace)
+            return w;
         if (w.kind != AutoplayWant::Kind::Wait && w.tool && w.target) return w;
     }
     // The step's trigger: its main target while the placeholder still waits for the tool.
@@ -191,6 +193,34 @@ void Autoplayer::Release() {
     held_.reset();
     rubTarget_.reset();
     anchored_ = false;
+}
+
+void Autoplayer::Trace(const AutoplayWant& w) {
+    Camera* cam = Camera::main();
+    const float pixelsPerUnit = cam ? 1 / cam->unitsPerPixel() : 100;
+    const float step = kCarryStep * pixelsPerUnit * (unhurried_ ? kUnhurriedCarry : 1);
+    if (!tracing_) {
+        if (w.path.empty() || engine_.clock().unscaledTime - lastTap_ < kTapInterval) return;
+        trace_.clear();
+        for (const Vec3& p : w.path) trace_.push_back(ToScreen(p));
+        pointer_ = trace_[0];
+        engine_.input().push(InputSystem::EventKind::Press, pointer_);
+        tracing_ = true;
+        traceNext_ = 1;
+        return;
+    }
+    if (traceNext_ >= trace_.size()) {
+        EndTrace();
+        return;
+    }
+    PointerTo(trace_[traceNext_], step);
+    if ((trace_[traceNext_] - pointer_).length() < 0.5f) ++traceNext_;
+}
+
+void Autoplayer::EndTrace() {
+    engine_.input().push(InputSystem::EventKind::Release, pointer_);
+    tracing_ = false;
+    lastTap_ = engine_.clock().unscaledTime;
 }
 
 void Autoplayer::PointerTo(Vec2 screen, float maxStep) {
@@ -336,6 +366,10 @@ void Autoplayer::BeforeFrame() {
     }
     if (PressStart() || PressResume()) return;
     AutoplayWant w = Considered(Decide());
+    if (tracing_ && w.kind != AutoplayWant::Kind::Trace) {
+        EndTrace();
+        return;
+    }
     switch (w.kind) {
         case AutoplayWant::Kind::Wait: {
             GameManager* gm = GameManager::Instance;
@@ -368,6 +402,13 @@ void Autoplayer::BeforeFrame() {
         case AutoplayWant::Kind::Reach:
         case AutoplayWant::Kind::Rub:
             Carry(w);
+            break;
+        case AutoplayWant::Kind::Trace:
+            if (held_) {
+                Release();
+                break;
+            }
+            Trace(w);
             break;
     }
 }

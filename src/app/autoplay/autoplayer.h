@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "app/autoplay/autoplay_moves.h"
 #include "platform/core/engine.h"
@@ -58,6 +59,9 @@ class Autoplayer : public AutoplayView {
     void Tap(Vec2 screen);
     void Carry(const AutoplayWant& w);
     void Release();
+    // One frame of dragging the finger along w.path; lifts it at the last point.
+    void Trace(const AutoplayWant& w);
+    void EndTrace();
     void PointerTo(Vec2 screen, float maxStep);
     DragInput* StepTool() const;
     Vec2 ToScreen(Vec3 world) const;
@@ -80,6 +84,9 @@ class Autoplayer : public AutoplayView {
     const Step* lastStep_ = nullptr;
     const void* looking_ = nullptr;  // the step or target last looked at
     double lookedAt_ = 0;
+    bool tracing_ = false;
+    std::vector<Vec2> trace_;  // screen points of the path being drawn
+    size_t traceNext_ = 0;
 };
 
 }  // namespace sw

@@ -118,6 +118,10 @@ class GameplayScene:
         self.camera = obj("Main Camera", [comp("Camera", orthographicSize=9.6,
                                                backgroundColor="#eaf6f4")],
                           pos=(0, 0, -10), tag="MainCamera")
+        # Zooms onto the operating field last this long and come back to this view.
+        self.camera.components.append(comp("Camera_Manager", cam=rid(self.camera),
+                                           defaultPos=[0, 0, -10], defaultOrthoSize=9.6,
+                                           time=1.0))
         self.background = obj("Background", [comp(
             "SpriteRenderer", sprite="Sprites/UI/bg_clinic.svg", sortingLayer="Background",
             sortingOrder=0)])
@@ -439,6 +443,7 @@ class GameplayScene:
         gm = Obj(self.tree, "GameManager", id=self.GM)
         gm.components = [comp(
             "GameManager", ui_manager=self.UI, sound_manager=self.SOUNDS_COMP,
+            camera_main=rid(self.camera),
             Hand=rid(self.hand),
             # The description screen waits up to 10 s before play starts.
             TotalTime=15, TaskCompleteParticles=rid(self.task_particles),
