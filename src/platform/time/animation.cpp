@@ -185,7 +185,7 @@ bool AnimationClip::Parse(const Json& j, const std::string& file, AnimationClip&
             }
             std::stable_sort(out.events.begin(), out.events.end(),
                              [](const Event& a, const Event& b) { return a.time < b.time; });
-        } else {
+        } else if (key != kGeneratedByKey) {  // the kit's note of which script wrote it
             issues.push_back({file, "/" + key, "unknown key"});
         }
     }
