@@ -62,6 +62,13 @@ INSTANTIATE_TEST_SUITE_P(Dermotology, AutoplayLevelTest,
                                            AutoplayLevel{1, 6}, AutoplayLevel{1, 7},
                                            AutoplayLevel{1, 8}),
                          LevelName);
+INSTANTIATE_TEST_SUITE_P(Knee, AutoplayLevelTest,
+                         ::testing::Values(AutoplayLevel{3, 0}, AutoplayLevel{3, 1},
+                                           AutoplayLevel{3, 2}, AutoplayLevel{3, 3},
+                                           AutoplayLevel{3, 4}, AutoplayLevel{3, 5},
+                                           AutoplayLevel{3, 6}, AutoplayLevel{3, 7},
+                                           AutoplayLevel{3, 8}),
+                         LevelName);
 
 struct PaceCase {
     AutoplayLevel level;

@@ -43,7 +43,7 @@ def arrive(lv, name, tool, where, notice, overlay, fade, clip_index, scale=0.85,
         f.update(isExpressionChange=True, faceExpression=face)
     s = lv.tray_step(name, tool, **f)
     t, _ = lv.tool(s, tool, scale=scale)
-    lv.target(s, name + "Target", where, (1.6, 1.6))
+    lv.target(s, name + "Target", where, (1.8, 1.8))
     mark = lv.marker(s, where)
     lv.sub(s, "Work", "SpriteFade", OperationObject=overlay, fadeSpeed=seconds or 4, fade=fade,
            inputType=AUTO, playSFX=True, clipIndex=clip_index, duration=1.0)
@@ -216,7 +216,7 @@ def level_30():
     """X-ray sequence: a grazed knee after a fall, cleaned, X-rayed, cooled and wrapped."""
     lv = base("Level_30", "A fall on the stairs. Clean the graze, X-ray the knee and wrap it "
               "up.", ["Clean the graze", "Take the X-rays", "Cool the knee", "Wrap the knee"],
-              50, 50, 30, 1)
+              57, 50, 30, 1)
     _, scrape = lv.overlay("Scrape", "knee_scrape", 1)
     _, cold = lv.overlay("Ice", "knee_ice", 2, alpha=0.0)
     _, band = lv.overlay("Bandage", "knee_bandage", 3, alpha=0.0)
@@ -236,7 +236,7 @@ def level_31():
     """Fluid drain: the puffy knee cleaned, numbed, drained and checked on an X-ray."""
     lv = base("Level_31", "The knee is puffed up with fluid. Clean it, numb it and drain it.",
               ["Spray antiseptic", "Numb the knee", "Drain the fluid", "Check the X-ray",
-               "Wrap the knee"], 55, 60, 34, 2)
+               "Wrap the knee"], 61, 60, 34, 2)
     _, puff = lv.overlay("Fluid", "knee_fluid", 1)
     _, anti = lv.overlay("Antiseptic", "knee_antiseptic", 2, alpha=0.0)
     _, swell = lv.overlay("Swelling", "knee_swelling", 3)
@@ -257,7 +257,7 @@ def level_32():
     """Kneecap: a slipped kneecap found on the films, numbed and pushed home, then braced."""
     lv = base("Level_32", "The kneecap slipped out of place. Find it on the X-ray, put it back "
               "and brace the knee.", ["Take the X-rays", "Numb the knee", "Put the kneecap back",
-                                      "Cool the knee", "Fit the brace"], 58, 60, 36, 3)
+                                      "Cool the knee", "Fit the brace"], 59, 60, 36, 3)
     _, cap_out = lv.overlay("CapOut", "knee_cap_out", 1)
     _, cap_in = lv.overlay("CapIn", "knee_cap_in", 2, alpha=0.0)
     _, swell = lv.overlay("Swelling", "knee_swelling", 3)
@@ -272,7 +272,7 @@ def level_32():
     arrive(lv, "Step_Ice", "ice_pack", spot("kneecap"), "Drag the ice pack onto the knee",
            swell, FADE_OUT, WATER)
     fit(lv, "Step_Brace", "knee_brace", "Tap to fit the brace", P("knee_brace"), "brace_32",
-        [brace.id], length=1.6, scale=1.0)
+        [brace.id], length=1.6, scale=KNEE.scale)
     return lv
 
 
@@ -280,7 +280,7 @@ def level_33():
     """Brace fitting: a bruised, strained knee looked at closely, creamed and braced."""
     lv = base("Level_33", "A strained knee after football. Cool the bruise, check the X-rays "
               "and fit a brace.", ["Cool the bruise", "Take the X-rays", "Look closer",
-                                   "Rub in the gel", "Fit the brace"], 56, 70, 38, 4)
+                                   "Rub in the gel", "Fit the brace"], 61, 70, 38, 4)
     _, bruise = lv.overlay("Bruise", "knee_bruise", 1)
     _, gel = lv.overlay("Gel", "knee_antiseptic", 2, alpha=0.0)
     _, swell = lv.overlay("Swelling", "knee_swelling", 3, alpha=0.0)
@@ -294,7 +294,7 @@ def level_33():
     rub(lv, "Step_Gel", "cotton_ball", spot("kneecap"), "Rub the gel in, up and down", gel,
         FADE_IN, SCRUB)
     fit(lv, "Step_Brace", "knee_brace", "Tap to fit the brace", P("knee_brace"), "brace_33",
-        [brace.id], length=1.8, scale=1.0)
+        [brace.id], length=1.8, scale=KNEE.scale)
     return lv
 
 
@@ -303,7 +303,7 @@ def level_34():
     lv = base("Level_34", "Torn cartilage catches in the knee. Make two small cuts and trim it "
               "with the camera.", ["Spray antiseptic", "Numb the knee", "Make the keyholes",
                                    "Look inside", "Trim the cartilage", "Cover the keyholes"],
-              60, 70, 40, 5, screen=INSIDE)
+              61, 70, 40, 5, screen=INSIDE)
     _, anti = lv.overlay("Antiseptic", "knee_antiseptic", 1, alpha=0.0)
     _, numb = lv.overlay("Numb", "knee_swelling", 2, alpha=0.0)
     _, holes = lv.overlay("Keyholes", "knee_portals", 3, alpha=0.0)
@@ -358,7 +358,7 @@ def level_36():
     """A cracked shin bone: the crack on film, the knee opened, a pin drilled in, closed."""
     lv = base("Level_36", "A crack in the bone under the knee. Find it, pin it and close up.",
               ["Read the X-rays", "Numb the knee", "Mark the cut", "Open the knee",
-               "Drill in the pin", "Stitch the cut", "Fit the brace"], 68, 80, 44, 7)
+               "Drill in the pin", "Stitch the cut", "Fit the brace"], 63, 80, 44, 7)
     _, numb = lv.overlay("Numb", "knee_antiseptic", 1, alpha=0.0)
     _, mark = lv.overlay("Marked", "knee_marked", 2, alpha=0.0)
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 3, alpha=0.0)
@@ -375,7 +375,7 @@ def level_36():
                   "drill_36", 2.0, 8, [])
     skin_stitches(lv, "Step_Stitch", cut_rid, 2)
     fit(lv, "Step_Brace", "knee_brace", "Tap to fit the brace", P("knee_brace"), "brace_36",
-        [brace.id], length=1.6, scale=1.0)
+        [brace.id], length=1.6, scale=KNEE.scale)
     del cut
     return lv
 
@@ -385,7 +385,7 @@ def level_37():
     lv = base("Level_37", "The knee joint is worn out. Open it, shape the bone and fit a new "
               "joint.", ["Read the X-rays", "Spray antiseptic", "Numb the knee", "Open the knee",
                          "Saw the bone", "Fit the new joint", "Stitch the cut",
-                         "Check the X-ray"], 74, 90, 48, 1)
+                         "Check the X-ray"], 67, 90, 48, 1)
     _, anti = lv.overlay("Antiseptic", "knee_antiseptic", 1, alpha=0.0)
     _, numb = lv.overlay("Numb", "knee_swelling", 2, alpha=0.0)
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 3, alpha=0.0)
@@ -421,7 +421,7 @@ def level_38():
               "Fix it all.", ["Drain the fluid", "Read the X-rays", "Numb the knee",
                               "Open the knee", "Join the ligament", "Drill the bone",
                               "Fit the new joint", "Stitch the cut", "Fit the brace"],
-              82, 100, 50, 2)
+              73, 100, 50, 2)
     _, puff = lv.overlay("Fluid", "knee_fluid", 1)
     _, numb = lv.overlay("Numb", "knee_antiseptic", 2, alpha=0.0)
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 3, alpha=0.0)
@@ -452,7 +452,7 @@ def level_38():
     lv.stitch(s, "Stitch", (x - 0.45, y + 0.12, 0), (x + 0.45, y - 0.12, 0), cut_rid,
               P("knee_cut_closed"), clipIndex=SNIP, duration=0.3)
     fit(lv, "Step_Brace", "knee_brace", "Tap to fit the brace", P("knee_brace"), "brace_38",
-        [brace.id], length=1.4, scale=1.0)
+        [brace.id], length=1.4, scale=KNEE.scale)
     del cut, joint
     return lv
 
