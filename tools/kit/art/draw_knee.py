@@ -55,11 +55,13 @@ def swelling():
 
 
 def fluid():
-    """The puffy pocket of fluid above the kneecap."""
+    """The puffy, shiny pocket of fluid above the kneecap."""
     a = leg_art()
     x, y = SPOTS["fluid"]
-    a.shaded(ellipse_pts(x, y, 118, 70), ("#fde6cf", "#f7caa6", "#e7a985"), shade=10)
-    a.ellipse(x - 30, y - 24, 40, 18, fill="#ffffff", stroke=None, opacity=0.5)
+    a.ellipse(x, y, 140, 88, fill=c("red", L), stroke=None, opacity=0.45)
+    a.shaded(ellipse_pts(x, y, 118, 70), ("#fde6cf", "#f7caa6", "#e7a985"), shade=12)
+    a.ellipse(x, y, 84, 46, fill="#ffe9a8", stroke=None, opacity=0.45)
+    a.ellipse(x - 34, y - 26, 44, 18, fill="#ffffff", stroke=None, opacity=0.6)
     return a
 
 
@@ -74,13 +76,15 @@ def bruise():
 
 
 def scrape():
-    """Grit and dried blood from the fall."""
+    """The graze from the fall: raw pink skin with dried blood and dirt in it."""
     a = leg_art()
     x, y = SPOTS["kneecap"]
-    for dx, dy, r in ((-40, -10, 20), (30, 30, 16), (10, -40, 14), (-20, 50, 12), (50, -10, 10)):
+    a.shaded(smooth([(x - 90, y - 40), (x - 20, y - 90), (x + 80, y - 60), (x + 100, y + 30),
+                     (x + 30, y + 90), (x - 70, y + 70)], per=6), "blush", shade=8, hi=False)
+    for dx, dy, r in ((-40, -10, 26), (30, 30, 22), (10, -40, 18), (-20, 50, 16), (60, -10, 14)):
         a.ellipse(x + dx, y + dy, r * 1.4, r, fill=c("blood"), stroke=c("blood", D), sw=3)
-    for dx, dy in ((-60, 20), (40, 60), (-10, 10), (70, 30), (0, -70)):
-        a.circle(x + dx, y + dy, 6, fill=c("mud", D), stroke=None)
+    for dx, dy in ((-60, 20), (40, 60), (-10, 10), (70, 30), (0, -70), (-50, -40)):
+        a.circle(x + dx, y + dy, 7, fill=c("mud", D), stroke=None)
     return a
 
 

@@ -9,13 +9,16 @@ thigh; the bedside monitor loops films or the joint camera's view."""
 from ..art.draw_knee import CUT_HALF, SPOTS
 from ..bodies import KNEE
 from ..clips import clip, keys, shake
-from ..level import (ANGRY, AUTO, CLICK, CLICK_IN, DRAG, FADE_IN, FADE_OUT, INJECT, NORMAL, POP,
-                     SCRUB, SMILE, SNIP, SPRAY, TOOL_HOME, UP, WATER, WHOOSH, Level, hand)
+from ..level import (ANGRY, AUTO, CLICK, CLICK_IN, CONFUSE, DRAG, FADE_IN, FADE_OUT, INJECT,
+                     NORMAL, POP, SCRUB, SMILE, SNIP, SPRAY, TOOL_HOME, UP, WATER, WHOOSH, Level,
+                     hand)
 
 WRITER = "tools/kit/levels/knee.py"
 DEPARTMENT = 3
 at = KNEE.world
 LIGHTBOX = (0.3, 1.7, 0)  # where films are held up, over the thigh
+DISH = (3.7, -4.6, 0)  # the kidney dish for picked-out pieces, beside the shin
+DISH_SPOTS = [(3.15, -4.65), (3.7, -4.4), (4.25, -4.65)]
 CLIPS = {}  # asset path -> clip, written with the levels
 
 
@@ -183,6 +186,34 @@ def ligament_stitch(lv, name, torn_rid):
     return s
 
 
+def pick_out(lv, name, notice, pieces, replaces=None):
+    """Loose pieces (picture, where) carried one by one into the dish; `replaces` is an
+    overlay the pieces stand in for, hidden as they appear."""
+    s = lv.step(name, "tweezers", _input=AUTO, isNoticetask=True, TaskNotice=notice,
+                isExpressionChange=True, faceExpression=CONFUSE)
+    lv.drop_zone(s, DISH)
+    made = [lv.drop_piece(s, "Piece%d" % (k + 1), pic, where, DISH_SPOTS[k % len(DISH_SPOTS)])
+            for k, (pic, where) in enumerate(pieces)]
+    hide = {"CanDisableObjectOnStart": True, "ObjectToDisable": [replaces.id]} if replaces else {}
+    lv.counter(s, "Gather", [pid for _, pid in made], **hide)
+    hand(s.step_fields, pieces[0][1], DISH)
+    return s
+
+
+def germs(lv, name, tool, spots, notice):
+    """Germs shown one at a time: touch each with the tool, then tap it."""
+    s = lv.tray_step(name, tool, _input=AUTO, isNoticetask=True, TaskNotice=notice)
+    t, _ = lv.tool(s, tool, scale=0.9)
+    lv.germs(s, "Germs", t, spots, ["germ_green", "germ_purple"])
+    s.step_fields.update(Placeholder=t.id, ObjToDisable=t.id)
+    hand(s.step_fields, TOOL_HOME, spots[0])
+    return s
+
+
+def near(p, dx, dy):
+    return (p[0] + dx, p[1] + dy, 0)
+
+
 def zoom_step(lv, name, notice, where, size, seconds, overlay, fade=True, icon="arthroscope",
               extra=0.3):
     """The view closes in on `where`; meanwhile `overlay` fades in (under the black)."""
@@ -215,11 +246,16 @@ def base(name, description, tasks, time, coins, performance, face, screen=FILMS)
 def level_30():
     """X-ray sequence: a grazed knee after a fall, cleaned, X-rayed, cooled and wrapped."""
     lv = base("Level_30", "A fall on the stairs. Clean the graze, X-ray the knee and wrap it "
-              "up.", ["Clean the graze", "Take the X-rays", "Cool the knee", "Wrap the knee"],
-              57, 50, 30, 1)
+              "up.", ["Pick out the grit", "Clean the graze", "Take the X-rays", "Cool the knee",
+               "Wrap the knee"],
+              60, 50, 30, 1)
     _, scrape = lv.overlay("Scrape", "knee_scrape", 1)
     _, cold = lv.overlay("Ice", "knee_ice", 2, alpha=0.0)
     _, band = lv.overlay("Bandage", "knee_bandage", 3, alpha=0.0)
+    k = spot("kneecap")
+    pick_out(lv, "Step_Grit", "Drag each bit of grit into the dish",
+             [("grit_1", near(k, -0.6, 0.2)), ("grit_2", near(k, 0.5, 0.35)),
+              ("grit_3", near(k, 0.1, -0.5))])
     rub(lv, "Step_Clean", "gauze", spot("kneecap"), "Rub the graze clean with gauze", scrape,
         FADE_OUT, SCRUB)
     xrays(lv, "Step_Xray", FILMS, 0.5, "Tap to take the X-rays")
@@ -257,7 +293,7 @@ def level_32():
     """Kneecap: a slipped kneecap found on the films, numbed and pushed home, then braced."""
     lv = base("Level_32", "The kneecap slipped out of place. Find it on the X-ray, put it back "
               "and brace the knee.", ["Take the X-rays", "Numb the knee", "Put the kneecap back",
-                                      "Cool the knee", "Fit the brace"], 59, 60, 36, 3)
+                                      "Cool the knee", "Fit the brace"], 58, 60, 36, 3)
     _, cap_out = lv.overlay("CapOut", "knee_cap_out", 1)
     _, cap_in = lv.overlay("CapIn", "knee_cap_in", 2, alpha=0.0)
     _, swell = lv.overlay("Swelling", "knee_swelling", 3)
@@ -280,7 +316,7 @@ def level_33():
     """Brace fitting: a bruised, strained knee looked at closely, creamed and braced."""
     lv = base("Level_33", "A strained knee after football. Cool the bruise, check the X-rays "
               "and fit a brace.", ["Cool the bruise", "Take the X-rays", "Look closer",
-                                   "Rub in the gel", "Fit the brace"], 61, 70, 38, 4)
+                                   "Rub in the gel", "Fit the brace"], 60, 70, 38, 4)
     _, bruise = lv.overlay("Bruise", "knee_bruise", 1)
     _, gel = lv.overlay("Gel", "knee_antiseptic", 2, alpha=0.0)
     _, swell = lv.overlay("Swelling", "knee_swelling", 3, alpha=0.0)
@@ -301,13 +337,18 @@ def level_33():
 def level_34():
     """Arthroscopy: two keyhole cuts, the camera in, the torn cartilage trimmed away."""
     lv = base("Level_34", "Torn cartilage catches in the knee. Make two small cuts and trim it "
-              "with the camera.", ["Spray antiseptic", "Numb the knee", "Make the keyholes",
-                                   "Look inside", "Trim the cartilage", "Cover the keyholes"],
-              61, 70, 40, 5, screen=INSIDE)
+              "with the camera.", ["Kill the germs", "Spray antiseptic", "Numb the knee",
+                                   "Make the keyholes", "Look inside", "Trim the cartilage",
+                                   "Cover the keyholes"],
+              66.5, 70, 40, 5, screen=INSIDE)
     _, anti = lv.overlay("Antiseptic", "knee_antiseptic", 1, alpha=0.0)
     _, numb = lv.overlay("Numb", "knee_swelling", 2, alpha=0.0)
     _, holes = lv.overlay("Keyholes", "knee_portals", 3, alpha=0.0)
     _, tape = lv.overlay("Plasters", "knee_plasters", 4, alpha=0.0)
+    k = spot("kneecap")
+    germs(lv, "Step_Germs", "cotton_swab", [near(k, -0.8, 0.6), near(k, 0.8, 0.2),
+                                            near(k, -0.2, -0.9)],
+          "Touch a germ with the swab, then tap the germ")
     arrive(lv, "Step_Spray", "spray_bottle", spot("kneecap"), "Drag the spray onto the knee",
            anti, FADE_IN, SPRAY)
     arrive(lv, "Step_Numb", "syringe", spot("portal1"), "Drag the syringe under the kneecap",
@@ -334,7 +375,7 @@ def level_35():
     lv = base("Level_35", "A torn ligament makes the knee give way. Open it, stitch the "
               "ligament and close.", ["Read the X-rays", "Spray antiseptic", "Open the knee",
                                       "Look inside", "Join the ligament", "Close the joint",
-                                      "Stitch the cut"], 66, 80, 44, 6)
+                                      "Stitch the cut"], 65.5, 80, 44, 6)
     _, anti = lv.overlay("Antiseptic", "knee_antiseptic", 1, alpha=0.0)
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 2, alpha=0.0)
     _, opened = lv.overlay("Open", "knee_open", 3, alpha=0.0)
@@ -358,7 +399,7 @@ def level_36():
     """A cracked shin bone: the crack on film, the knee opened, a pin drilled in, closed."""
     lv = base("Level_36", "A crack in the bone under the knee. Find it, pin it and close up.",
               ["Read the X-rays", "Numb the knee", "Mark the cut", "Open the knee",
-               "Drill in the pin", "Stitch the cut", "Fit the brace"], 63, 80, 44, 7)
+               "Drill in the pin", "Stitch the cut", "Fit the brace"], 62.5, 80, 44, 7)
     _, numb = lv.overlay("Numb", "knee_antiseptic", 1, alpha=0.0)
     _, mark = lv.overlay("Marked", "knee_marked", 2, alpha=0.0)
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 3, alpha=0.0)
