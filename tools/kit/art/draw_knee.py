@@ -95,6 +95,15 @@ def antiseptic():
     return a
 
 
+def gel():
+    """Numbing gel or cooling cream, a pale blue sheen over the knee."""
+    a = leg_art()
+    x, y = SPOTS["kneecap"]
+    a.ellipse(x, y, 140, 160, fill="#bfe6fa", stroke=None, opacity=0.6)
+    a.ellipse(x - 40, y - 50, 50, 24, fill="#ffffff", stroke=None, opacity=0.5)
+    return a
+
+
 def marked():
     a = leg_art()
     x, y = SPOTS["cut"]
@@ -231,7 +240,7 @@ def ice():
 
 LEG_CONDITIONS = {
     "knee_leg": leg, "knee_swelling": swelling, "knee_fluid": fluid, "knee_bruise": bruise,
-    "knee_scrape": scrape, "knee_antiseptic": antiseptic, "knee_marked": marked,
+    "knee_scrape": scrape, "knee_antiseptic": antiseptic, "knee_gel": gel, "knee_marked": marked,
     "knee_cut": incision(False), "knee_cut_closed": incision(True), "knee_open": joint_open,
     "knee_ligament_torn": ligament(True), "knee_ligament_fixed": ligament(False),
     "knee_cap_out": cap(True), "knee_cap_in": cap(False), "knee_portals": portals,

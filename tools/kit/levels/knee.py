@@ -297,7 +297,7 @@ def level_32():
     _, cap_out = lv.overlay("CapOut", "knee_cap_out", 1)
     _, cap_in = lv.overlay("CapIn", "knee_cap_in", 2, alpha=0.0)
     _, swell = lv.overlay("Swelling", "knee_swelling", 3)
-    _, numb = lv.overlay("Numb", "knee_antiseptic", 4, alpha=0.0)
+    _, numb = lv.overlay("Numb", "knee_gel", 4, alpha=0.0)
     brace, _ = lv.overlay("Brace", "knee_brace", 6, active=False)
     xrays(lv, "Step_Xray", ["xray_1", "xray_2", "xray_cap_out"], 0.5,
           "Tap to find the kneecap on the X-rays")
@@ -318,7 +318,7 @@ def level_33():
               "and fit a brace.", ["Cool the bruise", "Take the X-rays", "Look closer",
                                    "Rub in the gel", "Fit the brace"], 60, 70, 38, 4)
     _, bruise = lv.overlay("Bruise", "knee_bruise", 1)
-    _, gel = lv.overlay("Gel", "knee_antiseptic", 2, alpha=0.0)
+    _, gel = lv.overlay("Gel", "knee_gel", 2, alpha=0.0)
     _, swell = lv.overlay("Swelling", "knee_swelling", 3, alpha=0.0)
     brace, _ = lv.overlay("Brace", "knee_brace", 6, active=False)
     arrive(lv, "Step_Ice", "ice_pack", spot("kneecap"), "Drag the ice pack onto the bruise",
@@ -337,12 +337,12 @@ def level_33():
 def level_34():
     """Arthroscopy: two keyhole cuts, the camera in, the torn cartilage trimmed away."""
     lv = base("Level_34", "Torn cartilage catches in the knee. Make two small cuts and trim it "
-              "with the camera.", ["Kill the germs", "Spray antiseptic", "Numb the knee",
+              "with the camera.", ["Kill the germs", "Clean and numb the knee",
                                    "Make the keyholes", "Look inside", "Trim the cartilage",
                                    "Cover the keyholes"],
               66.5, 70, 40, 5, screen=INSIDE)
     _, anti = lv.overlay("Antiseptic", "knee_antiseptic", 1, alpha=0.0)
-    _, numb = lv.overlay("Numb", "knee_swelling", 2, alpha=0.0)
+    _, numb = lv.overlay("Numb", "knee_gel", 2, alpha=0.0)
     _, holes = lv.overlay("Keyholes", "knee_portals", 3, alpha=0.0)
     _, tape = lv.overlay("Plasters", "knee_plasters", 4, alpha=0.0)
     k = spot("kneecap")
@@ -373,7 +373,7 @@ def level_34():
 def level_35():
     """Ligament repair: the tear found, the knee opened, the ligament stitched, closed."""
     lv = base("Level_35", "A torn ligament makes the knee give way. Open it, stitch the "
-              "ligament and close.", ["Read the X-rays", "Spray antiseptic", "Open the knee",
+              "ligament and close.", ["Read the X-rays", "Clean and open the knee",
                                       "Look inside", "Join the ligament", "Close the joint",
                                       "Stitch the cut"], 65.5, 80, 44, 6)
     _, anti = lv.overlay("Antiseptic", "knee_antiseptic", 1, alpha=0.0)
@@ -398,9 +398,9 @@ def level_35():
 def level_36():
     """A cracked shin bone: the crack on film, the knee opened, a pin drilled in, closed."""
     lv = base("Level_36", "A crack in the bone under the knee. Find it, pin it and close up.",
-              ["Read the X-rays", "Numb the knee", "Mark the cut", "Open the knee",
+              ["Read the X-rays", "Numb the knee", "Mark and open the knee",
                "Drill in the pin", "Stitch the cut", "Fit the brace"], 62.5, 80, 44, 7)
-    _, numb = lv.overlay("Numb", "knee_antiseptic", 1, alpha=0.0)
+    _, numb = lv.overlay("Numb", "knee_gel", 1, alpha=0.0)
     _, mark = lv.overlay("Marked", "knee_marked", 2, alpha=0.0)
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 3, alpha=0.0)
     brace, _ = lv.overlay("Brace", "knee_brace", 6, active=False)
@@ -424,11 +424,10 @@ def level_36():
 def level_37():
     """Knee replacement: the worn joint sawn smooth and a new one fitted."""
     lv = base("Level_37", "The knee joint is worn out. Open it, shape the bone and fit a new "
-              "joint.", ["Read the X-rays", "Spray antiseptic", "Numb the knee", "Open the knee",
-                         "Saw the bone", "Fit the new joint", "Stitch the cut",
-                         "Check the X-ray"], 67, 90, 48, 1)
+              "joint.", ["Read the X-rays", "Clean and numb the knee", "Open the knee",
+                         "Saw the bone", "Fit the new joint", "Close up and check"], 67, 90, 48, 1)
     _, anti = lv.overlay("Antiseptic", "knee_antiseptic", 1, alpha=0.0)
-    _, numb = lv.overlay("Numb", "knee_swelling", 2, alpha=0.0)
+    _, numb = lv.overlay("Numb", "knee_gel", 2, alpha=0.0)
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 3, alpha=0.0)
     _, opened = lv.overlay("Open", "knee_open", 4, alpha=0.0)
     joint, _ = lv.overlay("Implant", "knee_implant_in", 5, active=False)
@@ -459,12 +458,12 @@ def level_37():
 def level_38():
     """The big one: a bad fall: fluid drained, the ligament joined, the joint replaced."""
     lv = base("Level_38", "A bad fall: a swollen knee, a torn ligament and a broken joint. "
-              "Fix it all.", ["Drain the fluid", "Read the X-rays", "Numb the knee",
-                              "Open the knee", "Join the ligament", "Drill the bone",
-                              "Fit the new joint", "Stitch the cut", "Fit the brace"],
+              "Fix it all.", ["Drain the fluid", "Read the X-rays",
+                              "Numb and open the knee", "Join the ligament",
+                              "Drill and fit a new joint", "Close up and brace"],
               73, 100, 50, 2)
     _, puff = lv.overlay("Fluid", "knee_fluid", 1)
-    _, numb = lv.overlay("Numb", "knee_antiseptic", 2, alpha=0.0)
+    _, numb = lv.overlay("Numb", "knee_gel", 2, alpha=0.0)
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 3, alpha=0.0)
     _, opened = lv.overlay("Open", "knee_open", 4, alpha=0.0)
     _, torn = lv.overlay("Ligament", "knee_ligament_torn", 5, alpha=0.0)
