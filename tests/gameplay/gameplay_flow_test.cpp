@@ -334,9 +334,9 @@ TEST_F(GameplayFlowTest, NextOnADepartmentsLastLevelUnlocksTheNextDepartment) {
 }
 
 TEST_F(GameplayFlowTest, MissingLevelTellsThePlayerAndSendsThemBackToChoose) {
-    Open(3, 0);  // KNEE has no levels in this build
+    Open(4, 0);  // CANCER has no levels in this build
     EXPECT_FALSE(gm_->current_Level);
-    EXPECT_EQ(gm_->missingLevelPath, "Department/3/30");
+    EXPECT_EQ(gm_->missingLevelPath, "Department/4/40");
     engine_.step();
     EXPECT_TRUE(Find("MessageCanvas")->activeSelf());
     EXPECT_TRUE(ui_->fail_Canvas->activeSelf());

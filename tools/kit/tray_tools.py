@@ -19,6 +19,8 @@ TIPS = {
     "laser_pen": (43, 43),
     "implant": (73, 73), "drill": (39, 39), "bone_saw": (51, 55), "suction_tube": (40, 40),
     "suture_needle": (53, 111), "head_scanner": (79, 79), "gauze": (128, 128),
+    "xray_camera": (66, 66), "arthroscope": (39, 39), "knee_brace": (128, 128),
+    "joint_implant": (71, 71),
 }
 
 
@@ -41,6 +43,7 @@ EXTENT = {
     "tick_remover": 168, "laser_pen": 165,
     "implant": 190, "drill": 200, "bone_saw": 200, "suction_tube": 190, "suture_needle": 180,
     "head_scanner": 190, "gauze": 170,
+    "xray_camera": 200, "arthroscope": 200, "knee_brace": 172, "joint_implant": 190,
 }
 
 
