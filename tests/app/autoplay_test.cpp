@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Brain, AutoplayLevelTest,
                                            AutoplayLevel{2, 4}, AutoplayLevel{2, 5},
                                            AutoplayLevel{2, 6}, AutoplayLevel{2, 7},
                                            AutoplayLevel{2, 8}),
+                         LevelName);
 INSTANTIATE_TEST_SUITE_P(Knee, AutoplayLevelTest,
                          ::testing::Values(AutoplayLevel{3, 0}, AutoplayLevel{3, 1},
                                            AutoplayLevel{3, 2}, AutoplayLevel{3, 3},
