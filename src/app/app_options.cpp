@@ -27,7 +27,8 @@ const char* UsageText() {
            "  --mode M --level N   start the gameplay scene on department M, level N\n"
            "  --autoplay           headless: play that level through the pointer, print a\n"
            "                       JSON line (completed, stars, time left, frames, wall ms)\n"
-           "  --autoplay-all       headless: the same for every department level\n"
+           "  --autoplay-all       headless: the same for every department level (with\n"
+           "                       --mode M, every level of department M)\n"
            "  --autoplay-journey   headless: from the splash through the menu into every level,\n"
            "                       a line per level and a summary line\n";
 }

@@ -138,6 +138,14 @@ TEST(AutoplayLevelsTest, ListsTheDepartmentLevelsThatExist) {
         EXPECT_EQ(levels[static_cast<size_t>(n)].mode, 0);
         EXPECT_EQ(levels[static_cast<size_t>(n)].level, n);
     }
+    // One department's levels, for runs that need not play them all.
+    std::vector<AutoplayLevel> brain = DepartmentLevels(2);
+    ASSERT_FALSE(brain.empty());
+    EXPECT_LT(brain.size(), levels.size());
+    for (size_t i = 0; i < brain.size(); ++i) {
+        EXPECT_EQ(brain[i].mode, 2);
+        EXPECT_EQ(brain[i].level, static_cast<int>(i));
+    }
 }
 
 }  // namespace

@@ -36,11 +36,13 @@ std::string FramePath(const std::string& dir, int mode, int level, int64_t frame
 
 }  // namespace
 
-std::vector<AutoplayLevel> DepartmentLevels() {
+std::vector<AutoplayLevel> DepartmentLevels(int onlyMode) {
     std::vector<AutoplayLevel> out;
     for (int m = 0; m < static_cast<int>(GameData::Shared().departments.size()); ++m)
-        for (int n = 0; n < GameData::kMaxLevelsPerDepartment; ++n)
-            if (Resources::Exists(GameManager::LevelPath(m, n) + ".json")) out.push_back({m, n});
+        if (onlyMode < 0 || m == onlyMode)
+            for (int n = 0; n < GameData::kMaxLevelsPerDepartment; ++n)
+                if (Resources::Exists(GameManager::LevelPath(m, n) + ".json"))
+                    out.push_back({m, n});
     return out;
 }
 
@@ -104,7 +106,7 @@ int RunAutoplay(const AppOptions& o) {
     }
     std::vector<AutoplayLevel> levels;
     if (o.autoplayAll) {
-        levels = DepartmentLevels();
+        levels = DepartmentLevels(o.mode);
         if (levels.empty()) log::Error("autoplay: no department levels found");
     } else {
         levels.push_back({o.mode < 0 ? 0 : o.mode, o.level < 0 ? 0 : o.level});

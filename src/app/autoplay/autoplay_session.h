@@ -18,8 +18,9 @@ struct AutoplayLevel {
     int level = 0;
 };
 
-// Every department level that has an asset, department by department.
-std::vector<AutoplayLevel> DepartmentLevels();
+// Every department level that has an asset, department by department; with onlyMode, that
+// department's alone.
+std::vector<AutoplayLevel> DepartmentLevels(int onlyMode = -1);
 
 // Plays one level in a fresh engine. `afterFrame`, when given, runs after every frame. With
 // `linger` the run goes on that many seconds after a completion, opening the reward page as
