@@ -109,6 +109,16 @@ INSTANTIATE_TEST_SUITE_P(Foot, UnhurriedPlayerTest,
                                     std::to_string(i.param.level.level);
                          });
 
+// KNEE from its keyhole surgery (level 4) on.
+INSTANTIATE_TEST_SUITE_P(Knee, UnhurriedPlayerTest,
+                         ::testing::Values(PaceCase{{3, 4}, 2}, PaceCase{{3, 5}, 2},
+                                           PaceCase{{3, 6}, 2}, PaceCase{{3, 7}, 2},
+                                           PaceCase{{3, 8}, 2}),
+                         [](const ::testing::TestParamInfo<PaceCase>& i) {
+                             return "Mode" + std::to_string(i.param.level.mode) + "Level" +
+                                    std::to_string(i.param.level.level);
+                         });
+
 TEST(AutoplayMovesTest, EachKindFindsItsOwnMove) {
     Engine engine;
     Object* o = Object::Create("Kinds");

@@ -375,7 +375,7 @@ def level_35():
     lv = base("Level_35", "A torn ligament makes the knee give way. Open it, stitch the "
               "ligament and close.", ["Read the X-rays", "Clean and open the knee",
                                       "Look inside", "Join the ligament", "Close the joint",
-                                      "Stitch the cut"], 65.5, 80, 44, 6)
+                                      "Stitch the cut"], 63.3, 80, 44, 6)
     _, anti = lv.overlay("Antiseptic", "knee_antiseptic", 1, alpha=0.0)
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 2, alpha=0.0)
     _, opened = lv.overlay("Open", "knee_open", 3, alpha=0.0)
