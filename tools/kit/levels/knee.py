@@ -430,7 +430,7 @@ def level_37():
     _, numb = lv.overlay("Numb", "knee_gel", 2, alpha=0.0)
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 3, alpha=0.0)
     _, opened = lv.overlay("Open", "knee_open", 4, alpha=0.0)
-    joint, _ = lv.overlay("Implant", "knee_implant_in", 5, active=False)
+    joint, joint_rid = lv.overlay("Implant", "knee_implant_in", 5, active=False)
     xrays(lv, "Step_Xray", ["xray_1", "xray_2", "xray_gap"], 0.4, "Tap to read the X-rays")
     arrive(lv, "Step_Spray", "spray_bottle", spot("kneecap"), "Drag the spray onto the knee",
            anti, FADE_IN, SPRAY)
@@ -443,7 +443,7 @@ def level_37():
     fit(lv, "Step_Implant", "joint_implant", "Tap to fit the new joint", P("knee_implant"),
         "implant_37", [joint.id])
     s = tap_fade(lv, "Step_Stitch", "suture_needle", "Tap to close the joint", spot("kneecap"),
-                 opened, FADE_OUT, POP, face=NORMAL)
+                 opened, FADE_OUT, POP, face=NORMAL, more=[(joint_rid, FADE_OUT)])
     lv.sub(s, "ShowCut", "SpriteFade", OperationObject=cut_rid, fadeSpeed=6, fade=FADE_IN,
            inputType=AUTO)
     x, y, _ = cut_end(0)
@@ -467,7 +467,7 @@ def level_38():
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 3, alpha=0.0)
     _, opened = lv.overlay("Open", "knee_open", 4, alpha=0.0)
     _, torn = lv.overlay("Ligament", "knee_ligament_torn", 5, alpha=0.0)
-    joint, _ = lv.overlay("Implant", "knee_implant_in", 6, active=False)
+    joint, joint_rid = lv.overlay("Implant", "knee_implant_in", 6, active=False)
     brace, _ = lv.overlay("Brace", "knee_brace", 8, active=False)
     rub(lv, "Step_Drain", "suction_tube", spot("fluid"), "Move the drain up and down over the "
         "fluid", puff, FADE_OUT, WATER)
@@ -487,7 +487,7 @@ def level_38():
     fit(lv, "Step_Implant", "joint_implant", "Tap to fit the new joint", P("knee_implant"),
         "implant_38", [joint.id], length=1.6)
     s = tap_fade(lv, "Step_Stitch", "suture_needle", "Tap to close the joint", spot("kneecap"),
-                 opened, FADE_OUT, POP, face=NORMAL)
+                 opened, FADE_OUT, POP, face=NORMAL, more=[(joint_rid, FADE_OUT)])
     x, y, _ = cut_end(0)
     lv.stitch(s, "Stitch", (x - 0.45, y + 0.12, 0), (x + 0.45, y - 0.12, 0), cut_rid,
               P("knee_cut_closed"), clipIndex=SNIP, duration=0.3)
