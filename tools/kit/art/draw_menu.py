@@ -171,11 +171,34 @@ def dept_icon(key, pal):
 # --- doors ------------------------------------------------------------------------------
 DOOR_SIGN = (150, 96, 300, 110)  # x, y, w, h of the blank sign plate
 DOOR_ICON = (300, 392)  # centre of the round window; a 256 department icon fits at 0.62
+# Ward numbers on the door signs, in a 5 x 7 block face (the rasterizer draws no SVG text).
+WARD_DIGITS = {
+    "0": ("01110", "10001", "10011", "10101", "11001", "10001", "01110"),
+    "1": ("00100", "01100", "00100", "00100", "00100", "00100", "01110"),
+    "2": ("01110", "10001", "00001", "00010", "00100", "01000", "11111"),
+    "3": ("11110", "00001", "00001", "01110", "00001", "00001", "11110"),
+    "4": ("00010", "00110", "01010", "10010", "11111", "00010", "00010"),
+    "5": ("11111", "10000", "11110", "00001", "00001", "10001", "01110"),
+}
 
 
-def door(pal):
+def ward_number(a, text, cx, cy, cell, fill):
+    """Draws text (digits of WARD_DIGITS) centred on (cx, cy), each lit cell a rounded block."""
+    width = len(text) * 5 * cell + (len(text) - 1) * cell * 1.5
+    x0, y0 = cx - width / 2, cy - 3.5 * cell
+    for i, ch in enumerate(text):
+        left = x0 + i * cell * 6.5
+        for row, bits in enumerate(WARD_DIGITS[ch]):
+            for col, bit in enumerate(bits):
+                if bit == "1":
+                    a.rect(left + col * cell, y0 + row * cell, cell, cell, 2,
+                           fill=fill, stroke=None)
+
+
+def door(pal, ward):
     """A department's double door (600 x 900): frame, two leaves with a round window each side
-    of a centre porthole for the icon, push plates and a blank sign plate over it."""
+    of a centre porthole for the icon, push plates and a sign plate over it with the ward's
+    number."""
     a = Art(600, 900, 7)
     a.rect(20, 60, 560, 840, 24, fill=c("steel", D), stroke=OUTLINE)
     a.rect(20, 60, 560, 24, 12, fill=c("steel", L), stroke=None)
@@ -192,11 +215,12 @@ def door(pal):
     a.circle(x, y + 8, 96, fill=c(pal, D), stroke=OUTLINE)
     a.circle(x, y, 90, fill="#ffffff", stroke=OUTLINE)
     a.circle(x, y, 72, fill=c("mint"), stroke=c(pal, L), sw=8)
-    # the sign plate above the door, left blank for the name
+    # the sign plate above the door with the ward's number, as the department card numbers it
     x, y, w, h = DOOR_SIGN
     a.rect(x - 14, y - 8, w + 28, h + 30, 26, fill=c(pal, D), stroke=OUTLINE)
     a.rect(x - 14, y - 14, w + 28, h + 24, 26, fill=c(pal), stroke=OUTLINE)
     a.rect(x, y, w, h, 18, fill="#ffffff", stroke=OUTLINE, sw=5)
+    ward_number(a, ward, x + w / 2, y + h / 2, 13, c(pal, D))
     for sx in (x - 2, x + w + 2):
         a.circle(sx, y + h / 2, 6, fill=c("steel"), stroke=OUTLINE, sw=3)
     # a lamp over the sign
@@ -1070,10 +1094,10 @@ def build(out_dir):
             "btn_play_round": ui.round_button("green", ui.icon_play),
             "btn_unlock_coins": ui.wide_button("yellow", ui.icon_coin),
             "btn_unlock_video": ui.wide_button("pink", ui.icon_video)}
-    for key, pal in DEPARTMENTS:
+    for d, (key, pal) in enumerate(DEPARTMENTS):
         pics[f"room_{key}"] = ROOMS[key]()
         pics[f"dept_{key}"] = dept_icon(key, pal)
-        pics[f"door_{key}"] = door(pal)
+        pics[f"door_{key}"] = door(pal, f"0{d}")
     for name, fn in NAV_ICONS.items():
         pics[f"nav_{name}"] = nav_icon(fn)
     for name, fn in POPUP_PICTURES:
