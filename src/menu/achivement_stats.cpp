@@ -10,16 +10,6 @@
 
 namespace sw {
 
-namespace {
-
-// The file's shape: the list under the single key "Items".
-struct AchiveFile {
-    std::vector<Achive_Data> Items;
-    static void Describe(RecordBuilder<AchiveFile>& r) { r.field<&AchiveFile::Items>("Items"); }
-};
-
-}  // namespace
-
 Achivement_Stats* Achivement_Stats::Instance = nullptr;
 
 std::string Achievement_TypeName(Achievement_Type t) {
@@ -65,36 +55,17 @@ void Achivement_Stats::OnDestroy() {
 
 void Achivement_Stats::Start() {
     Instance = this;
-    path = files::DataPath("Achivement.json");
-    if (!path.empty()) {
-        if (!files::Exists(path))
-            Save_Achive();
-        else
-            Load_Achived();
-    }
+    store_.Open(kFileName, Data);
+    path = store_.file().path();
     Prefs::SetInt(pref_keys::IsOldUser, 1);
 }
 
 bool Achivement_Stats::Save_Achive() {
-    if (path.empty()) return false;
-    AchiveFile f{Data};
-    if (files::WriteAtomic(path, json::ToJson(f))) return true;
-    log::Error("Achivement_Stats: could not write " + path);
-    return false;
+    return store_.Write(Data);
 }
 
 bool Achivement_Stats::Load_Achived() {
-    std::string text, err;
-    AchiveFile f{Data};
-    if (!files::ReadWhole(path, text, files::kMaxRecordBytes) ||
-        !json::FromJsonOverwrite(text, f, &err)) {
-        log::Error("Achivement_Stats: " + path + " does not read" +
-                   (err.empty() ? std::string() : " (" + err + ")") +
-                   "; keeping the authored list");
-        return false;
-    }
-    Data = std::move(f.Items);
-    return true;
+    return store_.Read(Data);
 }
 
 void Achivement_Stats::DataAdd(Achievement_Type Cat, float Value, bool isAppend) {

@@ -1,5 +1,6 @@
 // Achievement progress: the authored goals, their progress and claims, kept in
-// "Achivement.json" in the data directory. Gameplay and the menu screens report progress by
+// "Achivement.json" in the data directory
+// (a side file: README: The side files). Gameplay and the menu screens report progress by
 // type; a goal that reaches its target is marked ready (once) and reported to attribution.
 // "Achivement" (class, file, Save_Achive) is spelled as the data binds it (README: Names bound by
 // their spelling).
@@ -10,6 +11,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/fields.h"
+#include "state/side_list.h"
 
 namespace sw {
 
@@ -53,6 +55,7 @@ class Achivement_Stats : public Behaviour {
   public:
     static void Describe(ClassBuilder<Achivement_Stats>& c);
 
+    static constexpr const char* kFileName = "Achivement.json";
     static Achivement_Stats* Instance;
 
     std::vector<Achive_Data> Data;
@@ -68,6 +71,11 @@ class Achivement_Stats : public Behaviour {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+    SideList<Achive_Data>& store() { return store_; }
+
+  private:
+    SideList<Achive_Data> store_;
 };
 
 }  // namespace sw

@@ -14,6 +14,7 @@
 #include "platform/time/time.h"
 #include "state/game_data.h"
 #include "state/pref_keys.h"
+#include "state/purchase_journal.h"
 #include "state/record_progress.h"
 #include "state/save_ranges.h"
 #include "state/vibration_generic.h"
@@ -46,11 +47,17 @@ void General_Manager::OnDestroy() {
 }
 
 void General_Manager::Start() {
+    // A purchase a kill cut short is finished only onto a record that was read and may be
+    // written.
+    if (ReadAtLaunch()) PurchaseJournal::Finish(SaveData, [this] { return SaveDataToJson(); });
+}
+
+bool General_Manager::ReadAtLaunch() {
     path = files::DataPath("SaveData.json");
     path_New = files::DataPath("SaveData_New.json");
     if (path.empty()) {
         log::Error("General_Manager: no data directory; progress will not be saved");
-        return;
+        return false;
     }
     auto storeMarker = [this] {
         Prefs::SetInt(pref_keys::AppVersion, AppBundleIDForSaveData);
@@ -58,7 +65,7 @@ void General_Manager::Start() {
     };
     if (!files::Exists(path) && !files::Exists(backupPath())) {
         if (SaveDataToJson()) storeMarker();
-        return;
+        return true;
     }
     // Only a marker that reads and differs says an older build wrote the file. A missing or
     // damaged preference file says nothing about the save, which is loaded as it is when it
@@ -77,19 +84,20 @@ void General_Manager::Start() {
     if (!read) {
         log::Error("General_Manager: no save file could be read; starting from a fresh record");
         // An unreadable file still in place (not moved aside) is not overwritten.
-        if (files::Exists(path)) return;
+        if (files::Exists(path)) return false;
     } else if (marker && !migrate && !restoredFromBackup_ && files::Exists(path)) {
-        return;
+        return true;
     }
     // A migrated record, one restored from the backup, one taken as this build's without a
     // marker or a fresh one replacing a file set aside reaches the file now, and only then
     // is the marker stored: a kill in between migrates again next time instead of loading
     // the old file as if it were current.
-    if (!SaveDataToJson()) return;
+    if (!SaveDataToJson()) return true;
     // The old build's file is kept as the migration copy; as the backup it would hold more
     // stars than the migrated record and be taken for the player's later state.
-    if (migrate && read && !files::Copy(path, backupPath())) return;
+    if (migrate && read && !files::Copy(path, backupPath())) return true;
     storeMarker();
+    return true;
 }
 
 bool General_Manager::Fits(const std::string& text, sw::SaveData& out, std::string& err) const {

@@ -70,6 +70,8 @@ class General_Manager : public Behaviour {
     std::string corruptPath() const { return path + ".corrupt"; }
 
   private:
+    // The launch's read of the save file; false when the record must not be written now.
+    bool ReadAtLaunch();
     bool Load_OD_FromJson();
     // Text of the save file, or of its backup when the file does not fit the record (it is
     // then moved aside) or holds less progress than the backup.

@@ -12,6 +12,7 @@
 
 #include "app/app_checks.h"
 #include "menu/achivement_stats.h"
+#include "menu/doctor_customization_save_data.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -29,6 +30,7 @@
 #include "platform/services/steering.h"
 #include "state/game_data.h"
 #include "state/general_manager.h"
+#include "state/json_helper.h"
 #include "state/save_data.h"
 
 namespace sw::fuzz {
@@ -205,9 +207,19 @@ int Record(const uint8_t* data, size_t size) {
     return 0;
 }
 
+// A side file's earlier backup and set-aside copies would make one input's result depend on
+// the inputs before it.
+void ClearSideFile(const std::string& name) {
+    for (const char* suffix : {"", ".bak", ".corrupt"})
+        files::Remove(files::DataPath(name + suffix));
+    for (int n = 1; n < 10; ++n)
+        files::Remove(files::DataPath(name + ".corrupt." + std::to_string(n)));
+}
+
 int Achievements(const uint8_t* data, size_t size) {
     Quiet();
     files::SetDataDir(ScratchDir());
+    ClearSideFile("Achivement.json");
     files::WriteAtomic(files::DataPath("Achivement.json"),
                        std::string_view(reinterpret_cast<const char*>(data), size));
     sw::Prefs::Reset();
@@ -231,6 +243,67 @@ int Achievements(const uint8_t* data, size_t size) {
                         a->Data[i].ready == kept[i].ready && a->Data[i].Coins == kept[i].Coins &&
                         a->Data[i].Category == kept[i].Category,
                     "a saved goal reads back unchanged");
+    }
+    return 0;
+}
+
+namespace {
+
+std::vector<Inventory_SS> FuzzWardrobe() {
+    std::vector<Inventory_SS> w(2);
+    for (Inventory_SS& d : w) {
+        d.CharacterName = "Dr";
+        d.itemData.resize(4);
+        for (ItemData& c : d.itemData) {
+            c.Name = "Cat";
+            c.item = {{true, true, 0, true},
+                      {false, true, 150, false},
+                      {false, false, 0, false},
+                      {false, true, 300, false}};
+        }
+    }
+    return w;
+}
+
+}  // namespace
+
+int Wardrobe(const uint8_t* data, size_t size) {
+    Quiet();
+    files::SetDataDir(ScratchDir());
+    const std::string name = DoctorCustomization_SaveData::kFileName;
+    // The input is the file, then the backup behind a file that does not read.
+    for (const bool asBackup : {false, true}) {
+        ClearSideFile(name);
+        files::WriteAtomic(files::DataPath(asBackup ? name + ".bak" : name), Text(data, size));
+        if (asBackup) files::WriteAtomic(files::DataPath(name), "{");
+        sw::Prefs::Reset();
+        Engine engine;
+        auto* w = Object::Create("Wardrobe")->addComponent<DoctorCustomization_SaveData>();
+        w->Inv_SS = FuzzWardrobe();
+        engine.step();
+        Require(w->Inv_SS.size() == 2, "the wardrobe keeps the authored doctors");
+        for (const Inventory_SS& d : w->Inv_SS) {
+            Require(d.itemData.size() == 4, "each doctor keeps the authored categories");
+            for (const ItemData& c : d.itemData) {
+                Require(c.item.size() == 4, "each category keeps the authored items");
+                int worn = 0;
+                for (const Item& it : c.item) {
+                    worn += it.last_Selected;
+                    Require(!it.last_Selected || it.isUnlocked, "only an owned item is worn");
+                }
+                Require(worn <= 1, "at most one item is worn per category");
+            }
+        }
+        const SideFile::Outcome o = w->store().outcome();
+        std::string kept;
+        if (!asBackup && o == SideFile::Outcome::Unreadable)
+            Require(files::ReadWhole(files::DataPath(name + ".corrupt"), kept) &&
+                        kept == Text(data, size),
+                    "a file that does not read is kept aside as it was");
+        const std::string before = JsonHelper::ToJson(w->Inv_SS);
+        if (w->Save_Achive())
+            Require(w->Load_Achived() && JsonHelper::ToJson(w->Inv_SS) == before,
+                    "the saved wardrobe reads back unchanged");
     }
     return 0;
 }
@@ -375,6 +448,7 @@ const std::vector<Named>& All() {
                                            {"script", Script},
                                            {"record", Record},
                                            {"achievements", Achievements},
+                                           {"wardrobe", Wardrobe},
                                            {"notifications", Notifications},
                                            {"pictures", Pictures},
                                            {"sounds", Sounds},

@@ -17,6 +17,7 @@ int Prefs(const uint8_t* data, size_t size);   // the preference store's file
 int Script(const uint8_t* data, size_t size);  // the scripted input file
 int Record(const uint8_t* data, size_t size);  // JSON overlaid onto the player record, and its load
 int Achievements(const uint8_t* data, size_t size);   // the achievement file
+int Wardrobe(const uint8_t* data, size_t size);       // the doctors' wardrobe file and its backup
 int Notifications(const uint8_t* data, size_t size);  // the reminder schedule
 int Pictures(const uint8_t* data, size_t size);       // picture files: header checks, then decoding
 int Sounds(const uint8_t* data, size_t size);         // sound files: header, then decoding a WAV
