@@ -239,6 +239,7 @@ bool General_Manager::SaveDataToJson() {
             log::Warn("save backup not written");
     }
     if (!files::WriteAtomic(path, text)) return false;
+    PurchaseJournal::NoteRecordSaved();
     // What reached the disk, so a run can be checked against what it saved.
     int stars = 0;
     for (const auto& m : SaveData.gameMode_Data)

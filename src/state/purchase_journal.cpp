@@ -7,6 +7,39 @@
 
 namespace sw {
 
+namespace {
+
+// The journal this run left in place, and which of its two files have been written since.
+struct Open {
+    std::string file;
+    bool side = false, record = false;
+};
+Open& Left() {
+    static Open open;
+    return open;
+}
+
+void RemoveOnceSettled() {
+    Open& o = Left();
+    if (o.file.empty() || !o.side || !o.record) return;
+    files::Remove(files::DataPath(PurchaseJournal::kName));
+    o = Open{};
+}
+
+}  // namespace
+
+void PurchaseJournal::NoteSideFileWritten(const std::string& name) {
+    if (Left().file != name) return;
+    Left().side = true;
+    RemoveOnceSettled();
+}
+
+void PurchaseJournal::NoteRecordSaved() {
+    if (Left().file.empty()) return;
+    Left().record = true;
+    RemoveOnceSettled();
+}
+
 bool PurchaseJournal::IsSideFile(const std::string& name) {
     return name == "DoctorCustomization.json" || name == "Achivement.json";
 }
@@ -20,10 +53,10 @@ bool PurchaseJournal::Commit(const PendingPurchase& p, SideFile& side,
         return false;
     }
     apply();
-    const bool sideWritten = side.Write(p.text);
-    const bool recordWritten = saveRecord();
+    Left() = Open{p.file};
     // Until both files hold the purchase the journal stays, and the next launch finishes it.
-    if (sideWritten && recordWritten) files::Remove(journal);
+    side.Write(p.text);
+    saveRecord();
     return true;
 }
 
@@ -42,13 +75,13 @@ bool PurchaseJournal::Finish(SaveData& record, const std::function<bool()>& save
         files::Remove(journal);
         return false;
     }
+    Left() = Open{p.file};
     SideFile file(p.file);
-    const bool sideWritten = file.Write(p.text);
+    file.Write(p.text);
     record.totalCoins = p.totalCoins;
     record.TotalEarningInGame = p.TotalEarningInGame;
-    const bool recordWritten = saveRecord();
+    saveRecord();
     log::Info("finished a purchase interrupted in " + p.file);
-    if (sideWritten && recordWritten) files::Remove(journal);
     return true;
 }
 

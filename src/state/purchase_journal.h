@@ -46,6 +46,12 @@ class PurchaseJournal {
     static bool Finish(SaveData& record, const std::function<bool()>& saveRecord);
 
     static bool IsSideFile(const std::string& name);
+
+    // A journal whose files were not both written when it was made is removed once each has
+    // been written since (memory holds the purchase, so any later write carries it); left in
+    // place, it would roll later coins back at the next launch.
+    static void NoteSideFileWritten(const std::string& name);
+    static void NoteRecordSaved();
 };
 
 }  // namespace sw

@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/data/files.h"
 #include "platform/data/json.h"
+#include "state/purchase_journal.h"
 
 namespace sw {
 
@@ -93,7 +94,10 @@ bool SideFile::Write(const std::string& text) {
         json::Parse(old, tree) && tree.is_object() && tree.contains("Items") &&
         !files::WriteAtomic(backupPath(), old))
         log::Warn(name_ + ": backup not written");
-    if (files::WriteAtomic(path_, text)) return true;
+    if (files::WriteAtomic(path_, text)) {
+        PurchaseJournal::NoteSideFileWritten(name_);
+        return true;
+    }
     log::Error(name_ + ": could not write " + path_);
     return false;
 }

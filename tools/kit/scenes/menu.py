@@ -9,6 +9,7 @@ world camera shows 10.8 x 19.2 units, so one world unit is 100 canvas units, and
 row's stops stand one screen width apart."""
 
 from .. import ui
+from ..data import wardrobe
 from ..tree import Obj, Tree, comp, embed
 from ..ui import button, image, rt, stretch
 from . import prefabs
@@ -117,6 +118,9 @@ class MenuScene:
         self.achievements = self.obj("Achievements", [comp("Achivement_Stats", Data=[
             {"Val_Complete": v, "Current": 0, "Claimed": False, "ready": False, "Coins": c,
              "Category": cat} for (v, c, cat) in ACHIEVEMENTS])])
+        # The doctors' wardrobe (tools/kit/data/wardrobe.py), kept in its own file.
+        self.wardrobe = self.obj("Wardrobe", [comp("DoctorCustomization_SaveData",
+                                                   Inv_SS=wardrobe.inventory())])
 
     # -- screens --
 
@@ -282,7 +286,7 @@ class MenuScene:
         menu_ui.components = [comp("MenuUI_Manager", **self.fields)]
         menu_ui.children = [main, top, bottom, popup]
         objects = [self.camera, self.environment, self.click, self.sounds, self.event_system,
-                   self.achievements, menu_ui]
+                   self.achievements, self.wardrobe, menu_ui]
         return {"objects": [o if isinstance(o, dict) else o.to_json() for o in objects]}
 
 

@@ -25,7 +25,6 @@ SCREENS = [
     ("Credits", "Credits", "Made with care by the Surgery Ward team.", "BackBtnPressed"),
     ("PlayerProfile", "Profile", "Your name, your picture and your record.", "BackBtnPressed"),
     ("Shop", "Coin Shop", "Coins for new doctors, outfits and power-ups.", "BackBtnPressed"),
-    ("DoctorCustomization", "Doctors", "Pick your doctor and dress them up.", "BackBtnPressed"),
 ]
 # On the frame (Sprites/Menu/panel_screen.svg, 900 x 1200): the title band's middle and the
 # top of the pale field below it, from the frame's centre.

@@ -1,0 +1,244 @@
+"""The doctor screen and the player profile, made by the menu from resources on first
+opening: assets/UI/Canvas_DoctorCustomization.json (`DoctorSelection`) and
+assets/UI/Canvas_PlayerProfile.json (`PlayerProfile`). Both keep the menu's screen shape
+(a canvas whose first child "Content" slides) and its back button through `MenuScreenRelay`.
+
+The doctor screen lists the six doctors; pressing an open one opens the dressing panel (the
+figure with its four worn layers stacked in one rect, the four category tabs and the four
+item slots), a locked one the unlock panel with the doctor's card and both prices.
+
+UI is laid out on the 1080 x 1920 reference canvas; positions are from the anchor, y up."""
+
+import os
+import sys
+
+from .. import ui
+from ..tree import Obj, Tree, comp
+from ..ui import button, image, rt, stretch
+
+sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..")))
+from kit.data import game_data, wardrobe  # noqa: E402
+
+WRITER = "tools/kit/scenes/wardrobe_screens.py"
+SCREEN_ORDER = 10
+DARK = "#1c3b57"
+TITLE_Y = 475
+
+
+def rid(o):
+    return o.id
+
+
+def sp(path):
+    """A sprite path as fields hold it."""
+    return "Sprites/" + path
+
+
+class Screen:
+    def __init__(self):
+        self.tree = Tree()
+        self.S = ui.Screens(self.tree)
+        self.root_id = self.tree.new_id()
+        self.relay = self.tree.new_id()
+        self.ctl = self.tree.new_id()
+        self.fields = {}
+
+    def obj(self, *a, **kw):
+        return self.S.obj(*a, **kw)
+
+    def label(self, name, s, size, pos, box, color=DARK, bold=True, align=ui.CENTRE, active=True):
+        return self.S.label(name, s, size, pos, box, color=color, bold=bold, align=align,
+                            active=active)
+
+    def picture(self, name, sprite, pos, size, active=True, aspect=True):
+        extra = {"preserveAspect": True} if aspect else {}
+        return self.obj(name, [rt(size, pos), image(sprite, raycast=False, **extra)], active=active)
+
+    def button(self, name, sprite, op, pos, size, children=(), arg=0, target=None):
+        return self.obj(name, [rt(size, pos), image(sprite), button(target or self.ctl, op, arg)],
+                        children)
+
+    def frame(self, title, children):
+        back = self.button("BackButton", "Menu/btn_back.svg", "BackBtnPressed", (-330, TITLE_Y),
+                           (120, 120), target=self.relay)
+        return self.obj("Frame", [rt((900, 1200), (0, 100)), image("Menu/panel_screen.svg")], [
+            self.label("Title", title, 60, (20, TITLE_Y + 4), (500, 100), color="#ffffff")] +
+            list(children) + [back])
+
+    def root(self, name, component, children):
+        root = Obj(self.tree, name, id=self.root_id)
+        root.components = [comp("Canvas", sortingOrder=SCREEN_ORDER), comp("CanvasScaler"),
+                           {"type": "MenuScreenRelay", "id": self.relay,
+                            "fields": {"showTopBar": False}},
+                           {"type": component, "id": self.ctl, "fields": self.fields}]
+        root.children = [self.obj("Content", [stretch()], [self.S.backdrop()] + children)]
+        return root.to_json()
+
+
+# --- the doctor screen ------------------------------------------------------------------------
+LIST_X = [-280, 0, 280]
+LIST_Y = [170, -250]
+
+
+def doctor_screen():
+    s = Screen()
+    obj, label = s.obj, s.label
+    # The list: three by two doctor buttons, each with its portrait, name, state icon and
+    # label, and a lock over it while its department is locked.
+    buttons, faces, icons, texts, locks = [], [], [], [], []
+    for d, (key, who, spec, *_rest) in enumerate(wardrobe.DOCTORS):
+        face_icon = s.picture("StateIcon", "Wardrobe/icon_hanger.svg", (-90, -140), (64, 64))
+        words = label("State", "Upgrade", 32, (24, -140), (170, 50), align=ui.CENTRE)
+        lock = s.picture("Lock", "Wardrobe/icon_lock.svg", (100, 140), (80, 80), active=False)
+        b = s.button("Doctor%d" % (d + 1), "Wardrobe/list_face.svg", "IsDoctorsUseable",
+                     (LIST_X[d % 3], LIST_Y[d // 3]), (250, 316), arg=d, children=[
+                         s.picture("Portrait", wardrobe.portrait(d)[len("Sprites/"):], (0, 30),
+                                   (200, 230)),
+                         label("Name", who.rsplit(" ", 1)[0], 30,
+                               (0, -98), (230, 40), color=DARK),
+                         face_icon, words, lock])
+        buttons.append(b)
+        faces.append(rid(b))
+        icons.append(rid(face_icon))
+        texts.append(rid(words))
+        locks.append(rid(lock))
+    free_words = label("Caption", "+100", 40, (50, 4), (180, 70), color="#ffffff")
+    free = s.button("FreeCoins", "Menu/btn_free_coins.svg", "DoctorCustomizationWatchAd",
+                    (0, -520), (300, 112), [free_words])
+    hint = label("Line", "Pick a doctor to dress them up.", 38, (0, 380), (760, 70), bold=False)
+
+    panel, panel_fields = dressing_panel(s)
+    unlock, unlock_fields = unlock_panel(s)
+    s.fields.update(panel_fields)
+    s.fields.update(unlock_fields)
+    s.fields.update(
+        DoctorMainPanelButtons=faces, doctorlockbuttonsImages=icons, doctorbuttontext=texts,
+        LockImagesDoctor=locks,
+        LockAndUnlockDoctorBg=[sp("Wardrobe/list_face.svg"), sp("Wardrobe/list_face_locked.svg")],
+        lockunlockimage=[sp("Wardrobe/icon_hanger.svg"), sp("Wardrobe/icon_lock.svg")],
+        Character=[{
+            "Name": who,
+            "Ch_LeftIcons": [wardrobe.layer(d, cat, 0) for cat in wardrobe.CATEGORIES],
+            "Ch_Left_Text": list(wardrobe.CATEGORIES),
+            "Ch_Hairs": [wardrobe.layer(d, "Hair", k) for k in range(4)],
+            "Ch_Glasses": [wardrobe.layer(d, "Glasses", k) for k in range(4)],
+            "Ch_StethoScope": [wardrobe.layer(d, "Stethoscope", k) for k in range(4)],
+            "Ch_LabCoat": [wardrobe.layer(d, "Lab Coat", k) for k in range(4)],
+        } for d, (_, who, *_r) in enumerate(wardrobe.DOCTORS)],
+        doctorlockedinfo=[{"DoctorImage": wardrobe.portrait(d),
+                           "DoctorBadge": sp("Menu/badge_%s.svg" % key), "DoctorName": who,
+                           "DoctorDepImage": sp("Menu/dept_%s.svg" % key),
+                           "DoctorSpecialization": spec}
+                          for d, (key, who, spec, *_r) in enumerate(wardrobe.DOCTORS)],
+        DoctorLockedBottomInfo=["Unlock %s to dress and play with this doctor." % who
+                                for _, who, *_r in wardrobe.DOCTORS],
+        LockedDepartmentList=["%s Department" % n for n in
+                              ("Foot", "Dermatology", "Brain", "Knee", "Cancer", "Emergency")])
+    frame = s.frame("Doctors", [hint] + buttons + [free])
+    return s.root("Canvas_DoctorCustomization", "DoctorSelection", [frame, panel, unlock])
+
+
+def dressing_panel(s):
+    obj, label = s.obj, s.label
+    # The six figures, one shown: the base and the four worn layers in one rect, so any
+    # combination of items dresses it.
+    figures, clothes = [], []
+    fw, fh = wardrobe.FIGURE
+    k = 400 / fw
+
+    def region(cat):
+        x, y, w, h = wardrobe.REGION[cat]
+        return (round((x + w / 2 - fw / 2) * k), round((fh / 2 - y - h / 2) * k)), \
+            (round(w * k), round(h * k))
+
+    for d in range(len(wardrobe.DOCTORS)):
+        layers = {}
+        kids = [s.picture("Base", wardrobe.base(d)[len("Sprites/"):], (0, 0), (400, 600))]
+        for field, cat in (("Dress", "Lab Coat"), ("StethoSCope", "Stethoscope"),
+                           ("Hair", "Hair"), ("Glasses", "Glasses")):
+            pos, size = region(cat)
+            o = s.picture(field, wardrobe.layer(d, cat, 0)[len("Sprites/"):], pos, size,
+                          aspect=False)
+            layers[field] = rid(o)
+            kids.append(o)
+        fig = obj("Figure%d" % (d + 1), [rt((400, 600), (-235, 90))], kids, active=d == 0)
+        figures.append(fig)
+        clothes.append(layers)
+    # The tabs, down the right of the figure, each with its icon, word and arrow.
+    tabs, tab_icons, tab_words, arrows = [], [], [], []
+    for c, (cat, op) in enumerate(zip(wardrobe.CATEGORIES, ("SelectHair", "SelectGlasses",
+                                                             "SelectStethoScope", "SelectLabCoat"))):
+        ic = s.picture("Icon", None, (0, 4), (110, 110))
+        wd = label("Word", cat, 28, (0, -108), (230, 40))
+        ar = s.picture("Arrow", "Wardrobe/arrow.svg", (0, -150), (60, 38), active=c == 0)
+        t = s.button("Tab%d" % (c + 1), "Wardrobe/tab.svg", op, (-360 + c * 240, -290),
+                     (150, 150), [ic, wd, ar])
+        tabs.append(t)
+        tab_icons.append(rid(ic))
+        tab_words.append(rid(wd))
+        arrows.append(rid(ar))
+    # The four item slots, two by two beside the figure.
+    slots, pics, prices, ticks, marks, tags, btns = [], [], [], [], [], [], []
+    for k in range(4):
+        pic = s.picture("Item", None, (0, 14), (170, 150))
+        price = label("Price", "", 26, (0, 0), (200, 60), color="#ffffff")
+        tag = obj("PriceTag", [rt((210, 66), (0, -90)), image(color="#1c3b57dd", raycast=False)],
+                  [price])
+        mark = s.picture("LockMark", "Wardrobe/icon_lock.svg", (80, 80), (64, 64))
+        tk = s.picture("Tick", "Wardrobe/tick.svg", (-80, 80), (70, 70), active=False)
+        b = s.button("Item%d" % (k + 1), "Wardrobe/slot.svg", "ChooseItem",
+                     (90 + (k % 2) * 225, 230 - (k // 2) * 260), (215, 215), arg=k,
+                     children=[pic, tag, mark, tk])
+        slots.append(b)
+        pics.append(rid(pic))
+        prices.append(rid(price))
+        ticks.append(rid(tk))
+        marks.append(rid(mark))
+        tags.append(rid(tag))
+        btns.append(rid(b))
+    close = s.button("Close", "Menu/btn_close.svg", "CloseDoctorPanels", (380, 500), (120, 120))
+    panel_frame = obj("Frame", [rt((1000, 1300), (0, 60)), image("Menu/panel_screen.svg")],
+                      [label("Title", "Dress Up", 60, (20, 530), (500, 100), color="#ffffff")] +
+                      figures + tabs + slots + [close])
+    root = obj("DressingPanel", [stretch()], [s.S.backdrop("cc"), panel_frame], active=False)
+    return root, dict(
+        DoctorCustomizationPanel=rid(root), Characters=[rid(f) for f in figures],
+        characterdata=clothes, LeftIconsImage_Icons=tab_icons, LeftIconsText=tab_words,
+        ArrowImages=arrows, RightItems_Images=pics, Characteritems_Price=prices,
+        TickImages=ticks, SubCategory_Cash_VideoImages=marks, SubCategory_Cash_text=tags,
+        ChooseItem_Btn=btns)
+
+
+def unlock_panel(s):
+    obj, label = s.obj, s.label
+    card_img = s.picture("Doctor", wardrobe.portrait(0)[len("Sprites/"):], (-250, 300), (200, 260))
+    badge = s.picture("Badge", "Menu/badge_foot.svg", (-170, 200), (80, 80))
+    name = label("Name", "", 44, (90, 340), (480, 70), align=ui.LEFT)
+    spec = label("Specialty", "", 32, (90, 280), (480, 60), color="#4a6a85", bold=False,
+                 align=ui.LEFT)
+    dep = s.picture("DepartmentIcon", "Menu/dept_foot.svg", (300, 220), (90, 90))
+    dept = label("Department", "", 44, (0, 120), (760, 70))
+    words = label("Words", "", 32, (0, 40), (720, 110), color="#4a6a85", bold=False)
+    price = label("Price", "0", 44, (50, 4), (320, 100), color="#ffffff")
+    coins = s.button("UnlockWithCoins", "Menu/btn_unlock_coins.svg", "DoctorUnlockWithCash",
+                     (0, -120), (480, 180), [price])
+    watched = label("Watched", "0", 48, (0, 4), (100, 100), color="#ffffff", align=ui.RIGHT)
+    needed = label("Needed", "0", 48, (120, 4), (100, 100), color="#ffffff", align=ui.LEFT)
+    video = s.button("UnlockWithVideo", "Menu/btn_unlock_video.svg", "DoctorUnlockWithVideo",
+                     (0, -330), (480, 180), [watched, label("Slash", "/", 48, (60, 4), (40, 100),
+                                                            color="#ffffff"), needed])
+    close = s.button("Close", "Menu/btn_close.svg", "CloseDoctorPanels", (380, 500), (130, 130))
+    panel = obj("Panel", [rt((900, 1200), (0, 0)), image("Menu/panel_unlock.svg")], [
+        label("Title", "Locked", 56, (0, 500), (620, 80), color="#ffffff"),
+        card_img, badge, name, spec, dep, dept, words, coins, video, close])
+    root = obj("UnlockPanel", [stretch()], [s.S.backdrop("cc"), panel], active=False)
+    return root, dict(unlockPanel=rid(root), doctorlockedimg=rid(card_img),
+                      doctorlockedimgbadge=rid(badge), doctorlockedname=rid(name),
+                      doctorlockedspecialization=rid(spec), doctorlockeddepimg=rid(dep),
+                      LockedDepartmentName=rid(dept), LockedDoctorBottomText=rid(words),
+                      coinsToUnlock_txt=rid(price), videosToUnlock_txt=rid(watched),
+                      TotalVideoUnlock=rid(needed))
+
+
+def generate(out):
+    out.json("UI/Canvas_DoctorCustomization.json", doctor_screen(), WRITER, indent=1)
