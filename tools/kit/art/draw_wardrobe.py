@@ -11,7 +11,9 @@ the category tab."""
 import os
 import sys
 
-from .svgkit import OUTLINE, PAL, Art, arc_pts, smooth
+import math
+
+from .svgkit import OUTLINE, PAL, Art, arc_pts, smooth, star_pts
 
 sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..")))
 from kit.data import wardrobe  # noqa: E402
@@ -168,6 +170,7 @@ def build(root):
         for k, (style, _) in enumerate(wardrobe.ITEMS[cat]):
             save("%s_%d.svg" % (kind, k), draw(kind, style, 0, wardrobe.REGION[cat]).svg(BY))
     build_parts(root)
+    build_profile(root)
     return {}
 
 
@@ -242,4 +245,89 @@ def build_parts(root):
                       "arrow": arrow(), "list_face": list_face(False),
                       "list_face_locked": list_face(True), "icon_hanger": icon_hanger(),
                       "icon_lock": icon_lock()}.items():
+        art.save(os.path.join(out, name + ".svg"), BY)
+
+
+# --- the profile's avatars, frames and badge cover ----------------------------------------------
+# skin, hair, hair style, glasses (or None), backdrop
+AVATARS = [
+    (0, "short", None, "sky"), (1, "ponytail", "round", "pink"), (2, "curly", None, "mint"),
+    (3, "bun", "half", "yellow"), (4, "ponytail", "square", "purple"), (5, "short", "shades", "orange"),
+    (3, "curly", "round", "green"), (1, "bun", None, "blue"),
+]
+
+
+def avatar(d, style, specs, back):
+    """A round portrait (256): the doctor's head and shoulders on a coloured disc."""
+    skin, hr, scrubs = wardrobe.DOCTORS[d][3], wardrobe.DOCTORS[d][4], wardrobe.DOCTORS[d][5]
+    a = Art(256, 256, 5)
+    a.circle(128, 128, 122, fill=c(back, L), stroke=OUTLINE)
+    with a.frame(128 - 300 * 0.62, 128 - 205 * 0.62, 0, 0.62):
+        a.sw = 6
+        a.shaded([(180, 340), (420, 340), (432, 386), (168, 386)], scrubs, shade=10, hi=False)
+        a.blob_rect(272, 262, 56, 90, 14, skin, shade=6, hi=False)
+        for s in (-1, 1):
+            a.blob_circle(300 + s * 104, 200, 24, skin, shade=4, hi=False)
+        if style in ("ponytail", "bun"):
+            hair(a, style, hr)
+        a.blob_circle(300, 180, 104, skin, shade=12)
+        for s in (-1, 1):
+            a.ellipse(300 + s * 40, 190, 12, 16, fill=OUTLINE, stroke=None)
+            a.circle(300 + s * 40 - 4, 184, 4, fill="#ffffff", stroke=None)
+            a.ellipse(300 + s * 66, 226, 20, 12, fill=c("blush"), stroke=None, opacity=0.7)
+        a.line_pts(arc_pts(300, 226, 34, 22, 20, 160, 10), sw=7)
+        hair(a, style, hr)
+        if specs:
+            glasses(a, specs)
+    a.sw = 5
+    a.circle(128, 128, 122, fill=None, stroke=OUTLINE, sw=8)
+    return a
+
+
+FRAMES = ["blue", "green", "orange", "purple", "yellow"]
+
+
+def frame_ring(k, pal):
+    """Profile frame k (256): a ring with k + 1 stars around its top, for levels completed."""
+    a = Art(256, 256, 5)
+    a.circle(128, 132, 118, fill=None, stroke=c(pal, D), sw=26)
+    a.circle(128, 128, 118, fill=None, stroke=OUTLINE, sw=32)
+    a.circle(128, 128, 118, fill=None, stroke=c(pal), sw=22)
+    a.line_pts(arc_pts(128, 128, 118, 118, 200, 250, 10), stroke=c(pal, L), sw=8)
+    n = k + 1
+    for i in range(n):
+        ang = -90 + (i - (n - 1) / 2) * 24
+        x = 128 + 118 * math.cos(math.radians(ang))
+        y = 128 + 118 * math.sin(math.radians(ang))
+        a.shaded(star_pts(x, y, 20, 9, round_k=0.15), "yellow", shade=2, hi=False, sw=3)
+    return a
+
+
+def badge_cover():
+    """What lies over a badge not yet earned (128): a grey disc with a lock."""
+    a = Art(128, 128, 4)
+    a.circle(64, 64, 58, fill=c("gray"), stroke=OUTLINE)
+    with a.frame(16, 16, 0, 1.0):
+        a.line_pts(arc_pts(48, 44, 20, 24, 180, 360, 12), stroke=OUTLINE, sw=10)
+        a.line_pts(arc_pts(48, 44, 20, 24, 180, 360, 12), stroke=c("steel"), sw=5)
+        a.blob_rect(18, 42, 60, 46, 10, "dark", shade=4, hi=False)
+    return a
+
+
+def frame_empty():
+    """The profile picture's frame before one is chosen (256): a plain white ring."""
+    a = Art(256, 256, 5)
+    a.circle(128, 128, 118, fill=None, stroke=OUTLINE, sw=28)
+    a.circle(128, 128, 118, fill=None, stroke="#ffffff", sw=18)
+    return a
+
+
+def build_profile(root):
+    out = os.path.join(root, "Wardrobe")
+    pics = {"badge_cover": badge_cover(), "frame_none": frame_empty()}
+    for i, look in enumerate(AVATARS):
+        pics["avatar_%d" % i] = avatar(*look)
+    for k, pal in enumerate(FRAMES):
+        pics["frame_%d" % k] = frame_ring(k, pal)
+    for name, art in pics.items():
         art.save(os.path.join(out, name + ".svg"), BY)

@@ -8,6 +8,8 @@ DEPARTMENTS = [("FOOT", 100, 0, 0), ("DERMOTOLOGY", 150, 500, 3), ("BRAIN", 200,
                ("KNEE", 250, 1500, 5), ("CANCER", 300, 2000, 6), ("Emergency", 350, 2500, 7)]
 LEVELS_PER_DEPARTMENT = 9
 AVATAR_PRICES = [0, 300, 400, 500, 600, 700, 800, 900]
+# Avatars unlocked by one rewarded video instead of coins.
+VIDEO_AVATARS = (3, 6)
 DOCTORS = 4
 
 
@@ -21,7 +23,7 @@ def game_data():
             "definition": {"isUnlocked": k == 0, "totalLevels": LEVELS_PER_DEPARTMENT,
                            "videosWatched": 0, "price_Coins": coins, "price_Videos": videos},
         } for k, (name, bonus, coins, videos) in enumerate(DEPARTMENTS)],
-        "avatars": [{"Is_Avatar_unlocked": k == 0, "Is_RewardedVideo": False,
+        "avatars": [{"Is_Avatar_unlocked": k == 0, "Is_RewardedVideo": k in VIDEO_AVATARS,
                      "Avatar_unlock_price": price, "Is_Frame_Unlock": k == 0}
                     for k, price in enumerate(AVATAR_PRICES)],
         "doctorsUnlocked": [k == 0 for k in range(DOCTORS)],

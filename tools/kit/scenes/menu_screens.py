@@ -23,7 +23,6 @@ SCREENS = [
     ("Exit", "Leaving?", "Your patients will miss you!", "BackFromExit"),
     ("Achievement", "Achievements", "Treat patients to earn rewards.", "BackBtnPressed"),
     ("Credits", "Credits", "Made with care by the Surgery Ward team.", "BackBtnPressed"),
-    ("PlayerProfile", "Profile", "Your name, your picture and your record.", "BackBtnPressed"),
     ("Shop", "Coin Shop", "Coins for new doctors, outfits and power-ups.", "BackBtnPressed"),
 ]
 # On the frame (Sprites/Menu/panel_screen.svg, 900 x 1200): the title band's middle and the

@@ -240,5 +240,134 @@ def unlock_panel(s):
                       TotalVideoUnlock=rid(needed))
 
 
+
+
+# --- the player profile -------------------------------------------------------------------------
+AVATAR_WORDS = ["The friendly foot doctor.", "A careful skin specialist.", "A calm brain surgeon.",
+                "A cheerful knee surgeon.", "A brave oncologist.", "The fastest emergency doctor.",
+                "A bright young resident.", "The wise head nurse."]
+BADGE_KEYS = [key for key, *_ in wardrobe.DOCTORS]
+FRAME_COUNT = 5
+PAGE = 637
+
+
+def profile_screen():
+    s = Screen()
+    obj, label = s.obj, s.label
+    # The picture: the frame ring over the avatar, which opens the avatar list.
+    avatar_img = s.picture("Avatar", "Wardrobe/avatar_0.svg", (0, 0), (200, 200))
+    frame_img = s.picture("Frame", "Wardrobe/frame_none.svg", (0, 0), (250, 250))
+    picture = s.button("Picture", "Wardrobe/frame_none.svg", "OpenAvatarPanel", (-250, 290),
+                       (250, 250), [avatar_img, frame_img])
+    name = label("Name", "Dr.Player", 50, (120, 350), (440, 80), align=ui.LEFT)
+    typed = label("Text", "", 36, (0, 0), (300, 70), bold=False, align=ui.LEFT)
+    hint = label("Placeholder", "Type a new name", 34, (0, 0), (300, 70), color="#7a8ea0",
+                 bold=False, align=ui.LEFT)
+    field = obj("NameInput", [rt((330, 86), (80, 250)), image(color="#ffffffff"),
+                              {"type": "InputField", "fields": {
+                                  "textComponent": typed.id, "placeholder": hint.id,
+                                  "characterLimit": 16}}], [hint, typed])
+    save = s.button("SaveName", "UI/btn_okay.svg", "SavePlayerName", (330, 250), (110, 110))
+
+    def stat(name_, icon, pos, kids):
+        return obj(name_, [rt((250, 110), pos), image(color="#1c3b57ff", raycast=False)],
+                   [s.picture("Icon", icon, (-90, 0), (80, 80))] + kids)
+
+    earned = label("Value", "0", 40, (30, 0), (160, 70), color="#ffffff")
+    got = label("Value", "0", 34, (-12, 0), (70, 70), color="#ffffff", align=ui.RIGHT)
+    there = label("Total", "0", 34, (86, 0), (80, 70), color="#ffffff", align=ui.LEFT)
+    played = label("Value", "0 : 0", 36, (30, 0), (170, 70), color="#ffffff")
+    stats = [stat("Earned", "UI/icon_coin.svg", (-280, 90), [earned]),
+             stat("Stars", "UI/icon_star_filled.svg", (0, 90), [
+                 got, label("Slash", "/", 34, (35, 0), (24, 70), color="#ffffff"), there]),
+             stat("Played", "UI/icon_clock.svg", (280, 90), [played])]
+
+    # The pager: badges on the first page, frames and their progress on the second.
+    badges, covers = [], []
+    for j, key in enumerate(BADGE_KEYS):
+        cover = s.picture("Cover", "Wardrobe/badge_cover.svg", (0, 0), (96, 96))
+        badges.append(obj("Badge%d" % (j + 1), [rt((96, 96), (-250 + j * 100, 0)),
+                                                 image("Menu/badge_%s.svg" % key, raycast=False)],
+                          [cover]))
+        covers.append(rid(cover))
+    page1 = obj("BadgesPage", [rt((PAGE, 300), (0, 0))], [
+        label("Heading", "Badges", 40, (0, 110), (500, 60))] + badges)
+    frames, sliders = [], []
+    for k in range(FRAME_COUNT):
+        fill = obj("Fill", [rt((0, 0), anchor=(0, 0), anchor_max=(0, 1)),
+                            image("UI/progress_fill.svg", raycast=False)])
+        bar = obj("Progress", [rt((100, 24), (0, -80)), image("UI/progress_bg.svg", raycast=False),
+                               {"type": "Slider", "fields": {"fillRect": fill.id, "minValue": 0,
+                                                             "maxValue": 10, "interactable": False}}],
+                  [fill])
+        b = s.button("Frame%d" % (k + 1), "Wardrobe/frame_%d.svg" % k, "SelectFrame",
+                     (-240 + k * 120, 20), (104, 104), arg=k, children=[bar])
+        frames.append(b)
+        sliders.append(rid(bar))
+    page2 = obj("FramesPage", [rt((PAGE, 300), (PAGE, 0))], [
+        label("Heading", "Frames: one for every 10 levels", 36, (0, 110), (600, 60))] + frames)
+    pages = obj("Pages", [rt((PAGE, 300), (0, 0))], [page1, page2])
+    viewport = obj("Viewport", [rt((PAGE, 300), (0, -190)), image(color="#ffffff00"),
+                                comp("Mask", showMaskGraphic=False)], [pages])
+    prev_btn = s.button("PagerBack", "Menu/arrow_prev.svg", "back", (-390, -190), (100, 100))
+    next_btn = s.button("PagerNext", "Menu/arrow_next.svg", "Next", (390, -190), (100, 100))
+    main = obj("Main", [rt((900, 1200), (0, 0))],
+               [picture, name, field, save] + stats + [viewport, prev_btn, next_btn])
+
+    # The avatar list: four by two, each with its lock and tick.
+    avatars, pics, locks, ticks = [], [], [], []
+    for i in range(len(game_data.AVATAR_PRICES)):
+        pic = s.picture("Picture", "Wardrobe/avatar_%d.svg" % i, (0, 0), (170, 170))
+        lock = s.picture("Lock", "Wardrobe/icon_lock.svg", (60, -60), (64, 64))
+        tick = s.picture("Tick", "Wardrobe/tick.svg", (-60, 60), (60, 60), active=i == 0)
+        avatars.append(s.button("Avatar%d" % (i + 1), "Wardrobe/slot.svg", "AvatarButtonPressed",
+                                (-300 + (i % 4) * 200, 200 - (i // 4) * 220), (190, 190), arg=i,
+                                children=[pic, lock, tick]))
+        pics.append(rid(pic))
+        locks.append(rid(lock))
+        ticks.append(rid(tick))
+    content_avatars = obj("ContentAvatars", [rt((900, 600), (0, 0))], avatars)
+    avatar_panel = obj("AvatarPanel", [rt((900, 1200), (0, 0))], [
+        label("Heading", "Choose your picture", 44, (0, 380), (700, 70)), content_avatars,
+        s.button("Done", "UI/btn_okay.svg", "CloseAvatarPanel", (0, -380), (140, 140))],
+        active=False)
+
+    # The buy panel and the profile's own popup.
+    top = s.picture("Avatar", "Wardrobe/avatar_1.svg", (0, 180), (240, 240))
+    words = label("Words", "", 36, (0, 10), (640, 90), bold=False)
+    amount = label("Amount", "0", 44, (50, 4), (300, 100), color="#ffffff")
+    by_video = s.button("ByVideo", "Menu/btn_unlock_video.svg", "onVideoBtnClick", (0, -150),
+                        (420, 160), [label("Caption", "Watch", 40, (50, 4), (260, 100),
+                                           color="#ffffff")])
+    by_coins = s.button("ByCoins", "Menu/btn_unlock_coins.svg", "BuyItem", (0, -150), (420, 160),
+                        [amount])
+    buy_close = s.button("Close", "Menu/btn_close.svg", "CloseBuyPanel", (330, 330), (110, 110))
+    buy = obj("BuyPanel", [stretch()], [s.S.backdrop("cc"), obj("Panel", [
+        rt((760, 800), (0, 0)), image("Menu/popup.svg")], [top, words, by_video, by_coins,
+                                                           buy_close])], active=False)
+    note_img = s.picture("Picture", None, (0, 90), (200, 200))
+    note_txt = label("Words", "", 38, (0, -70), (560, 120))
+    note = obj("ProfilePopup", [rt((700, 560), (0, 0)), image("Menu/popup.svg")], [
+        note_img, note_txt,
+        s.button("Okay", "UI/btn_okay.svg", "ClosePopup", (0, -210), (120, 120))], active=False)
+
+    s.fields.update(
+        playername_txt=rid(name), Total_Stars=rid(there), Acheive_Stars=rid(got),
+        TotalEarning=rid(earned), TotalTimeinGame=rid(played), playerNameInput=rid(field),
+        ContentObject=rid(pages), NextButton=rid(next_btn), BackButton=rid(prev_btn),
+        PlayerProfileMain=rid(main), PlayerProfileAvatarPanel=rid(avatar_panel),
+        ProfileImageAvatar=rid(avatar_img), PlayerProfileFrame=rid(frame_img),
+        AvatarsImages=pics, LockIMages=locks, TickImages=ticks, BuyPanel=rid(buy),
+        AvatarTopImage=rid(top), AvatarDescriptionBuy=rid(words),
+        AvatarAmountRequired=rid(amount), AvatarDescriptions=AVATAR_WORDS,
+        BuyButtons=[rid(by_video), rid(by_coins)], FramesSlider=sliders,
+        FramesButtons=[rid(f) for f in frames], Badges=covers,
+        ContentAvatars=rid(content_avatars), notification_popup=rid(note),
+        notificationTxt=rid(note_txt), Notification_Image=rid(note_img))
+    frame = s.frame("Profile", [main, avatar_panel])
+    return s.root("Canvas_PlayerProfile", "PlayerProfile", [frame, buy, note])
+
+
 def generate(out):
     out.json("UI/Canvas_DoctorCustomization.json", doctor_screen(), WRITER, indent=1)
+    out.json("UI/Canvas_PlayerProfile.json", profile_screen(), WRITER, indent=1)
