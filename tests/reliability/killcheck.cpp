@@ -6,13 +6,21 @@
 // With --fault every other child's writes fail (full disk, short write) through the files
 // layer, and nothing the rounds between them saved may be lost.
 //
+// With --purchases each round starts again from a record of 5000 coins and plays the doctor
+// screen: unlocking a doctor with coins and buying outfit items, focus lost now and then. After
+// each kill the game's own start-up (the record, an interrupted purchase finished, then the
+// wardrobe) must give coins and items in step: what the record says was spent
+// (TotalEarningInGame - totalCoins) is exactly the price of the items owned beyond the
+// authored wardrobe and of the departments opened beyond the fresh record; the wardrobe file
+// or its backup reads.
+//
 // Kills fall at a random moment within one whole run: before the first kill the game plays
 // once to its end, unkilled (with --fault, once more with failing writes), and that run's wall
 // time is the longest delay (--max-ms sets it instead). A kill that finds the game already
 // gone did not land and is counted apart; fewer than half landing fails the check.
 //
 //   killcheck --game build/debug/surgery-ward [--kills 200] [--seed 1] [--max-ms N]
-//             [--fault diskfull|shortwrite] [--keep DIR] -- [extra game flags]
+//             [--fault diskfull|shortwrite] [--purchases] [--keep DIR] -- [extra game flags]
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "menu/doctor_customization_save_data.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -34,7 +43,11 @@
 #include "platform/data/files.h"
 #include "platform/data/json.h"
 #include "platform/data/prefs.h"
+#include "platform/data/resources.h"
+#include "state/game_data.h"
 #include "state/general_manager.h"
+#include "state/json_helper.h"
+#include "state/purchase_journal.h"
 
 namespace {
 
@@ -52,6 +65,7 @@ struct Options {
     int maxMs = 0;  // 0: measured
     std::string fault;
     std::string keep;
+    bool purchases = false;
     std::vector<std::string> extra;
 };
 
@@ -69,6 +83,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.maxMs = std::atoi(next().c_str());
         else if (a == "--fault")
             o.fault = next();
+        else if (a == "--purchases")
+            o.purchases = true;
         else if (a == "--keep")
             o.keep = next();
         else if (a == "--") {
@@ -81,7 +97,7 @@ bool Parse(int argc, char** argv, Options& o) {
     if (o.game.empty() || o.kills <= 0 || o.maxMs < 0) {
         std::fprintf(stderr,
                      "usage: killcheck --game PATH [--kills N] [--seed N] [--max-ms N] "
-                     "[--fault diskfull|shortwrite] [--keep DIR] -- [game flags]\n");
+                     "[--fault diskfull|shortwrite] [--purchases] [--keep DIR] -- [game flags]\n");
         return false;
     }
     return true;
@@ -97,6 +113,113 @@ std::string FocusScript() {
         s += line;
     }
     return s;
+}
+
+// The doctor screen: the FOOT doctor's outfit bought item by item, the DERMOTOLOGY doctor
+// unlocked with coins and dressed too, focus lost between purchases.
+constexpr int kStartCoins = 5000;
+std::string PurchaseScript() {
+    std::vector<std::string> taps = {"tap-op DoctorCanvas", "tap Doctor1"};
+    for (const char* tab : {"Tab1", "Tab2", "Tab3", "Tab4"})
+        for (const char* item : {tab, "Item2", "Item4"}) taps.push_back(std::string("tap ") + item);
+    taps.push_back("tap-op CloseDoctorPanels");
+    taps.push_back("tap Doctor2");
+    taps.push_back("tap-op DoctorUnlockWithCash");
+    taps.push_back("tap-op CloseNotificationPanal");
+    taps.push_back("tap Doctor2");
+    for (const char* tab : {"Tab1", "Tab2", "Tab3", "Tab4"})
+        for (const char* item : {tab, "Item2", "Item4"}) taps.push_back(std::string("tap ") + item);
+    std::string s;
+    double t = 1.0;
+    for (size_t i = 0; i < taps.size(); ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%.2f %s\n", t, taps[i].c_str());
+        s += line;
+        if (i % 3 == 2) {
+            std::snprintf(line, sizeof line, "%.2f focus lost\n%.2f focus gained\n", t + 0.2,
+                          t + 0.3);
+            s += line;
+        }
+        t += 0.8;
+    }
+    return s;
+}
+
+// A fresh data directory holding a record with coins to spend.
+void StartPurchaseRound(const fs::path& data) {
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    fs::create_directories(data);
+    sw::SaveData r = sw::GameData::Shared().FreshRecord();
+    r.totalCoins = r.TotalEarningInGame = kStartCoins;
+    r.FirstTimeOpen = true;
+    r.M_Tutorials = true;
+    sw::files::WriteAtomic((data / "SaveData.json").string(), sw::json::ToJson(r, true));
+}
+
+// The wardrobe as the menu scene authors it.
+std::vector<sw::Inventory_SS> AuthoredWardrobe() {
+    struct Items {
+        std::vector<sw::Inventory_SS> Inv_SS;
+        static void Describe(sw::RecordBuilder<Items>& r) { r.field<&Items::Inv_SS>("Inv_SS"); }
+    };
+    Items items;
+    if (auto scene = sw::Resources::LoadJson("Scenes/Menu"))
+        for (const auto& o : scene->value("objects", sw::Json::array()))
+            for (const auto& c : o.value("components", sw::Json::array()))
+                if (c.value("type", "") == "DoctorCustomization_SaveData")
+                    sw::json::OverlayTree(c.value("fields", sw::Json::object()), items);
+    return items.Inv_SS;
+}
+
+struct Purchases {
+    long spent = 0;   // by the record
+    long priced = 0;  // by what is owned
+    int items = 0, doctors = 0;
+    bool finished = false;  // an interrupted purchase was finished at start-up
+};
+
+// The game's own start-up: the record (finishing a purchase), then the wardrobe.
+Purchases LoadedPurchases(const std::vector<sw::Inventory_SS>& authored) {
+    sw::Prefs::Reset();
+    Purchases p;
+    p.finished = sw::files::Exists(sw::files::DataPath(sw::PurchaseJournal::kName));
+    sw::Engine engine;
+    auto* gm = sw::Object::Create("General_Manager")->addComponent<sw::General_Manager>();
+    auto* w = sw::Object::Create("Wardrobe")->addComponent<sw::DoctorCustomization_SaveData>();
+    w->Inv_SS = authored;
+    engine.step();
+    const sw::SaveData& r = gm->SaveData;
+    p.spent = long(r.TotalEarningInGame) - r.totalCoins;
+    const sw::SaveData fresh = sw::GameData::Shared().FreshRecord();
+    const auto modes = sw::GameData::Shared().modes();
+    for (size_t d = 0; d < r.gameMode_Data.size() && d < fresh.gameMode_Data.size(); ++d)
+        if (r.gameMode_Data[d].isUnlocked && !fresh.gameMode_Data[d].isUnlocked &&
+            d < modes.size()) {
+            p.priced += modes[d].price_Coins;
+            ++p.doctors;
+        }
+    for (size_t d = 0; d < w->Inv_SS.size() && d < authored.size(); ++d)
+        for (size_t c = 0; c < w->Inv_SS[d].itemData.size(); ++c)
+            for (size_t k = 0; k < w->Inv_SS[d].itemData[c].item.size(); ++k) {
+                const sw::Item& now = w->Inv_SS[d].itemData[c].item[k];
+                const sw::Item& was = authored[d].itemData[c].item[k];
+                if (now.isUnlocked && !was.isUnlocked && now.unlockedwithcash) {
+                    p.priced += now.Cash;
+                    ++p.items;
+                }
+            }
+    return p;
+}
+
+bool WardrobeReads(const std::vector<sw::Inventory_SS>& authored) {
+    const std::string path = sw::files::DataPath(sw::DoctorCustomization_SaveData::kFileName);
+    for (const std::string& f : {path, path + ".bak"}) {
+        std::string text;
+        std::vector<sw::Inventory_SS> w = authored;
+        if (sw::files::ReadWhole(f, text) && sw::JsonHelper::FromJson(text, w)) return true;
+    }
+    return !sw::files::Exists(path) && !sw::files::Exists(path + ".bak");
 }
 
 pid_t Spawn(const Options& o, const std::string& dataDir, const std::string& script, int round,
@@ -172,7 +295,12 @@ int main(int argc, char** argv) {
                        : fs::path(o.keep);
     fs::create_directories(dir);
     std::string script = (dir / "focus.txt").string();
-    std::ofstream(script) << FocusScript();
+    std::ofstream(script) << (o.purchases ? PurchaseScript() : FocusScript());
+    if (o.purchases) {
+        // The menu, run to a second after the script's last tap.
+        const std::string seconds = std::to_string(1.0 + 0.8 * 36 + 1);
+        o.extra.insert(o.extra.begin(), {"--scene", "Menu", "--seconds", seconds});
+    }
     fs::path data = dir / "data";
     fs::create_directories(data);
     sw::files::SetDataDir(data.string());
@@ -184,6 +312,7 @@ int main(int argc, char** argv) {
         for (int kind = 0; kind < (o.fault.empty() ? 1 : 2); ++kind) {
             fs::path measured = dir / ("measured" + std::to_string(kind));
             fs::create_directories(measured);
+            if (o.purchases) StartPurchaseRound(measured);
             const auto start = std::chrono::steady_clock::now();
             pid_t pid = Spawn(o, measured.string(), script, kind, kind == 1);
             int status = 0;
@@ -205,7 +334,15 @@ int main(int argc, char** argv) {
     sw::Rng rng(o.seed);
     int violations = 0, unreadable = 0, recovered = 0, landed = 0;
     Progress best;
+    const std::vector<sw::Inventory_SS> authored =
+        o.purchases ? AuthoredWardrobe() : std::vector<sw::Inventory_SS>{};
+    if (o.purchases && authored.empty()) {
+        std::fprintf(stderr, "killcheck: the menu scene authors no wardrobe\n");
+        return 1;
+    }
+    int finished = 0, itemsSeen = 0, maxItems = 0;
     for (int k = 0; k < o.kills; ++k) {
+        if (o.purchases) StartPurchaseRound(data);
         pid_t pid = Spawn(o, data.string(), script, k);
         if (pid < 0) {
             std::perror("killcheck: fork");
@@ -230,6 +367,26 @@ int main(int argc, char** argv) {
             ++violations;
             std::printf("kill %d after %d ms: %d temporary files left in the data directory\n", k,
                         ms, temps);
+        }
+        if (o.purchases) {
+            if (!WardrobeReads(authored)) {
+                ++violations;
+                std::printf("kill %d after %d ms: neither the wardrobe nor its backup reads\n", k,
+                            ms);
+                continue;
+            }
+            const Purchases p = LoadedPurchases(authored);
+            finished += p.finished;
+            itemsSeen += p.items;
+            maxItems = std::max(maxItems, p.items);
+            if (p.spent != p.priced) {
+                ++violations;
+                std::printf(
+                    "kill %d after %d ms: the record spent %ld coins, the owned items and "
+                    "doctors are worth %ld (%d items, %d doctors)\n",
+                    k, ms, p.spent, p.priced, p.items, p.doctors);
+            }
+            continue;
         }
         Progress confirmed = Confirmed();
         best.earned = std::max(best.earned, confirmed.earned);
@@ -257,6 +414,16 @@ int main(int argc, char** argv) {
     if (landed * 2 < o.kills) {
         std::printf("killcheck: only %d of %d kills landed in a live game\n", landed, o.kills);
         ++violations;
+    }
+    if (o.purchases) {
+        std::printf(
+            "killcheck: %d kills in purchases within %d ms, %d landed in a live game, %d found an "
+            "interrupted purchase and finished it, %d items owned after the kills (at most %d in "
+            "one), %d violations\n",
+            o.kills, std::max(runMs[0], runMs[1]), landed, finished, itemsSeen, maxItems,
+            violations);
+        if (o.keep.empty()) fs::remove_all(dir);
+        return violations == 0 ? 0 : 1;
     }
     std::printf(
         "killcheck: %d kills%s within %d ms, %d landed in a live game, saved progress earned "

@@ -335,6 +335,38 @@ TEST(SideFilesTest, AJournalledPurchaseIsFinishedAtTheNextLaunch) {
     }
 }
 
+// Writes that fail after the journal landed leave it; once memory (which holds the purchase)
+// has reached both files it goes, and a later launch does not roll the coins back.
+TEST(SideFilesTest, AJournalLeftByFailedWritesGoesOnceBothFilesAreWritten) {
+    test::TempDataDir dir;
+    Engine engine;
+    auto* gm = Object::Create("General_Manager")->addComponent<General_Manager>();
+    auto* w = Object::Create("Wardrobe")->addComponent<DoctorCustomization_SaveData>();
+    w->Inv_SS = AuthoredWardrobe();
+    engine.step();
+    gm->SaveData.totalCoins = 500;
+    std::vector<Inventory_SS> after = AuthoredWardrobe();
+    after[0].itemData[0].item[1].isUnlocked = true;
+    const PendingPurchase p{"DoctorCustomization.json", JsonHelper::ToJson(after), 350, 0};
+    ASSERT_TRUE(PurchaseJournal::Commit(
+        p, w->store().file(),
+        [&] {
+            w->Inv_SS = after;
+            gm->SaveData.totalCoins = 350;
+            files::InjectWriteFault({files::WriteFault::DiskFull, 0});
+        },
+        [&] { return gm->SaveDataToJson(); }));
+    EXPECT_TRUE(files::Exists(dir.file(PurchaseJournal::kName)));
+    files::ClearWriteFaults();
+    // Later the player earns more; the record and the wardrobe reach the disk.
+    gm->SaveData.totalCoins = 900;
+    ASSERT_TRUE(gm->SaveDataToJson());
+    EXPECT_TRUE(files::Exists(dir.file(PurchaseJournal::kName)))
+        << "the wardrobe is not written yet";
+    ASSERT_TRUE(w->Save_Achive());
+    EXPECT_FALSE(files::Exists(dir.file(PurchaseJournal::kName)));
+}
+
 TEST(SideFilesTest, AJournalNamingAnotherFileIsDropped) {
     for (const char* file : {"SaveData.json", "../DoctorCustomization.json", "prefs.json"}) {
         SCOPED_TRACE(file);
