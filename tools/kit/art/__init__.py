@@ -6,7 +6,7 @@ From tools/: `python3 -m kit.art`; from code: `kit.art.generate()`.
 import os
 
 from . import draw_brain, draw_foot_care, draw_knee, draw_menu, draw_patient, draw_select, draw_skin, draw_tools, draw_ui
-from . import draw_tutorial
+from . import draw_panels, draw_tutorial
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "Sprites"))
@@ -37,6 +37,7 @@ def generate(root=ROOT, verbose=False):
     draw_menu.build(os.path.join(root, "Menu"))
     draw_select.build(os.path.join(root, "Menu"))
     draw_tutorial.build(os.path.join(root, "Tutorial"))
+    draw_panels.build(os.path.join(root, "Panels"))
     if verbose:
         for name, (x, y) in found.items():
             print(f"{name}: {fmt(x)},{fmt(y)}")
