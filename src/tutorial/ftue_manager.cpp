@@ -283,6 +283,8 @@ void FTUE_Manager::ActivateScreen2() {
 void FTUE_Manager::ActivateScreen3() {
     FillDot();
     StopAnimations();
+    // Screens switched off between two shown ones leave the earlier one open otherwise.
+    DeActivateScreen1();
     DeActivateScreen2();
     isScreen3Active = true;
     SetActive(screen3_data.parent, true);
@@ -300,6 +302,8 @@ void FTUE_Manager::ActivateScreen4() {
         if (!v->loaded()) v->LoadVideo();
         v->RestartVideo();
     }
+    DeActivateScreen1();
+    DeActivateScreen2();
     DeActivateScreen3();
     SetActive(bottomBar, false);
     SetActive(doctors_list, false);
