@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/data/eventlog.h"
 #include "platform/data/prefs.h"
 #include "platform/time/tween.h"
 #include "services/ads_manager.h"
@@ -203,6 +204,7 @@ void FTUE_Manager::NextPressed() {
         default:
             break;
     }
+    if (screenNo < kSlots) eventlog::Record("tutorial", "ScreenOpened", {{"screen", screenNo + 1}});
     if (screenNo >= activeSteps) {
         if (r.FTUE_Show_Step10) Interstitial();
         End();
@@ -222,7 +224,10 @@ void FTUE_Manager::End() {
     SetActive(nextButton, false);
     Mrec(false);
     Prefs::SetInt(pref_keys::FTUE_Enable, 1);
-    if (!Prefs::Save()) log::Warn("tutorial: the preferences could not be saved");
+    const bool saved = Prefs::Save();
+    if (!saved) log::Warn("tutorial: the preferences could not be saved");
+    eventlog::Record("tutorial", "Ended",
+                     {{"FTUE_Enable", 1}, {"saved", saved}, {"next", kMenuScene}});
     SceneManager::LoadSceneAsync(std::string(kMenuScene));
 }
 

@@ -1,5 +1,6 @@
 """The first-time tutorial's pictures: the doctor's wardrobe pieces for the customization
-demo (each drawn over Menu/doctor_0.svg, 600 x 900, and as a 200 x 200 option icon), the
+demo (each drawn over Menu/doctor_0.svg, 600 x 900, and as a 200 x 200 option icon;
+entry 0 is the plain look), the
 option frames, the progress dots and the bottom bar's marker.
 
 Pieces follow doctor_0's figure in draw_menu.doctor: head centre (300, 180), radius 104;
@@ -56,12 +57,13 @@ def labcoat(a, pal, style):
     a.rect(360, 510, 70, 60, 10, fill="#ffffff", stroke=OUTLINE, sw=5)
 
 
-# piece: (drawer, colours of options 1..3, centre and scale of its icon)
+# piece: (drawer, the plain look's colour and style, colours of options 1..3, centre and
+# scale of its icon)
 PIECES = {
-    "hair": (hair, ("yellow", "red", "teal"), (300, 130), 1.0),
-    "glasses": (glasses, ("purple", "red", "dark"), (300, 186), 1.5),
-    "stethescope": (stethoscope, ("red", "blue", "green"), (300, 400), 0.9),
-    "labcoat": (labcoat, ("blue", "pink", "green"), (300, 515), 0.45),
+    "hair": (hair, ("hair", 0), ("yellow", "red", "teal"), (300, 130), 1.0),
+    "glasses": (glasses, ("gray", 0), ("purple", "red", "dark"), (300, 186), 1.5),
+    "stethescope": (stethoscope, ("dark", 0), ("red", "blue", "green"), (300, 400), 0.9),
+    "labcoat": (labcoat, ("white", 2), ("blue", "pink", "green"), (300, 515), 0.45),
 }
 
 
@@ -91,8 +93,10 @@ def marker():
 def build(out_dir):
     os.makedirs(out_dir, exist_ok=True)
     pics = {}
-    for name, (draw, cols, (cx, cy), k) in PIECES.items():
-        pics[f"{name}_0"] = Art(600, 900, 6)  # the plain look: nothing over the doctor
+    for name, (draw, (plain, style), cols, (cx, cy), k) in PIECES.items():
+        # the plain look: as the doctor comes (thin grey frames for glasses)
+        pics[f"{name}_0"] = Art(600, 900, 6)
+        draw(pics[f"{name}_0"], plain, style)
         for i, pal in enumerate(cols):
             over = Art(600, 900, 6)
             draw(over, pal, i)

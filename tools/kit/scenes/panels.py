@@ -138,18 +138,19 @@ def rate_popup():
     for k in range(5):
         fill = S.obj("Filled", [rt((130, 130)), image("Panels/rate_star_full.svg", raycast=False)])
         fills.append(fill)
-        stars.append(S.obj("Star%d" % (k + 1), [rt((130, 130), (-300 + 150 * k, 20)),
+        stars.append(S.obj("Star%d" % (k + 1), [rt((130, 130), (-300 + 150 * k, 90)),
                                                  image("Panels/rate_star_empty.svg"),
                                                  button(rate, "Thanks", k + 1)], [fill]))
-    thanks = S.label("ThankYou", "Thank you!", 56, (0, -120), (600, 90), color="#2f8f4e", bold=True)
-    panel = S.obj("Panel", [rt((900, 800), (0, 0)), image("Menu/popup.svg")], [
-        S.label("Title", "Rate Us", 64, (0, 300), (600, 100), color=INK, bold=True),
-        S.label("Line", "Enjoying Surgery Ward? Tell us how we are doing!", 42, (0, 170),
-                (760, 120), color=INK)] + stars + [thanks,
-        S.obj("RateButton", [rt((380, 130), (0, -260)), image("UI/btn_okay.svg"),
+    thanks = S.label("ThankYou", "Thank you!", 56, (0, -70), (600, 90), color="#2f8f4e", bold=True)
+    # The screen frame at 1100 high: its title band's middle is 435 above the centre.
+    panel = S.obj("Panel", [rt((900, 1100), (0, 0)), image("Menu/panel_screen.svg")], [
+        S.label("Title", "Rate Us", 60, (20, 439), (500, 100), bold=True),
+        S.label("Line", "Enjoying Surgery Ward?\nTell us how we are doing!", 44, (0, 270),
+                (720, 140), color=INK)] + stars + [thanks,
+        S.obj("RateButton", [rt((400, 130), (0, -260)), image("UI/btn_blank.svg"),
                              button(rate, "CallApi")], [
-            S.label("Caption", "Rate Now", 48, (0, 4), (340, 100), bold=True)]),
-        S.obj("CloseButton", [rt((110, 110), (390, 340)), image("Menu/btn_close.svg"),
+            S.label("Caption", "Rate Now", 48, (0, 4), (360, 100), color=INK, bold=True)]),
+        S.obj("CloseButton", [rt((110, 110), (-330, 435)), image("Menu/btn_close.svg"),
                               button(rate, "CloseRateUs")])])
     r = Obj(tree, "Canvas_RateusInGame")
     r.components = [comp("Canvas", sortingOrder=RATE_ORDER), comp("CanvasScaler"),
