@@ -73,7 +73,7 @@ TEST(RateUSTest, StarPressFillsThenThanksThenHandsBackOnce) {
 
 // The review button: the player is not asked again, the stars fill and thank them and the
 // pop-up hands back whatever the store answers; only a review flow the store granted is
-// launched.
+// launched, and its sheet shows.
 TEST(RateUSTest, ReviewButtonAsksTheStoreOnceWhateverItAnswers) {
     struct Case {
         const char* name;
@@ -85,7 +85,7 @@ TEST(RateUSTest, ReviewButtonAsksTheStoreOnceWhateverItAnswers) {
         Application::setHeadless(true);
         test::TempDataDir dir;
         services::SetSteering(
-            Json{{"review", {{"fail", c.fails}, {"latency", 0}, {"launch_latency", 0}}}});
+            Json{{"review", {{"fail", c.fails}, {"latency", 0}, {"launch_latency", 600}}}});
         Popup p;
         ASSERT_TRUE(StartServices(p.engine));
         p.engine.step();
@@ -108,6 +108,10 @@ TEST(RateUSTest, ReviewButtonAsksTheStoreOnceWhateverItAnswers) {
         const auto launched = eventlog::ReadCalls("review", "LaunchReviewFlow");
         ASSERT_EQ(static_cast<int>(launched.size()), c.launches);
         for (const Json& l : launched) EXPECT_TRUE(l.value("shown", false));
+        // The store's sheet is up while the flow runs, and only when the store granted it.
+        int sheets = 0;
+        for (Object* o : p.engine.roots()) sheets += o->name == "ReviewSheet";
+        EXPECT_EQ(sheets, c.launches);
         services::SetSteering(Json::object());
     }
 }
