@@ -1,6 +1,8 @@
 #include "startup/rate_us.h"
 
 #include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "state/general_manager.h"
 
 namespace sw {
 
@@ -10,6 +12,7 @@ void RateUS::Describe(ClassBuilder<RateUS>& c) {
     c.field<&RateUS::ThankYou>("ThankYou");
     c.op<&RateUS::RatePanel>("RatePanel");
     c.op<&RateUS::Thanks>("Thanks");
+    c.op<&RateUS::CallApi>("CallApi");
     c.op<&RateUS::CloseRateUs>("CloseRateUs");
 }
 
@@ -29,6 +32,29 @@ void RateUS::Thanks(int Click) {
     if (filling_) return;
     filling_ = true;
     StartRoutine(FillStars(Click));
+}
+
+void RateUS::CallApi() {
+    if (General_Manager* g = General_Manager::Instance) g->SaveData.isshowRateUs = false;
+    if (filling_) return;
+    filling_ = true;
+    StartRoutine(FillStars(5));
+    RequestReview();
+}
+
+void RateUS::RequestReview() {
+    // The answers come later; the panel may be gone by then, the review flow goes on alone.
+    InAppReview::instance().RequestReviewFlow(
+        [self = Ref<RateUS>(this)](bool ok, ReviewInfo info, const std::string& error) {
+            if (!ok) {
+                log::Info("rate us: no review sheet (" + error + ")");
+                return;
+            }
+            if (RateUS* r = self.get()) r->reviewInfo_ = info;
+            InAppReview::instance().LaunchReviewFlow(info, [self] {
+                if (RateUS* r = self.get()) r->reviewInfo_ = {};
+            });
+        });
 }
 
 Routine RateUS::FillStars(int n) {

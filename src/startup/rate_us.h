@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/services/review.h"
 
 namespace sw {
 
@@ -22,6 +23,9 @@ class RateUS : public Behaviour {
     std::function<void()> onClosed;
 
     void RatePanel();
+    // The review button: the player will not be asked again, the stars fill and the store's
+    // review sheet is asked for.
+    void CallApi();
     // A star button: Click is the star's number, 1 to 5.
     void Thanks(int Click);
     void CloseRateUs();
@@ -30,8 +34,10 @@ class RateUS : public Behaviour {
 
   private:
     Routine FillStars(int n);
+    void RequestReview();
     void BackToGame();
     bool filling_ = false;
+    ReviewInfo reviewInfo_;
 };
 
 }  // namespace sw

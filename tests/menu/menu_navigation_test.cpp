@@ -101,15 +101,15 @@ TEST_F(MenuTest, StackedScreensOpenOnceAndBackWalksDownTheStack) {
     EXPECT_FALSE(Shows(menu_->BottomButtons));
     EXPECT_EQ(Analytics("ON_Setting").size(), 1u);
     Capture("settings");
-    TapOp("OpenCredits");
+    TapOp("Cradit");
     EXPECT_EQ(Screens(),
               (std::vector<std::string>{"MainMenuCanvas", "Canvas_Settings", "Canvas_Credits"}));
     EXPECT_FALSE(Shows(menu_->settings_Canvas));
     const Object* settings = menu_->settings_Canvas;
-    TapOp("BackBtnPressed");
+    TapOp("BackBtn");
     EXPECT_TRUE(Shows(menu_->settings_Canvas));
     EXPECT_FALSE(Shows(menu_->credits_Canvas));
-    TapOp("BackBtnPressed");
+    TapOp("BackBtn");
     EXPECT_EQ(Screens(), std::vector<std::string>{"MainMenuCanvas"});
     EXPECT_TRUE(Shows(menu_->menu_Canvas));
     EXPECT_TRUE(Shows(menu_->BottomButtons));

@@ -116,7 +116,7 @@ TEST_F(MenuAdsTest, EveryThirdHomeOrBackPressAttemptsAnInterstitial) {
     OpenOnline();
     menu_->HomeButton();
     menu_->Goto_Settings();
-    TapOp("BackBtnPressed");
+    TapOp("BackBtn");
     EXPECT_EQ(Breaks(), 0);
     menu_->BackBtnPressed();  // nothing left to go back to; the press still counts
     EXPECT_EQ(Breaks(), 1);
@@ -139,7 +139,7 @@ TEST_F(MenuAdsTest, EverySecondOpeningOfTheExitScreenAttemptsOne) {
         EXPECT_FALSE(Ads_Manager::instance->bannerAdshowing);
         // The ad, when one came, covers the screen until it closes.
         Rest();
-        TapOp("BackFromExit");
+        TapOp("BackBtn");
         EXPECT_TRUE(Shows(menu_->menu_Canvas));
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 1, 2}));
@@ -195,9 +195,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MenuTest, LinksOpenOnlyTheGamesOwnAndShareHandsOverTheStorePage) {
     Open([](General_Manager& g) { g.SaveData.M_Tutorials = true; });
     TapOp("Goto_Settings");
-    TapOp("Open_RateLink");
-    TapOp("Open_PrivacyLink");
-    TapOp("Share");
+    TapOp("RateUs");
+    EXPECT_FALSE(g_->SaveData.isshowRateUs);
+    TapOp("Privacy");
+    TapOp("share");
     const auto opened = eventlog::ReadCalls("os", "OpenURL");
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0]["url"], menu_->rateUs_Link);

@@ -50,6 +50,15 @@ void SetOwnLinks(const std::vector<std::string>& links) {
     }
 }
 
+void AddOwnLinks(const std::vector<std::string>& links) {
+    for (const std::string& l : links) {
+        if (!Openable(l))
+            log::Warn("links: \"" + l + "\" is not a web or store link; it will not open");
+        else if (!IsOwnLink(l))
+            Own().push_back(l);
+    }
+}
+
 bool IsOwnLink(const std::string& url) {
     return std::find(Own().begin(), Own().end(), url) != Own().end();
 }

@@ -22,6 +22,8 @@ void SetDevice(Opener open, Clipboard clipboard);
 
 // Replaces the list. Entries that are not http(s) or store links are dropped, logged.
 void SetOwnLinks(const std::vector<std::string>& links);
+// Adds to the list (once each), for links the game builds from its own fixed parts.
+void AddOwnLinks(const std::vector<std::string>& links);
 bool IsOwnLink(const std::string& url);
 
 // False when refused or when the system could not open it (both logged); headless a link

@@ -7,6 +7,7 @@ import os
 
 from . import (draw_brain, draw_foot_care, draw_knee, draw_menu, draw_patient, draw_select, draw_skin,
                draw_tools, draw_ui, draw_wardrobe)
+from . import draw_panels, draw_tutorial
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "Sprites"))
@@ -37,6 +38,8 @@ def generate(root=ROOT, verbose=False):
     draw_menu.build(os.path.join(root, "Menu"))
     draw_select.build(os.path.join(root, "Menu"))
     draw_wardrobe.build(root)
+    draw_tutorial.build(os.path.join(root, "Tutorial"))
+    draw_panels.build(os.path.join(root, "Panels"))
     if verbose:
         for name, (x, y) in found.items():
             print(f"{name}: {fmt(x)},{fmt(y)}")
