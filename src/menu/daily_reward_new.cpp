@@ -39,6 +39,7 @@ void DailyReward_New::Describe(ClassBuilder<DailyReward_New>& c) {
     c.op<&D::ClosePanel>("ClosePanel");
     c.op<&D::ResetData>("ResetData");
     c.op<&D::UnlockedModeReward>("UnlockedModeReward");
+    c.op<&D::HideRewardPanels>("HideRewardPanels");
 }
 
 namespace {
@@ -261,6 +262,11 @@ void DailyReward_New::UnlockedModeReward() {
     PopIn(CongratulationsReward);
     m->AddCoins(CoinSum(tmprewardStore, tmprewardStore), "DR_Duble");
     Save();
+}
+
+void DailyReward_New::HideRewardPanels() {
+    if (DoubleRewardPanel) DoubleRewardPanel->setActive(false);
+    if (CongratulationsReward) CongratulationsReward->setActive(false);
 }
 
 void DailyReward_New::ClosePanel() {

@@ -62,6 +62,8 @@ class DailyReward_New : public Behaviour {
     void ClosePanel();
     void ResetData();
     void UnlockedModeReward();
+    // The offer's "no thanks" and the confirmation's okay.
+    void HideRewardPanels();
 
     void OnEnable() override;
 

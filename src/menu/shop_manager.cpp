@@ -105,6 +105,7 @@ void Shop_Manager::PowerupsButtonPressed(int i) {
         return;
     }
     selectedPowerup = i;
+    PowerUpsCount();
     const ShopUI& p = Shop_UI[static_cast<size_t>(i)];
     if (PowerupImageTOp) PowerupImageTOp->sprite = p.TopPowerupImage;
     if (PowerupamountRequired) PowerupamountRequired->text = std::to_string(p.PowerupsAmount);
@@ -129,6 +130,7 @@ bool Shop_Manager::Grant(int number, int price, const std::string& item) {
 }
 
 void Shop_Manager::NotEnoughCash() {
+    PowerUpsCount();
     if (BuyPanel) BuyPanel->setActive(false);
     BottomBar(true);
     Popup("Failed:(", "Oops!", "Your purchase failed \n Not Enough Cash", 3);

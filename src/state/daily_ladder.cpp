@@ -14,7 +14,7 @@ int ClampIndex(int saved, int total) {
 bool Claimable(const std::string& nextClaimTime, const DateTime& now) {
     DateTime next;
     if (!DateTime::TryParseRoundTrip(nextClaimTime, next)) return false;
-    return next.TotalSecondsSince(now) < 0;
+    return next.TotalSecondsSince(now) <= 0;
 }
 
 std::string NextClaimTime(const DateTime& now, float timerAmountHours) {

@@ -11,7 +11,8 @@ namespace sw::daily_ladder {
 // A saved index brought into the ladder (0 .. total-1; 0 for an empty ladder), so an edited or
 // older save never reads past the list.
 int ClampIndex(int saved, int total);
-// True when the saved next-claim time reads and lies before `now`; a time that does not read
+// True when the saved next-claim time reads and is not after `now` (as the menu badge has it);
+// a time that does not read
 // keeps the reward closed rather than open for ever.
 bool Claimable(const std::string& nextClaimTime, const DateTime& now);
 // The next-claim time after a claim at `now`.

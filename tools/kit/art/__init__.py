@@ -5,7 +5,8 @@ From tools/: `python3 -m kit.art`; from code: `kit.art.generate()`.
 
 import os
 
-from . import draw_brain, draw_foot_care, draw_knee, draw_menu, draw_patient, draw_select, draw_skin, draw_tools, draw_ui
+from . import (draw_brain, draw_foot_care, draw_knee, draw_menu, draw_patient, draw_rewards, draw_select, draw_skin,
+               draw_tools, draw_ui)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "Sprites"))
@@ -35,6 +36,7 @@ def generate(root=ROOT, verbose=False):
         found[name] = xy
     draw_menu.build(os.path.join(root, "Menu"))
     draw_select.build(os.path.join(root, "Menu"))
+    draw_rewards.build(os.path.join(root, "Rewards"))
     if verbose:
         for name, (x, y) in found.items():
             print(f"{name}: {fmt(x)},{fmt(y)}")

@@ -17,14 +17,11 @@ SCREEN_ORDER = 10
 
 # name, title, the line under it, and how back leaves it.
 SCREENS = [
-    ("FreeGift", "Free Gift", "A gift of coins is waiting for you.", "BackBtnPressed"),
-    ("DailyReward", "Daily Reward", "Come back every day for a bigger reward.", "BackBtnPressed"),
     ("Settings", "Settings", "Music, sound and vibration.", "BackBtnPressed"),
     ("Exit", "Leaving?", "Your patients will miss you!", "BackFromExit"),
     ("Achievement", "Achievements", "Treat patients to earn rewards.", "BackBtnPressed"),
     ("Credits", "Credits", "Made with care by the Surgery Ward team.", "BackBtnPressed"),
     ("PlayerProfile", "Profile", "Your name, your picture and your record.", "BackBtnPressed"),
-    ("Shop", "Coin Shop", "Coins for new doctors, outfits and power-ups.", "BackBtnPressed"),
     ("DoctorCustomization", "Doctors", "Pick your doctor and dress them up.", "BackBtnPressed"),
 ]
 # On the frame (Sprites/Menu/panel_screen.svg, 900 x 1200): the title band's middle and the
