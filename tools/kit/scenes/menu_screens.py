@@ -19,7 +19,6 @@ SCREEN_ORDER = 10
 SCREENS = [
     ("Settings", "Settings", "Music, sound and vibration.", "BackBtnPressed"),
     ("Exit", "Leaving?", "Your patients will miss you!", "BackFromExit"),
-    ("Achievement", "Achievements", "Treat patients to earn rewards.", "BackBtnPressed"),
     ("Credits", "Credits", "Made with care by the Surgery Ward team.", "BackBtnPressed"),
     ("PlayerProfile", "Profile", "Your name, your picture and your record.", "BackBtnPressed"),
     ("DoctorCustomization", "Doctors", "Pick your doctor and dress them up.", "BackBtnPressed"),

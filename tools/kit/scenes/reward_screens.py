@@ -8,7 +8,9 @@ frame's pale field.
 UI is laid out on the 1080 x 1920 reference canvas; positions are from the anchor, y up."""
 
 from .. import ui
+from ..tree import comp
 from ..ui import button, image, rt, stretch
+from .gameplay import ACHIEVEMENTS
 from .select_screens import DARK, Screen, rid
 
 WRITER = "tools/kit/scenes/reward_screens.py"
@@ -23,9 +25,12 @@ GIFTS = [50, 100, 150, 250]
 POWER_UPS = [("Deep Pockets", "Double the coins of your next level.", 100, "deep_pockets"),
              ("Ample Ticks", "More time on the clock for a tricky patient.", 200, "ample_ticks"),
              ("C Speed", "Stop the clock for a while.", 300, "c_speed")]
-# (type, target, coins) in display order.
-ACHIEVEMENTS = [(10, 3, 50), (1, 5, 100), (3, 5, 100), (5, 5, 150), (7, 5, 150), (2, 1, 100),
-                (4, 1, 100), (10, 7, 300)]
+# What a goal of each type asks, with its target.
+GOALS = {1: "Open %d FOOT levels", 3: "Open %d SKIN levels", 5: "Open %d BRAIN levels",
+         7: "Open %d KNEE levels", 9: "Open %d CANCER levels", 2: "Try for the SKIN ward %d time",
+         4: "Try for the BRAIN ward %d time", 10: "Claim %d daily rewards", 0: "Visit the FOOT ward",
+         6: "Visit the KNEE ward", 8: "Visit the CANCER ward"}
+ROW_STEP = 215
 
 
 def rew(name):
@@ -200,6 +205,48 @@ def free_gift():
     return relayed(j, relay)
 
 
+# --- achievements ---------------------------------------------------------------------
+def achievements():
+    s = Screen()
+    obj, label = s.obj, s.label
+    height = ROW_STEP * len(ACHIEVEMENTS)
+    rows, fields = [], []
+    for i, (target, coins, cat) in enumerate(ACHIEVEMENTS):
+        words = GOALS[cat] % target if "%d" in GOALS[cat] else GOALS[cat]
+        fill = obj("Fill", [rt((400, 36), (-200, 0), pivot=(0, 0.5)),
+                            image("UI/progress_fill.svg", raycast=False)], scale=(0, 1, 1))
+        percent = label("Percent", "0%", 28, (0, 0), (300, 36))
+        bar = obj("Bar", [rt((400, 36), (20, -40)), image("UI/progress_bg.svg", raycast=False)],
+                  [fill, percent])
+        caption = label("Caption", "Claim", 34, (0, 4), (180, 60), color="#ffffff")
+        go = s.button("Claim", "UI/btn_claim.svg", "Reward", (320, -6), (200, 90), [caption], arg=i)
+        go.components[-1]["fields"]["interactable"] = False
+        tick = s.picture("Tick", rew("tick_off"), (330, 60), (56, 56))
+        row = obj("Row%d" % (i + 1), [rt((860, 200), (0, height / 2 - 100 - ROW_STEP * i)),
+                                     image(rew("row_open"), raycast=False)], [
+            label("Goal", words, 32, (20, 40), (420, 50)),
+            label("Coins", "+%d" % coins, 30, (-330, -60), (120, 40)), bar, go, tick])
+        rows.append(row)
+        fields.append({"Go": rid(go), "BtnTxt": rid(caption), "Filler": rid(fill),
+                       "PercentageTxt": rid(percent), "ClaimImg": rid(row), "TickIcon": rid(tick)})
+    content = obj("Rows", [rt((860, height), (0, 0), anchor=(0.5, 1), pivot=(0.5, 1))], rows)
+    handle = obj("Handle", [stretch(), image(color="#4aa8e0")])
+    bar = obj("Scrollbar", [rt((20, 860), (445, -60)), image(color="#dfe3e8"),
+                            comp("Scrollbar", handleRect=rid(handle), value=1, size=0.4)], [handle])
+    view = obj("Viewport", [rt((860, 860), (0, -60)), image(color="#ffffff01"),
+                            comp("Mask", showMaskGraphic=False),
+                            comp("ScrollRect", content=rid(content), horizontal=False,
+                                 movementType=2, verticalScrollbar=rid(bar))], [content])
+    down = s.button("ScrollDown", "Menu/arrow_next.svg", "ScrolMove", (0, -540), (90, 90))
+    s.fields.update(Obj=fields, Claim_Sp="Sprites/" + rew("row_done"),
+                    UnClaim_Sp="Sprites/" + rew("row_open"), Claim_Sp_Tick="Sprites/" + rew("tick_on"),
+                    ScrolVal=rid(bar))
+    f = frame(s, "Achievements", [view, bar, down], None)
+    j, relay = finish(s, "Achievement", "Achivement", f, top_bar=True)
+    return relayed(j, relay)
+
+
 def generate(out):
-    for name, make in (("DailyReward", daily_reward), ("Shop", shop), ("FreeGift", free_gift)):
+    for name, make in (("DailyReward", daily_reward), ("Shop", shop), ("FreeGift", free_gift),
+                       ("Achievement", achievements)):
         out.json("UI/Canvas_%s.json" % name, make(), WRITER, indent=1)
