@@ -104,12 +104,12 @@ def daily_reward():
     timer = label("Timer", "00:00", 44, (40, -525), (240, 70))
     clock = s.picture("Clock", "UI/icon_clock.svg", (-110, -525), (70, 70))
     double = overlay(s, "DoubleRewardPanel", [
-        label("Title", "Double it!", 60, (0, 250), (600, 100), color="#ffffff"),
+        label("Title", "Double it!", 56, (0, 392), (560, 90), color="#ffffff"),
         label("Words", "Watch a video and get twice today's coins on top.", 40, (0, 60), (620, 200)),
         s.wide("Watch", "Menu/btn_unlock_video.svg", "OnDoubleReward", (0, -150), "Double"),
         s.button("NoThanks", "Menu/btn_close.svg", "HideRewardPanels", (330, 420), (110, 110))])
     congrats = overlay(s, "CongratulationsReward", [
-        label("Title", "Congratulations", 56, (0, 250), (640, 100), color="#ffffff"),
+        label("Title", "Congratulations", 52, (0, 392), (600, 90), color="#ffffff"),
         label("Words", "Twice the coins are yours!", 44, (0, 60), (620, 160)),
         s.wide("Okay", "Menu/btn_unlock_coins.svg", "HideRewardPanels", (0, -150), "Okay")])
     s.fields.update(
@@ -185,14 +185,15 @@ def free_gift():
     xs = [-330 + 220 * i for i in range(len(GIFTS))]
     for i, amount in enumerate(GIFTS):
         mark = s.picture("Claimed", rew("tick_on"), (70, 110), (70, 70), active=False)
-        fill = s.picture("Fill", rew("gift_empty"), (0, -170), (120, 40))
-        card = obj("Gift%d" % (i + 1), [rt((200, 256), (xs[i], 0)), image(rew("gift_card"))], [
+        fill = s.picture("Fill", rew("gift_empty"), (xs[i], -170), (120, 40))
+        # Placed by local position: the screen moves its highlight card to a gift's local x.
+        card = obj("Gift%d" % (i + 1), [rt((200, 256)), image(rew("gift_card"))], pos=(xs[i], 0), children=[
             label("Amount", str(amount), 38, (0, -100), (170, 48)), mark])
         gifts += [card, fill]
         fields.append({"coins_parent": rid(card), "rewardClaimedImg": rid(mark),
                        "filler_img": rid(fill), "rewardAmount": amount})
     reward = label("Amount", str(GIFTS[0]), 40, (0, -100), (170, 48))
-    highlight = obj("Card", [rt((210, 268), (xs[0], 0)), image(rew("gift_card_now"))], [reward])
+    highlight = obj("Card", [rt((210, 268)), image(rew("gift_card_now"))], [reward], pos=(xs[0], 0))
     row = obj("Row", [rt((900, 300), (0, 80))], gifts + [highlight])
     watch = s.wide("Watch", "Menu/btn_unlock_video.svg", "WatchAdForReward", (0, -260), "Watch")
     to_shop = s.wide("ToShop", "Menu/btn_unlock_coins.svg", "Shop", (0, -450), "Shop")
