@@ -12,6 +12,7 @@ from .. import ui
 from ..tree import Obj, Tree, comp, embed
 from ..ui import button, image, rt, stretch
 from . import prefabs
+from . import reward_screens
 from .gameplay import ACHIEVEMENTS
 
 WRITER = "tools/kit/scenes/menu.py"
@@ -152,8 +153,9 @@ class MenuScene:
                     (side, top - pitch))
         exit_btn = wide("Exit", menu_sprite("btn_back"), "Exit", "Goto_Exit",
                         (side, top - 2 * pitch))
+        play_time = reward_screens.play_time(self.tree, (-side, top - 2 * pitch))
         canvas = self.S.canvas("MainMenuCanvas", 1, [title, daily, gift, settings, rate,
-                                                     exit_btn, play, tutorial])
+                                                     exit_btn, play_time, play, tutorial])
         self.fields.update(menu_Canvas=rid(canvas), Tutorials=rid(tutorial),
                            dailyReward_alert=rid(badge))
         return canvas

@@ -206,6 +206,32 @@ def free_gift():
     return relayed(j, relay)
 
 
+# --- play-time reward (on the main menu) ------------------------------------------------
+# The four play-time rewards of the menu; entry 3 is the one the bar pays (its popup says 500).
+PLAY_TIME_REWARDS = [100, 200, 300, 500]
+
+
+def play_time(tree, pos):
+    """The main menu's play-time bar: a clock, the bar, and its claim button with the words."""
+    S = ui.Screens(tree)
+    handler = tree.new_id()
+    words = S.label("Words", "0%", 34, (40, 0), (200, 60), color=DARK, bold=True)
+    fill = S.obj("Fill", [rt((210, 30), (-105, 0), pivot=(0, 0.5)),
+                          image("UI/progress_fill.svg", raycast=False)], scale=(0, 1, 1))
+    bar = S.obj("Bar", [rt((210, 30), (40, -40)), image("UI/progress_bg.svg", raycast=False)], [fill])
+    claim = S.obj("PlayTimeClaim", [rt((340, 124)), image("UI/btn_blank.svg"),
+                                    comp("Button", interactable=False,
+                                         onClick=[{"target": handler, "operation": "ClaimReward",
+                                                   "argument": 0}])], [
+        S.obj("Icon", [rt((90, 90), (-112, 6)), image("UI/icon_clock.svg", raycast=False)]),
+        words, bar])
+    root = S.obj("PlayTime", [rt((340, 124), pos)], [claim])
+    root.components.append({"type": "MenuScreen_Handler", "id": handler, "fields": {
+        "filler_img": claim.children[2].children[0].id, "claimBtn_playTime": claim.id,
+        "claim_txt": words.id, "rewardList": PLAY_TIME_REWARDS, "interval": 10.5}})
+    return root
+
+
 # --- achievements ---------------------------------------------------------------------
 def achievements():
     s = Screen()
