@@ -813,7 +813,10 @@ void GP_UI_Manager::GameComplete() {
             case GameModes::KNEE:
                 ach->DataAdd(Achievement_Type::Knee_Levels, unlocked(3), false);
                 break;
-            default:
+            case GameModes::CANCER:
+                ach->DataAdd(Achievement_Type::Cancer_Levels, unlocked(4), false);
+                break;
+            default:  // EMERGENCY has no goals of its own
                 break;
         }
         ach->Save_Achive();

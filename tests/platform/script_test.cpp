@@ -7,6 +7,7 @@
 #include "platform/headless/script.h"
 #include "platform/os/os.h"
 #include "platform/physics/physics2d.h"
+#include "platform/time/datetime.h"
 #include "platform/ui/ui.h"
 #include "probe.h"
 
@@ -30,6 +31,10 @@ TEST(ScriptTest, ParsesEveryEventAndRejectsBadLines) {
         {"-1 back\n", false, "line 1: time must be a number of seconds >= 0"},
         {"1 back extra\n", false, "line 1: unexpected 'extra'"},
         {"1 back\n2 press nan 3\n", false, "line 2: 'press' needs a point x y"},
+        {"1 clock\n", false, "line 1: 'clock' needs hours (+24, -1.5)"},
+        {"1 clock soon\n", false, "line 1: 'clock' needs hours (+24, -1.5)"},
+        {"1 clock 2e9\n", false, "line 1: 'clock' needs hours (+24, -1.5)"},
+        {"1 clock +24 more\n", false, "line 1: unexpected 'more'"},
     };
     for (const auto& c : cases) {
         InputScript s;
@@ -101,6 +106,22 @@ TEST(ScriptTest, FeedsPointerAndAppEventsAtTheirTimes) {
     EXPECT_TRUE(Application::quitRequested());
     EXPECT_TRUE(s.finished());
     Application::resetQuit();
+}
+
+TEST(ScriptTest, ClockLinesMoveTheWallClockAndAddUp) {
+    Engine engine;
+    const DateTime pinned = DateTime::FromParts(2026, 5, 1, 23, 0, 0, 120);
+    DateTime::SetNowOverride(pinned);
+    InputScript s;
+    std::string err;
+    ASSERT_TRUE(s.parse("0.1 clock +24\n0.2 clock -1.5\n", err)) << err;
+    s.feed(engine, 0.15);
+    EXPECT_EQ(DateTime::Now(), pinned.AddDays(1));
+    s.feed(engine, 0.25);
+    EXPECT_EQ(DateTime::Now(), pinned.AddSeconds(22.5 * 3600));
+    EXPECT_DOUBLE_EQ(engine.clock().unscaledTime, 0);
+    DateTime::SetNowOverride(std::nullopt);
+    DateTime::ResetNowShift();
 }
 
 class ScriptWorldTap : public Behaviour {

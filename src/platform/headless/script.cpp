@@ -12,6 +12,7 @@
 #include "platform/draw/render.h"
 #include "platform/os/os.h"
 #include "platform/physics/physics2d.h"
+#include "platform/time/datetime.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_events.h"
 
@@ -220,6 +221,12 @@ bool InputScript::parse(const std::string& text, std::string& error) {
                         e.name + "'";
                 return false;
             }
+        } else if (word == "clock") {
+            e.kind = ScriptEvent::Clock;
+            if (!(ls >> e.hours) || !std::isfinite(e.hours) || std::fabs(e.hours) > 1e6) {
+                error = "line " + std::to_string(number) + ": 'clock' needs hours (+24, -1.5)";
+                return false;
+            }
         } else if (word == "focus") {
             std::string what;
             ls >> what;
@@ -317,6 +324,9 @@ void InputScript::feed(Engine& e, double now) {
                 break;
             case ScriptEvent::FocusLost:
                 e.sendFocus(false);
+                break;
+            case ScriptEvent::Clock:
+                DateTime::ShiftNow(ev.hours * 3600.0);
                 break;
             case ScriptEvent::FocusGained:
                 e.sendFocus(true);

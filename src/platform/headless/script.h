@@ -13,6 +13,7 @@
 //   9.00 quit
 //   4.00 tap PauseButton           (the rest of the line is the name; it may hold spaces)
 //   5.00 tap-op StartButton_Pressed
+//   6.00 clock +24                 (the wall clock the game reads moves on 24 hours; -2.5 back)
 //
 // A tap presses at the centre of its target as the game looks at the moment it comes due and
 // releases there a frame later, through the same pointer queue as press/release; the events
@@ -45,11 +46,13 @@ struct ScriptEvent {
         Quit,
         Tap,    // name: the object's name
         TapOp,  // name: the operation a button's click is bound to
+        Clock,  // hours: how far the wall clock moves
     };
     double time = 0;
     Kind kind = Press;
     Vec2 point{};  // reference space
     std::string name;
+    double hours = 0;
     int line = 0;
 };
 

@@ -12,6 +12,7 @@ namespace sw {
 namespace {
 
 std::optional<DateTime> g_nowOverride;
+std::int64_t g_nowShift = 0;  // ticks ShiftNow() moved the clock by
 
 // Days since 0001-01-01 for a proleptic Gregorian date, and back (Hinnant's algorithms,
 // shifted from 1970 to year 1).
@@ -103,13 +104,13 @@ bool Digits(std::string_view s, size_t pos, size_t count, int& value) {
 }  // namespace
 
 DateTime DateTime::Now() {
-    if (g_nowOverride) return *g_nowOverride;
+    if (g_nowOverride) return g_nowOverride->AddTicks(g_nowShift);
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     const std::int64_t utc =
         kUnixEpochTicks + static_cast<std::int64_t>(ts.tv_sec) * kTicksPerSecond + ts.tv_nsec / 100;
     const int offset = LocalOffsetMinutesAtUtc(utc);
-    return {Clamp(utc + offset * kTicksPerMinute), offset};
+    return {Clamp(utc + offset * kTicksPerMinute + g_nowShift), offset};
 }
 
 DateTime DateTime::UtcNow() {
@@ -118,6 +119,18 @@ DateTime DateTime::UtcNow() {
 
 void DateTime::SetNowOverride(std::optional<DateTime> now) {
     g_nowOverride = now;
+}
+
+void DateTime::ShiftNow(double seconds) {
+    if (!std::isfinite(seconds)) return;
+    const double ticks = seconds * kTicksPerSecond;
+    const double limit = static_cast<double>(kMaxTicks);
+    g_nowShift = static_cast<std::int64_t>(
+        std::max(-limit, std::min(limit, static_cast<double>(g_nowShift) + ticks)));
+}
+
+void DateTime::ResetNowShift() {
+    g_nowShift = 0;
 }
 
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,

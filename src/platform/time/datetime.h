@@ -28,6 +28,10 @@ struct DateTime {
     static DateTime UtcNow();
     // Lets tests pin the clock; std::nullopt restores the real one.
     static void SetNowOverride(std::optional<DateTime> now);
+    // Moves the clock Now() reads (real or pinned) on by `seconds`, so a headless run can live
+    // through days; shifts add up until ResetNowShift().
+    static void ShiftNow(double seconds);
+    static void ResetNowShift();
 
     // Fields must form a real date and time; fraction is in ticks (0 to 9'999'999).
     static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0,

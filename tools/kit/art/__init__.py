@@ -5,7 +5,7 @@ From tools/: `python3 -m kit.art`; from code: `kit.art.generate()`.
 
 import os
 
-from . import (draw_brain, draw_foot_care, draw_knee, draw_menu, draw_patient, draw_select, draw_skin,
+from . import (draw_brain, draw_foot_care, draw_knee, draw_menu, draw_patient, draw_rewards, draw_select, draw_skin,
                draw_tools, draw_ui, draw_wardrobe)
 from . import draw_panels, draw_tutorial
 
@@ -40,6 +40,7 @@ def generate(root=ROOT, verbose=False):
     draw_wardrobe.build(root)
     draw_tutorial.build(os.path.join(root, "Tutorial"))
     draw_panels.build(os.path.join(root, "Panels"))
+    draw_rewards.build(os.path.join(root, "Rewards"))
     if verbose:
         for name, (x, y) in found.items():
             print(f"{name}: {fmt(x)},{fmt(y)}")

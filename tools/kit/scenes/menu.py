@@ -2,7 +2,7 @@
 per department with its door), the main menu, the top bar with the coin counter and the back
 button, the bottom bar, the shared popup and the tap particles, all driven by
 `MenuUI_Manager`. The other menu screens are resources made on first opening
-(`menu_screens.py`).
+(their frame: `menu_screens.py`).
 
 UI is laid out on the 1080 x 1920 reference canvas; positions are from the anchor, y up. The
 world camera shows 10.8 x 19.2 units, so one world unit is 100 canvas units, and the camera
@@ -13,6 +13,7 @@ from ..data import wardrobe
 from ..tree import Obj, Tree, comp, embed
 from ..ui import button, image, rt, stretch
 from . import prefabs
+from . import reward_screens
 from .gameplay import ACHIEVEMENTS
 
 WRITER = "tools/kit/scenes/menu.py"
@@ -156,8 +157,9 @@ class MenuScene:
                     (side, top - pitch))
         exit_btn = wide("Exit", menu_sprite("btn_back"), "Exit", "Goto_Exit",
                         (side, top - 2 * pitch))
+        play_time = reward_screens.play_time(self.tree, (-side, top - 2 * pitch))
         canvas = self.S.canvas("MainMenuCanvas", 1, [title, daily, gift, settings, rate,
-                                                     exit_btn, play, tutorial])
+                                                     exit_btn, play_time, play, tutorial])
         self.fields.update(menu_Canvas=rid(canvas), Tutorials=rid(tutorial),
                            dailyReward_alert=rid(badge))
         return canvas

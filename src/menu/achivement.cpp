@@ -1,0 +1,102 @@
+#include "menu/achivement.h"
+
+#include <cmath>
+
+#include "menu/achivement_stats.h"
+#include "menu/menu_ui_manager.h"
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "platform/time/tween.h"
+#include "services/analyics_manager.h"
+#include "state/general_manager.h"
+
+namespace sw {
+
+void Achivement::Describe(ClassBuilder<Achivement>& c) {
+    c.base<Behaviour>();
+    c.field<&Achivement::Obj>("Obj");
+    c.field<&Achivement::Claim_Sp>("Claim_Sp");
+    c.field<&Achivement::UnClaim_Sp>("UnClaim_Sp");
+    c.field<&Achivement::Claim_Sp_Tick>("Claim_Sp_Tick");
+    c.field<&Achivement::ScrolVal>("ScrolVal");
+    c.op<&Achivement::StatsCheck>("StatsCheck");
+    c.op<&Achivement::Reward>("Reward");
+    c.op<&Achivement::ScrolMove>("ScrolMove");
+}
+
+namespace {
+
+void Log(const std::string& e) {
+    if (AnalyicsManager::Instance) AnalyicsManager::Instance->LogEventNoParam(e);
+}
+
+bool Reached(const Achive_Data& d) {
+    return d.ready || d.Claimed || !(d.Val_Complete > 0);
+}
+
+}  // namespace
+
+void Achivement::OnEnable() {
+    Log("ON_ACH");
+    StatsCheck();
+}
+
+void Achivement::StatsCheck() {
+    Achivement_Stats* stats = Achivement_Stats::Instance;
+    if (!stats) return;
+    const size_t n = std::min(Obj.size(), stats->Data.size());
+    for (size_t m = 0; m < n; ++m) {
+        Achive_Data& d = stats->Data[m];
+        Achive_Obj& row = Obj[m];
+        if (Reached(d)) {
+            if (row.Go) row.Go->interactable = d.ready && !d.Claimed;
+            if (d.Claimed && row.BtnTxt) row.BtnTxt->text = "Claimed";
+            if (row.Filler) Tweens::ScaleX(row.Filler.get(), 1.0f, 2.0f);
+            if (row.PercentageTxt) {
+                row.PercentageTxt->color = {0, 0, 0, 1};
+                row.PercentageTxt->text = "Complete";
+            }
+            if (row.TickIcon) row.TickIcon->sprite = Claim_Sp_Tick;
+            if (row.ClaimImg) row.ClaimImg->sprite = Claim_Sp;
+            continue;
+        }
+        if (d.Current > d.Val_Complete) d.Current = d.Val_Complete;
+        const float part = std::max(0.0f, d.Current / d.Val_Complete);
+        if (row.Filler) Tweens::ScaleX(row.Filler.get(), part, 2.0f);
+        // To the nearest whole number, a half to the even one.
+        if (row.PercentageTxt)
+            row.PercentageTxt->text =
+                std::to_string(static_cast<long long>(std::nearbyint(part * 100.0))) + "%";
+        if (row.Go) row.Go->interactable = false;
+        if (row.ClaimImg) row.ClaimImg->sprite = UnClaim_Sp;
+    }
+}
+
+void Achivement::Reward(int Indx) {
+    Achivement_Stats* stats = Achivement_Stats::Instance;
+    MenuUI_Manager* m = MenuUI_Manager::instance;
+    if (!stats || !m || Indx < 0 || Indx >= static_cast<int>(stats->Data.size())) return;
+    Achive_Data& d = stats->Data[static_cast<size_t>(Indx)];
+    // Tested again at the press: only a ready goal not yet claimed pays.
+    if (!d.ready || d.Claimed) return;
+    d.Claimed = true;
+    const int coins = std::max(0, d.Coins);
+    Log("ACH_" + std::to_string(d.Coins));
+    stats->Save_Achive();
+    m->AddCoins(coins, "ACH");
+    if (General_Manager* g = General_Manager::Instance) g->SaveDataToJson();
+    const auto& pics = m->Placement_Notification_Image;
+    m->ShowNotificationPanal("You Recieved ", std::to_string(coins), " Coins ",
+                             pics.size() > 4 ? pics[4] : SpriteRef{});
+    if (m->audiol_Manager) m->audiol_Manager->CallOperation("PlayRewardSound");
+    StatsCheck();
+}
+
+void Achivement::ScrolMove() {
+    if (ScrolVal && ScrolVal->value > 0)
+        ScrolVal->setValue(std::max(0.0f, ScrolVal->value - 0.03f));
+}
+
+SW_REGISTER(Achivement)
+
+}  // namespace sw
