@@ -16,8 +16,8 @@ class UIScaler_OnTrigger : public Behaviour {
   public:
     static void Describe(ClassBuilder<UIScaler_OnTrigger>& c);
 
-    std::vector<Ref<Object>> Item_List;                // the buttons, with their colliders
-    std::vector<Ref<sw::Mode_Button>> Mode_Button;     // the same buttons' heads, same order
+    std::vector<Ref<Object>> Item_List;             // the buttons, with their colliders
+    std::vector<Ref<sw::Mode_Button>> Mode_Button;  // the same buttons' heads, same order
 
     void OnTriggerEnter2D(Collider2D* other) override;
     void OnTriggerExit2D(Collider2D* other) override;

@@ -47,7 +47,9 @@ class UIScalerOnTriggerTest : public ::testing::Test {
         }
         return b;
     }
-    static float HeadY(Object* b) { return b->getComponent<Mode_Button>()->buttonHead->localScale.y; }
+    static float HeadY(Object* b) {
+        return b->getComponent<Mode_Button>()->buttonHead->localScale.y;
+    }
     Engine engine;
     UIScaler_OnTrigger* scaler = nullptr;
     Object* strip = nullptr;
