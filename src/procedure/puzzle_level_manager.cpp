@@ -59,14 +59,17 @@ void PuzzleLevelManager::Start() {
 void PuzzleLevelManager::MoveAll(const std::vector<Ref<Object>>& to) {
     for (size_t i = 0; i < HeartPuzzlesSprites.size() && i < to.size(); ++i) {
         Object* tile = HeartPuzzlesSprites[i].get();
-        // A placed tile stays where the player put it.
+        // A placed tile stays where the player put it, a held one under the finger.
         if (!tile || !to[i] || placed[i]) continue;
+        if (const auto* drag = tile->getComponent<DragScriptMiniGAme>(); drag && drag->dragging)
+            continue;
         Tweens::Kill(tile);
         Tweens::Move(tile, to[i]->position(), kMoveTime);
     }
 }
 
 void PuzzleLevelManager::RamdomlyPositionnsAssigns() {
+    scattered = true;
     MoveAll(RandomlyPositions);
 }
 

@@ -28,6 +28,7 @@ class PuzzleLevelManager : public SubStep {
     int TaskCompleted = 0;
     std::vector<Vec3> PreviousPositions;
     std::vector<bool> placed;
+    bool scattered = false;  // the tiles have been sent to their scatter positions
 
     void ReArrange();
     void RamdomlyPositionnsAssigns();
