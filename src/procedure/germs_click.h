@@ -21,6 +21,8 @@ class GermsClick : public Behaviour {
     void OnTriggerEnter2D(Collider2D* other) override;
     void OnTriggerExit2D(Collider2D* other) override;
     void OnMouseDown() override;
+    // Its overlaps end unheard while it is away, so it comes back unarmed.
+    void OnDisable() override { CLickAble = false; }
 };
 
 }  // namespace sw

@@ -300,13 +300,19 @@ TEST_F(GermArmingTest, TappableGermTakesATapOnlyUnderTheGermTool) {
         EXPECT_EQ(!germ->activeSelf(), c.taken) << c.tag << " covering " << c.covering;
         EXPECT_EQ(left->activeSelf(), c.taken) << c.tag;
     }
-    // Just left: the tool's exit disarms it again.
+    // Back after it was taken, it is unarmed; armed again, the tool's leaving disarms it.
     germ->setActive(true);
     left->setActive(false);
+    Frames(1);
+    EXPECT_FALSE(tap->CLickAble);
+    cover->localPosition = {3, -0.6f, 0};
+    Frames(1);
+    EXPECT_TRUE(tap->CLickAble);
     cover->localPosition = {-4, -1, 0};
     Frames(1);
     Tap({3, -1.35f, 0});
     EXPECT_TRUE(germ->activeSelf());
+    EXPECT_FALSE(left->activeSelf());
 }
 
 TEST(KillTheGermsEmpty, NoGermsCompletesAtOnce) {
