@@ -301,6 +301,7 @@ TEST_F(GermArmingTest, TappableGermTakesATapOnlyUnderTheGermTool) {
         EXPECT_EQ(left->activeSelf(), c.taken) << c.tag;
     }
     // Back after it was taken, it is unarmed; armed again, the tool's leaving disarms it.
+    cover->localPosition = {-4, -1, 0};
     germ->setActive(true);
     left->setActive(false);
     Frames(1);
