@@ -242,13 +242,13 @@ void GameManager::PlayGermsLevel() {
     if (general_manager) general_manager->IsPlayedBonusLevel = true;
     if (AnalyicsManager::Instance)
         AnalyicsManager::Instance->LogEventNoParam("BonusLevel_Start_Germs");
-    if (!InstantiateLevel("Department/1/11Germs") && ui_manager) ui_manager->LevelNotFound();
+    if (!InstantiateLevel(kGermsLevel) && ui_manager) ui_manager->LevelNotFound();
 }
 
 void GameManager::PlayPuzzleLevel() {
     if (general_manager) general_manager->IsPlayedBonusLevel = true;
     if (AnalyicsManager::Instance) AnalyicsManager::Instance->LogEventNoParam("Bon_S_1");
-    if (!InstantiateLevel("Department/1/10Puzzle") && ui_manager) ui_manager->LevelNotFound();
+    if (!InstantiateLevel(kPuzzleLevel) && ui_manager) ui_manager->LevelNotFound();
 }
 
 void GameManager::IsUserUSedPowerUpsGameplay() {

@@ -82,6 +82,8 @@ class GameManager : public Behaviour {
     void ResumeGame();
     void StopTime();
     void ResetTimeScale();
+    static constexpr const char* kGermsLevel = "Department/1/11Germs";
+    static constexpr const char* kPuzzleLevel = "Department/1/10Puzzle";
     void PlayGermsLevel();
     void PlayPuzzleLevel();
     // Leaving or restarting a level: the power-up tutorial counter and the return of

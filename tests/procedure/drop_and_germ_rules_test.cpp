@@ -9,6 +9,7 @@
 
 #include "platform/time/tween.h"
 #include "procedure/drag_collider.h"
+#include "procedure/germs_click.h"
 #include "procedure/helping_hand.h"
 #include "procedure/item_cliked.h"
 #include "procedure/kill_the_germs.h"
@@ -266,6 +267,53 @@ TEST_F(GermArmingTest, ColliderRelayArmsForItsTool) {
     Frames(1);
     EXPECT_TRUE(Germ(0)->getComponent<ItemCliked>()->isClickable);
     EXPECT_FALSE(tool_->_collider->enabled());
+}
+
+// A tappable germ answers a tap only while the "GermTask" tool covers it: before it comes,
+// after it has left, and under a tool of another tag the tap does nothing.
+TEST_F(GermArmingTest, TappableGermTakesATapOnlyUnderTheGermTool) {
+    Object* germ = MakeTarget("TapGerm", "Untagged", {3, -1, 0});
+    germ->getComponent<BoxCollider2D>()->isTrigger = true;
+    Object* left = Object::Create("Left");
+    left->setActive(false);
+    auto* tap = germ->addComponent<GermsClick>();
+    tap->Obg = {Ref<Object>(left)};
+    Object* cover = Object::Create("Cover");
+    cover->localPosition = {-4, -1, 0};
+    cover->addComponent<BoxCollider2D>()->size = {0.4f, 0.4f};
+    struct Case {
+        const char* tag;
+        bool covering;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"GermTask", false, false}, {"Germs", true, false}, {"GermTask", true, true}};
+    for (const Case& c : cases) {
+        germ->setActive(true);
+        cover->localPosition = {-4, -1, 0};
+        Frames(1);
+        cover->tag = c.tag;
+        cover->localPosition = {c.covering ? 3.0f : -4.0f, c.covering ? -0.6f : -1.0f, 0};
+        Frames(1);
+        EXPECT_EQ(tap->CLickAble, c.covering && c.taken) << c.tag;
+        Tap({3, -1.35f, 0});
+        EXPECT_EQ(!germ->activeSelf(), c.taken) << c.tag << " covering " << c.covering;
+        EXPECT_EQ(left->activeSelf(), c.taken) << c.tag;
+    }
+    // Back after it was taken, it is unarmed; armed again, the tool's leaving disarms it.
+    cover->localPosition = {-4, -1, 0};
+    germ->setActive(true);
+    left->setActive(false);
+    Frames(1);
+    EXPECT_FALSE(tap->CLickAble);
+    cover->localPosition = {3, -0.6f, 0};
+    Frames(1);
+    EXPECT_TRUE(tap->CLickAble);
+    cover->localPosition = {-4, -1, 0};
+    Frames(1);
+    Tap({3, -1.35f, 0});
+    EXPECT_TRUE(germ->activeSelf());
+    EXPECT_FALSE(left->activeSelf());
 }
 
 TEST(KillTheGermsEmpty, NoGermsCompletesAtOnce) {

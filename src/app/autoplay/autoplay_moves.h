@@ -30,6 +30,7 @@ struct AutoplayWant {
         Reach,  // carry `tool` until its tip lies on `target`
         Rub,    // as Reach, then keep moving it in `direction` over `target`
         Trace,  // press at the first point of `path`, drag through the rest, release
+        Place,  // press `target` itself, carry it until it stands on `at`, let go
     };
     Kind kind = Kind::Wait;
     DragInput* tool = nullptr;
@@ -57,6 +58,13 @@ struct AutoplayWant {
         w.kind = Kind::Reach;
         w.tool = t;
         w.target = target;
+        return w;
+    }
+    static AutoplayWant PlaceAt(Object* piece, Vec3 world) {
+        AutoplayWant w;
+        w.kind = Kind::Place;
+        w.target = piece;
+        w.at = world;
         return w;
     }
     static AutoplayWant RubWith(DragInput* t, Object* target) {

@@ -11,6 +11,7 @@
 #include "app/app_gameplay.h"
 #include "app/app_state_dump.h"
 #include "gameplay/game_manager.h"
+#include "procedure/level_manager.h"
 #include "platform/core/log.h"
 #include "platform/data/files.h"
 #include "platform/data/prefs.h"
@@ -27,10 +28,14 @@ namespace {
 // A level that neither completes nor fails in this much game time is stuck.
 constexpr double kMaxGameSeconds = 20 * 60;
 
-std::string FramePath(const std::string& dir, int mode, int level, int64_t frame) {
-    char name[64];
-    std::snprintf(name, sizeof name, "/autoplay_%d%d_%06lld.png", mode, level,
-                  static_cast<long long>(frame));
+std::string FramePath(const std::string& dir, const AutoplayLevel& which, int64_t frame) {
+    char name[96];
+    if (which.bonus)
+        std::snprintf(name, sizeof name, "/autoplay_%s_%06lld.png", which.bonus,
+                      static_cast<long long>(frame));
+    else
+        std::snprintf(name, sizeof name, "/autoplay_%d%d_%06lld.png", which.mode, which.level,
+                      static_cast<long long>(frame));
     return dir + name;
 }
 
@@ -46,6 +51,18 @@ std::vector<AutoplayLevel> DepartmentLevels(int onlyMode) {
     return out;
 }
 
+std::vector<AutoplayLevel> BonusLevels() {
+    std::vector<AutoplayLevel> out;
+    const auto& departments = GameData::Shared().departments;
+    if (departments.size() < 2) return out;
+    const int last = departments[1].definition.totalLevels - 1;
+    if (Resources::Exists(GameManager::kGermsLevel + std::string(".json")))
+        out.push_back({1, last, "PlayGermsLevel"});
+    if (Resources::Exists(GameManager::kPuzzleLevel + std::string(".json")))
+        out.push_back({1, last, "PlayPuzzleLevel"});
+    return out;
+}
+
 bool PlayLevel(Engine& engine, AutoplayLevel which, AutoplayResult& out, std::string& error,
                const std::function<void()>& afterFrame, double linger, bool unhurried) {
     // The hand-over the menu's level screen makes, then the gameplay scene.
@@ -53,6 +70,21 @@ bool PlayLevel(Engine& engine, AutoplayLevel which, AutoplayResult& out, std::st
         error = "the gameplay scene did not start on department " + std::to_string(which.mode) +
                 ", level " + std::to_string(which.level);
         return false;
+    }
+    if (which.bonus) {
+        // As from the department level's complete screen: that level is put away before it
+        // ever plays, and the bonus level takes its place.
+        GameManager* gm = GameManager::Instance;
+        if (!gm) {
+            error = "no gameplay manager to start the bonus level";
+            return false;
+        }
+        if (Level_Manager* shown = gm->current_Level.get()) shown->object()->setActive(false);
+        if (!gm->CallOperation(which.bonus) || !gm->current_Level ||
+            !gm->current_Level->object()->activeInHierarchy()) {
+            error = std::string("the bonus level of ") + which.bonus + " did not start";
+            return false;
+        }
     }
     Autoplayer player(engine, unhurried);
     const auto started = std::chrono::steady_clock::now();
@@ -79,10 +111,12 @@ bool PlayLevel(Engine& engine, AutoplayLevel which, AutoplayResult& out, std::st
 
 std::string ResultLine(AutoplayLevel which, const AutoplayResult& r) {
     char line[256];
+    char bonus[48] = "";
+    if (which.bonus) std::snprintf(bonus, sizeof bonus, ", \"bonus\": \"%s\"", which.bonus);
     std::snprintf(line, sizeof line,
-                  "{\"mode\": %d, \"level\": %d, \"completed\": %s, \"stars\": %d, "
+                  "{\"mode\": %d, \"level\": %d%s, \"completed\": %s, \"stars\": %d, "
                   "\"timeLeft\": %.2f, \"frames\": %lld, \"wallMs\": %.1f}",
-                  which.mode, which.level, r.completed ? "true" : "false", r.stars,
+                  which.mode, which.level, bonus, r.completed ? "true" : "false", r.stars,
                   std::isfinite(r.timeLeft) ? r.timeLeft : 0.0f, static_cast<long long>(r.frames),
                   r.wallMs);
     return line;
@@ -108,6 +142,8 @@ int RunAutoplay(const AppOptions& o) {
     if (o.autoplayAll) {
         levels = DepartmentLevels(o.mode);
         if (levels.empty()) log::Error("autoplay: no department levels found");
+        for (AutoplayLevel b : BonusLevels())
+            if (o.mode < 0 || o.mode == b.mode) levels.push_back(b);
     } else {
         levels.push_back({o.mode < 0 ? 0 : o.mode, o.level < 0 ? 0 : o.level});
     }
@@ -140,8 +176,8 @@ int RunAutoplay(const AppOptions& o) {
             const int64_t f = engine.clock().frameCount;
             if (capture && o.captureEvery > 0 && f % o.captureEvery == 0) {
                 capture->draw();
-                capture->savePng(FramePath(o.captureDir, which.mode, which.level, f),
-                                 FrameCapture::kWidth, FrameCapture::kHeight);
+                capture->savePng(FramePath(o.captureDir, which, f), FrameCapture::kWidth,
+                                 FrameCapture::kHeight);
             }
         };
         AutoplayResult r;
@@ -155,8 +191,7 @@ int RunAutoplay(const AppOptions& o) {
         }
         if (capture) {
             capture->draw();
-            capture->savePng(
-                FramePath(o.captureDir, which.mode, which.level, engine.clock().frameCount));
+            capture->savePng(FramePath(o.captureDir, which, engine.clock().frameCount));
         }
         std::printf("%s\n", ResultLine(which, r).c_str());
         std::fflush(stdout);

@@ -16,11 +16,16 @@ namespace sw {
 struct AutoplayLevel {
     int mode = 0;
     int level = 0;
+    // A bonus level's entry operation on GameManager ("PlayGermsLevel", "PlayPuzzleLevel"),
+    // started as the complete screen of department `mode`'s level `level` would start it.
+    const char* bonus = nullptr;
 };
 
 // Every department level that has an asset, department by department; with onlyMode, that
 // department's alone.
 std::vector<AutoplayLevel> DepartmentLevels(int onlyMode = -1);
+// The bonus levels that have an asset, each from its department's last level.
+std::vector<AutoplayLevel> BonusLevels();
 
 // Plays one level in a fresh engine. `afterFrame`, when given, runs after every frame. With
 // `linger` the run goes on that many seconds after a completion, opening the reward page as

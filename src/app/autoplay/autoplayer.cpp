@@ -160,6 +160,7 @@ AutoplayWant Autoplayer::Decide() const {
             w.kind == AutoplayWant::Kind::Trace)
             return w;
         if (w.kind != AutoplayWant::Kind::Wait && w.tool && w.target) return w;
+        if (w.kind == AutoplayWant::Kind::Place && w.target) return w;
     }
     // The step's trigger: its main target while the placeholder still waits for the tool.
     Object* placeholder = step->TrayObjectPlaceHolder.get();
@@ -191,6 +192,7 @@ void Autoplayer::Tap(Vec2 screen) {
 void Autoplayer::Release() {
     engine_.input().push(InputSystem::EventKind::Release, pointer_);
     held_.reset();
+    placing_.reset();
     rubTarget_.reset();
     anchored_ = false;
 }
@@ -340,6 +342,34 @@ void Autoplayer::Carry(const AutoplayWant& w) {
     PointerTo(pointer_ + delta, kCarryStep * pixelsPerUnit * (unhurried_ ? kUnhurriedCarry : 1));
 }
 
+void Autoplayer::Place(const AutoplayWant& w) {
+    Object* piece = w.target;
+    if (held_ || (placing_ && placing_.get() != piece)) {
+        Release();
+        return;
+    }
+    if (!placing_) {
+        if (engine_.clock().unscaledTime - lastTap_ < kTapInterval) return;
+        pointer_ = ToScreen(CentreOf(piece));
+        engine_.input().push(InputSystem::EventKind::Press, pointer_);
+        placing_.reset(piece);
+        lastTap_ = engine_.clock().unscaledTime;
+        return;
+    }
+    if (engine_.input().pressedObject() != piece) {
+        Release();
+        return;
+    }
+    const Vec2 delta = ToScreen(w.at) - ToScreen(piece->position());
+    if (delta.length() < 2) {
+        Release();
+        return;
+    }
+    Camera* cam = Camera::main();
+    const float pixelsPerUnit = cam ? 1 / cam->unitsPerPixel() : 100;
+    PointerTo(pointer_ + delta, kCarryStep * pixelsPerUnit * (unhurried_ ? kUnhurriedCarry : 1));
+}
+
 AutoplayWant Autoplayer::Considered(const AutoplayWant& w) {
     if (!unhurried_ || w.kind == AutoplayWant::Kind::Wait) return w;
     GameManager* gm = GameManager::Instance;
@@ -370,6 +400,7 @@ void Autoplayer::BeforeFrame() {
         EndTrace();
         return;
     }
+    if (placing_ && w.kind != AutoplayWant::Kind::Place) Release();
     switch (w.kind) {
         case AutoplayWant::Kind::Wait: {
             GameManager* gm = GameManager::Instance;
@@ -409,6 +440,9 @@ void Autoplayer::BeforeFrame() {
                 break;
             }
             Trace(w);
+            break;
+        case AutoplayWant::Kind::Place:
+            Place(w);
             break;
     }
 }

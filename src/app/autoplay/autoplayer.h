@@ -58,6 +58,8 @@ class Autoplayer : public AutoplayView {
     bool TapOperation(const std::string& operation);
     void Tap(Vec2 screen);
     void Carry(const AutoplayWant& w);
+    // Drags a piece (an object of its own, not a tool) to a point and lets go there.
+    void Place(const AutoplayWant& w);
     void Release();
     // One frame of dragging the finger along w.path; lifts it at the last point.
     void Trace(const AutoplayWant& w);
@@ -69,6 +71,7 @@ class Autoplayer : public AutoplayView {
 
     Engine& engine_;
     Ref<DragInput> held_;
+    Ref<Object> placing_;  // the piece under the finger
     Ref<Object> rubTarget_;
     Vec2 pointer_{};
     Vec2 anchor_{};  // pointer position with the tip on the rub target

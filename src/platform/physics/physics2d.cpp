@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/ui/ui_layout.h"
 
 namespace sw {
 
@@ -248,7 +249,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 bool Collider2D::OverlapPoint(Vec2 world) const {
     WorldShape s;
     buildShape(s);
-    return ShapeHolds(s, world);
+    return !s.onScreen && ShapeHolds(s, world);
 }
 
 void Collider2D::bounds(Vec2& min, Vec2& max) const {
@@ -282,6 +283,27 @@ void BoxCollider2D::buildShape(WorldShape& out) const {
     out.circle = false;
     out.points.clear();
     out.pieceEnds.clear();
+    out.onScreen = false;
+    if (const auto* rt = object()->getComponent<RectTransform>()) {
+        out.onScreen = true;
+        UiFrame f;
+        if (UiFrameOf(object(), f)) {
+            const Rect r = f.screen();
+            const Vec2 c{(r.min.x + r.max.x) * 0.5f + offset.x * f.scale.x,
+                         (r.min.y + r.max.y) * 0.5f + offset.y * f.scale.y};
+            const Vec2 own = rt->rectSize();
+            const Vec2 box = (size.x == 0 && size.y == 0) ? own : size;
+            const float hx = std::fabs(box.x * f.scale.x) * 0.5f;
+            const float hy = std::fabs(box.y * f.scale.y) * 0.5f;
+            out.points = {{c.x - hx, c.y - hy},
+                          {c.x + hx, c.y - hy},
+                          {c.x + hx, c.y + hy},
+                          {c.x - hx, c.y + hy}};
+            if (hx > 0 && hy > 0) out.pieceEnds.push_back(4);
+        }
+        FinishBounds(out);
+        return;
+    }
     Affine2 m = WorldAffine(object());
     float hx = size.x * 0.5f, hy = size.y * 0.5f;
     const Vec2 corners[4] = {{offset.x - hx, offset.y - hy},
@@ -495,6 +517,7 @@ void Physics2DSystem::findPairs() {
             Collider2D* a = colliders_[si.index];
             Collider2D* b = colliders_[sj.index];
             if (a->object() == b->object()) continue;
+            if (shapes_[si.index].onScreen != shapes_[sj.index].onScreen) continue;
             if (!ShapesOverlap(shapes_[si.index], shapes_[sj.index])) continue;
             Rigidbody2D* ra = bodyOf(a);
             if (ra && ra == bodyOf(b)) continue;
@@ -627,7 +650,7 @@ std::vector<Collider2D*> Physics2DSystem::overlapPointAll(Vec2 world) const {
     WorldShape s;
     for (Collider2D* c : colliders_) {
         c->buildShape(s);
-        if (ShapeHolds(s, world)) out.push_back(c);
+        if (!s.onScreen && ShapeHolds(s, world)) out.push_back(c);
     }
     std::sort(out.begin(), out.end(),
               [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });

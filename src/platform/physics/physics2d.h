@@ -13,6 +13,12 @@
 // as long as that object is active. Within a phase the ends come first, then the begins,
 // then the stays, each in the order the colliders were first enabled.
 //
+// A box collider on a UI element (an object with a RectTransform) takes the element's laid-out
+// rectangle on screen instead, its `size` in canvas units (zero: the element's own size) and
+// `offset` from the rectangle's centre; such boxes overlap only one another, so UI elements
+// can trigger each other, and world points never hit them. Off an active canvas they touch
+// nothing.
+//
 // A contact ends exactly once: when the shapes part, when a collider is disabled, its object
 // deactivated or destroyed (at that moment, through the collider's disable), or when a
 // trigger flag flips (the old kind ends and, if still overlapping, the new kind begins in
@@ -42,6 +48,8 @@ struct WorldShape {
     std::vector<Vec2> points;
     std::vector<uint32_t> pieceEnds;
     Box bounds{};
+    // A box on a UI element lies in screen pixels and meets only other UI boxes.
+    bool onScreen = false;
 };
 
 class Collider2D : public Behaviour {

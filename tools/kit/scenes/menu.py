@@ -94,6 +94,7 @@ class MenuScene:
             room.children.append(door)
             rooms.append(room)
             self.locks.append(lock)
+        rooms[1].children.append(self.receptionist(rooms[1]))
         self.environment = obj("Environment", [], rooms)
         self.click = obj("ClickParticle", [comp(
             "ParticleSystem", duration=0.25, looping=True, playOnAwake=False,
@@ -107,6 +108,39 @@ class MenuScene:
         self.fields.update(
             MainCam=None, cameraXPos=CAMERA_X, environment=rid(self.environment),
             ModeLockedDoor=[rid(lk) for lk in self.locks], clickParticle=None)
+
+    def receptionist(self, lobby):
+        """The receptionist behind the lobby desk (`ReceptionistAnimationHandling`): her root
+        stands where her arm's poses are measured from."""
+        def pic(o, name, order):
+            return o.add("SpriteRenderer", sprite="Sprites/" + menu_sprite(name),
+                         sortingLayer="Default", sortingOrder=order)
+
+        root = Obj(self.tree, "Receptionist", pos=(0.16, -2.25, 0))
+        body = root.child("Body", pos=(-1.46, 1.15, 0))
+        pic(body, "receptionist_body", 4)
+        closed = body.child("Mouth", pos=(0, -0.04, 0))
+        pic(closed, "receptionist_mouth_1", 5)
+        talk = body.child("TalkingMouth", pos=(0, -0.04, 0), active=False)
+        mouth = pic(talk, "receptionist_mouth_2", 6)
+        eyes = body.child("EyesAside", pos=(0, 0.24, 0), active=False)
+        pic(eyes, "receptionist_eyes_aside", 6)
+        receiver = root.child("ReceiverAtEar", pos=(-2.05, 1.2, 0), rot=(0, 0, 70), active=False)
+        pic(receiver, "receptionist_receiver", 7)
+        on_desk = root.child("PhoneOnDesk", pos=(-0.35, 0.05, 0))
+        pic(on_desk, "receptionist_phone", 7)
+        shoulder = root.child("Shoulder", pos=(-2.41, 1.373, 0))
+        hand = root.child("Hand", pos=(-1.66, 0.56, 0), rot=(0, 0, 88.54))
+        hand_pic = pic(hand, "receptionist_hand_1", 8)
+        sheet = lambda k, n: ["Sprites/" + menu_sprite("receptionist_%s_%d" % (k, i + 1))  # noqa: E731
+                              for i in range(n)]
+        root.add("ReceptionistAnimationHandling",
+                 TelephoneOnAnimDuringCall=receiver.id, TelephoneOnAnimEnd=on_desk.id,
+                 Receptionist_Mouth=sheet("mouth", 6), ReceptionistMouth=mouth,
+                 Receptionist_Hand=sheet("hand", 5), ReceptionistHand=hand_pic,
+                 EyesMovement=eyes.id, Hand=hand.id, HandShoulder=shoulder.id,
+                 CancelINvokeCall_DEfaultMouth=talk.id, EnviromentObject=lobby.id)
+        return root
 
     def services(self):
         self.sounds = embed(self.tree, prefabs.sound_manager())
