@@ -73,6 +73,14 @@ void FirstFrame(benchmark::State& state, bool window) {
     }
     std::error_code ec;
     const auto dir = std::filesystem::temp_directory_path(ec) / "surgery-ward-first-frame";
+    // The kept rasters start empty, so the first run is a cold start and the rest warm ones,
+    // unless SURGERY_WARD_CACHE_DIR already names a folder to measure with.
+    const auto cache = std::filesystem::temp_directory_path(ec) / "surgery-ward-first-frame-cache";
+    const bool ownCache = !std::getenv("SURGERY_WARD_CACHE_DIR");
+    if (ownCache) {
+        std::filesystem::remove_all(cache, ec);
+        setenv("SURGERY_WARD_CACHE_DIR", cache.string().c_str(), 1);
+    }
     std::vector<double> times;
     for (auto _ : state) {
         std::filesystem::remove_all(dir, ec);
@@ -93,7 +101,12 @@ void FirstFrame(benchmark::State& state, bool window) {
         times.push_back(ms);
     }
     std::filesystem::remove_all(dir, ec);
+    if (ownCache) {
+        unsetenv("SURGERY_WARD_CACHE_DIR");
+        std::filesystem::remove_all(cache, ec);
+    }
     if (times.empty()) return;
+    state.counters["first_run_ms"] = times[0];
     std::sort(times.begin(), times.end());
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["p90_ms"] = times[std::min(times.size() - 1, times.size() * 9 / 10)];

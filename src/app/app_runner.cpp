@@ -20,6 +20,7 @@
 #include "platform/data/instance_lock.h"
 #include "platform/data/prefs.h"
 #include "platform/data/resources.h"
+#include "platform/draw/drawer/raster_store.h"
 #include "platform/headless/capture.h"
 #include "platform/headless/script.h"
 #include "platform/os/os.h"
@@ -162,6 +163,8 @@ int RunGame(const AppOptions& o, WindowedRunner windowed) {
     InjectFaultFromEnvironment();
     if (!o.dataDir.empty()) files::SetDataDir(o.dataDir);
     if (!o.assetsDir.empty()) Resources::SetRoot(o.assetsDir);
+    // Rasters of the last run's pictures: the first frame need not rasterize them again.
+    sdl::RasterStore::SetDir(sdl::RasterStore::DefaultDir());
     services::LoadSteering(o.servicesFile);
     if (o.seedGiven) Random::InitState(o.seed);
     Application::setHeadless(o.headless);

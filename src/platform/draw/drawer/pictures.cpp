@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/data/resources.h"
 #include "platform/draw/drawer/picture_raster.h"
+#include "platform/draw/drawer/raster_store.h"
 #include "platform/draw/picture_header.h"
 #include "platform/draw/render.h"
 
@@ -138,7 +139,11 @@ SDL_Surface* PictureCache::rasterize(PictureId id, Source& src, int w, int h) {
     if (PictureTable::IsSvg(id)) {
         if (!src.tried && !file.empty()) ReadChecked(file, true, src.svg);
         src.tried = true;
-        if (!src.svg.empty()) s = Argb(DecodeSvg(src.svg, w, h));
+        if (!src.svg.empty()) s = RasterStore::Load(src.svg, w, h);
+        if (!s && !src.svg.empty()) {
+            s = Argb(DecodeSvg(src.svg, w, h));
+            if (s && !SDL_MUSTLOCK(s)) RasterStore::Store(src.svg, w, h, s);
+        }
     } else {
         src.tried = true;
         std::string png;
