@@ -20,7 +20,7 @@ sys.path.insert(0, HERE)
 
 from kit import media  # noqa: E402
 from kit.data import game_data  # noqa: E402
-from kit.levels import brain, dermatology, foot, knee  # noqa: E402
+from kit.levels import brain, cancer, dermatology, foot, knee  # noqa: E402
 from kit.output import Output  # noqa: E402
 from kit.scenes import gameplay, menu, menu_screens, panels, prefabs, startup  # noqa: E402
 from kit.scenes import select_screens, wardrobe_screens  # noqa: E402
@@ -29,7 +29,7 @@ ASSETS = os.path.normpath(os.path.join(HERE, "..", "assets"))
 MANIFEST = "GENERATED.md"
 
 PARTS = {
-    "levels": [foot.generate, dermatology.generate, brain.generate, knee.generate],
+    "levels": [foot.generate, dermatology.generate, brain.generate, knee.generate, cancer.generate],
     "scenes": [gameplay.generate, prefabs.generate, menu.generate, menu_screens.generate,
                startup.generate, select_screens.generate, wardrobe_screens.generate,
                panels.generate],
