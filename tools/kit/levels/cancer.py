@@ -11,7 +11,7 @@ from ..art.draw_cancer import CUT_HALF, SPOTS
 from ..bodies import CHEST
 from ..clips import clip, keys, shake
 from ..level import (ANGRY, AUTO, BOTH, CLICK, CLICK_IN, CONFUSE, DRAG, FADE_IN, FADE_OUT, INJECT,
-                     NORMAL, POP, SCRUB, SMILE, SNIP, SPRAY, SQUEEZE, TOOL_HOME, UP, WATER, WHOOSH, Level,
+                     NORMAL, POP, SCRUB, SMILE, SNIP, SPRAY, SQUEEZE, TOOL_HOME, UP, WHOOSH, Level,
                      hand)
 from .dermatology import PLASTERS, choice_step
 from .foot import reading_step
@@ -225,17 +225,18 @@ def zoom_step(lv, name, notice, where, size, seconds, overlay, fade=True, icon="
     return s
 
 
-def drip(lv, name, notice, line, shrink, grow, bag_at=STAND, face=SMILE):
-    """Tap to start the drip: the bag hangs on its stand, the line fills and the lump shrinks
-    as the medicine runs in."""
+def drip(lv, name, notice, line, shrink=None, grow=None, bag_at=STAND, face=SMILE):
+    """Tap to start the drip: the bag hangs on its stand, the line fills and (with `shrink`)
+    the lump gives way to its smaller picture `grow` as the medicine runs in."""
     s = fit(lv, name, "drip_bag", notice, "Sprites/Tools/drip_bag.svg", bag_at,
             name.lower() + "_bag", [], length=1.6, scale=1.0, face=face)
     lv.sub(s, "Line", "SpriteFade", OperationObject=line, fadeSpeed=4, fade=FADE_IN,
            inputType=AUTO)
-    lv.sub(s, "Shrink", "SpriteFade", OperationObject=shrink, fadeSpeed=3, fade=FADE_OUT,
-           inputType=AUTO)
-    lv.sub(s, "Smaller", "SpriteFade", OperationObject=grow, fadeSpeed=3, fade=FADE_IN,
-           inputType=AUTO)
+    if shrink is not None:
+        lv.sub(s, "Shrink", "SpriteFade", OperationObject=shrink, fadeSpeed=3, fade=FADE_OUT,
+               inputType=AUTO)
+        lv.sub(s, "Smaller", "SpriteFade", OperationObject=grow, fadeSpeed=3, fade=FADE_IN,
+               inputType=AUTO)
     return s
 
 
@@ -324,7 +325,7 @@ def level_42():
     lump, _ = lv.overlay("Lump", "cancer_lump", 1)
     _, anti = lv.overlay("Antiseptic", "cancer_antiseptic_lump", 2, alpha=0.0)
     _, numb = lv.overlay("Numb", "cancer_numb_lump", 3, alpha=0.0)
-    _, mark = lv.overlay("Marked", "cancer_cut_closed", 4, alpha=0.0, color=[0.6, 0.3, 0.9, 1])
+    _, mark = lv.overlay("Marked", "cancer_cut_closed", 4, alpha=0.0, color=[0.6, 0.3, 0.9, 0])
     cut, cut_rid = lv.overlay("Cut", "cancer_cut", 5, alpha=0.0)
     arrive(lv, "Step_Spray", "spray_bottle", spot("lump"), "Drag the spray onto the lump",
            anti, FADE_IN, SPRAY)
@@ -369,7 +370,7 @@ def level_44():
     """Port implant: a small port set under the collarbone for later drips."""
     lv = base("Level_44", "He needs many drips. Put a small port under his skin so each one "
               "is easy.", ["Kill the germs", "Clean and numb the skin", "Make a small cut",
-                           "Fit the port", "Stitch the cut", "Pick a plaster"], 66, 70, 40, 5)
+                           "Fit the port", "Stitch the cut", "Pick a plaster"], 68, 70, 40, 5)
     _, anti = lv.overlay("Antiseptic", "cancer_antiseptic_port", 1, alpha=0.0)
     _, numb = lv.overlay("Numb", "cancer_numb_port", 2, alpha=0.0)
     port, _ = lv.overlay("Port", "cancer_port_in", 3, active=False)
@@ -424,7 +425,103 @@ def level_45():
     return lv
 
 
-LEVELS = [level_40, level_41, level_42, level_43, level_44, level_45]
+def level_46():
+    """Skin cancer removal: the dark patch checked, cut out with a margin and the cut closed."""
+    lv = base("Level_46", "A dark patch that keeps growing. Check it, cut it out and close the "
+              "skin.", ["Look closer and kill the germs", "Mark round the patch",
+                        "Numb and cut it out", "Lift it out", "Stitch the cut",
+                        "Pick a plaster"], 73, 80, 44, 3)
+    mole, mole_rid = lv.overlay("Patch", "cancer_mole", 1)
+    _, anti = lv.overlay("Antiseptic", "cancer_antiseptic_mole", 2, alpha=0.0)
+    _, numb = lv.overlay("Numb", "cancer_numb_mole", 3, alpha=0.0)
+    _, mark = lv.overlay("Marked", "cancer_mole_closed", 4, alpha=0.0, color=[0.6, 0.3, 0.9, 0])
+    cut, cut_rid = lv.overlay("Cut", "cancer_mole_cut", 5, alpha=0.0)
+    m = spot("mole")
+    zoom_step(lv, "Step_Closer", "Looking closer at the dark patch", m, 4.6, 1.0, anti,
+              fade=False)
+    germs(lv, "Step_Germs", "cotton_swab", [near(m, -0.8, 0.5), near(m, 0.9, 0.1),
+                                            near(m, 0.0, -0.9)],
+          "Touch a germ with the swab, then tap the germ")
+    rub(lv, "Step_Mark", "skin_marker", m, "Draw round the patch, left and right", mark,
+        FADE_IN, CLICK, direction=BOTH)
+    arrive(lv, "Step_Numb", "syringe", m, "Drag the syringe beside the dark patch", numb,
+           FADE_IN, INJECT, face=ANGRY, more=[(anti, FADE_OUT)])
+    animated_tool(lv, "Step_Cut", "scalpel", "Tap to cut round the patch", m, "cut_46", 2.0, 6,
+                  more=[(cut_rid, FADE_IN), (mark, FADE_OUT), (numb, FADE_OUT)])
+    lift_out(lv, "Step_Lift", "Drag the dark patch into the dish", [("cancer_tumour", m)],
+             replaces=mole)
+    stitches(lv, "Step_Stitch", cut_rid, "cancer_mole_closed", 3, cut="mole", half=70)
+    dressing_choice(lv, "Step_Plaster", m)
+    del cut, mole_rid
+    return lv
+
+
+def level_47():
+    """Keyhole removal: the lump reached through two small holes with the camera."""
+    lv = base("Level_47", "A lump deep in the belly. Reach it through two tiny holes and lift "
+              "it out.", ["Check the heart", "Clean and numb the belly", "Make the keyholes",
+                          "Look inside", "Free and lift out the lump", "Cover the keyholes"],
+              68, 90, 46, 4)
+    _, anti = lv.overlay("Antiseptic", "cancer_antiseptic_belly", 1, alpha=0.0)
+    _, numb = lv.overlay("Numb", "cancer_numb_lump", 2, alpha=0.0, offset=(-0.8, -2.9))
+    _, holes = lv.overlay("Keyholes", "cancer_keyholes", 3, alpha=0.0)
+    _, tape = lv.overlay("Plasters", "cancer_plasters", 4, alpha=0.0)
+    b = spot("belly")
+    heart_check(lv, "Step_Heart", spot("field"))
+    arrive(lv, "Step_Spray", "spray_bottle", b, "Drag the spray onto the belly", anti, FADE_IN,
+           SPRAY)
+    arrive(lv, "Step_Numb", "syringe", b, "Drag the syringe to the belly", numb, FADE_IN,
+           INJECT, face=ANGRY, more=[(anti, FADE_OUT)])
+    tap_fade(lv, "Step_Keyholes", "scalpel", "Tap to make the keyholes", spot("key1"), holes,
+             FADE_IN, SNIP, more=[(numb, FADE_OUT)])
+    scans(lv, "Step_Inside", VIEWS, 0.45, "Tap to put the camera in", spot("key2"), zoom=True)
+    animated_tool(lv, "Step_Free", "forceps", "Tap to free the lump", spot("key2"), "free_47",
+                  2.0, 6, face=NORMAL)
+    lift_out(lv, "Step_Lift", "Drag the lump into the dish", [("cancer_tumour", spot("key1"))])
+    tap_fade(lv, "Step_Cover", "tape_roll", "Tap to cover the keyholes", spot("key2"), tape,
+             FADE_IN, CLICK, face=SMILE, more=[(holes, FADE_OUT)])
+    return lv
+
+
+def level_48():
+    """The big one: the lump scanned and sampled, cut out, a port fitted and the drip run."""
+    lv = base("Level_48", "The whole treatment: scan and test the lump, take it out, then fit a "
+              "port and start the drip.", ["Scan and sample the lump", "Open the skin",
+                                           "Lift the lump out", "Stitch the cut",
+                                           "Fit the port", "Start the drip"],
+              68, 100, 50, 5)
+    lump, lump_rid = lv.overlay("Lump", "cancer_lump", 1)
+    _, gel = lv.overlay("Gel", "cancer_gel", 2, alpha=0.0)
+    _, numb = lv.overlay("Numb", "cancer_numb_lump", 3, alpha=0.0)
+    cut, cut_rid = lv.overlay("Cut", "cancer_cut", 4, alpha=0.0)
+    _, opened = lv.overlay("Open", "cancer_open", 5, alpha=0.0)
+    port, _ = lv.overlay("Port", "cancer_port_in", 6, active=False)
+    _, line = lv.overlay("Line", "cancer_line", 7, alpha=0.0)
+    s = scans(lv, "Step_Scan", VIEWS, 0.4, "Tap to scan the lump", spot("lump"), zoom=True,
+              fade=True)
+    lv.sub(s, "Gel", "SpriteFade", OperationObject=gel, fadeSpeed=3, fade=FADE_IN,
+           inputType=AUTO, active=True)
+    arrive(lv, "Step_Sample", "biopsy_needle", spot("lump"), "Drag the needle onto the lump",
+           gel, FADE_OUT, INJECT, face=ANGRY, more=[(numb, FADE_IN)])
+    zoom_step(lv, "Step_Open", "Opening the skin over the lump", spot("lump"), 4.6, 1.0, opened,
+              icon="scalpel")
+    lift_out(lv, "Step_Lift", "Drag the lump into the dish", [("cancer_tumour", spot("lump"))],
+             replaces=lump)
+    s = tap_fade(lv, "Step_Close", "suture_needle", "Tap to close the opening", spot("lump"),
+                 opened, FADE_OUT, POP, face=NORMAL, more=[(cut_rid, FADE_IN),
+                                                           (numb, FADE_OUT)])
+    x, y, _ = cut_end(0)
+    lv.stitch(s, "Stitch", (x - 0.12, y + 0.45, 0), (x + 0.12, y - 0.45, 0), cut_rid,
+              P("cancer_cut_closed"), clipIndex=SNIP, duration=0.3)
+    fit(lv, "Step_Port", "chemo_port", "Tap to slide the port in", P("cancer_port"),
+        spot("port"), "port_48", [port.id], scale=0.6)
+    drip(lv, "Step_Drip", "Tap to hang the drip", line)
+    del cut, lump_rid
+    return lv
+
+
+LEVELS = [level_40, level_41, level_42, level_43, level_44, level_45, level_46, level_47,
+          level_48]
 
 
 def generate(out):
