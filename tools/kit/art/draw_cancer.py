@@ -157,12 +157,14 @@ def port_in():
 
 
 def drip_line():
-    """The drip's clear tube from the port up off the top of the picture, the needle taped."""
+    """The drip's clear tube from the port across to the bag's stand at the right, the needle
+    taped."""
     a = chest_art()
     x, y = SPOTS["port"]
-    a.line_pts([(x, y), (x - 60, y - 80), (x - 90, y - 200)], stroke="#cfe8f5", sw=12)
-    a.line_pts([(x, y), (x - 60, y - 80), (x - 90, y - 200)], stroke=OUTLINE, sw=3,
-               opacity=0.6)
+    tube = smooth([(x, y), (x + 130, y - 50), (x + 270, y - 30), (x + 400, y + 50)],
+                  closed=False, per=6)
+    a.line_pts(tube, stroke="#cfe8f5", sw=12)
+    a.line_pts(tube, stroke=OUTLINE, sw=3, opacity=0.6)
     a.shaded(rrect_pts(x - 40, y - 26, 80, 52, 10), "cream", shade=4, hi=False)
     return a
 

@@ -161,9 +161,9 @@ def animated_tool(lv, name, icon, notice, where, path_name, length, beats, revea
 
 
 def fit(lv, name, icon, notice, picture, where, path_name, reveal, length=1.8, scale=0.9,
-        face=None):
+        face=None, keep=False):
     """Tap: the piece flies in from the bottom right and settles on `where`, then `reveal`
-    (object ids) shows in its place."""
+    (object ids) shows in its place; with `keep` the piece itself stays."""
     x, y, _ = where
     s = tap(lv, name, icon, notice, (x, y, 0), face)
     prop = lv.prop(s, name + "Piece", picture, (x + 3, y - 3, 0), scale=scale)
@@ -174,8 +174,8 @@ def fit(lv, name, icon, notice, picture, where, path_name, reveal, length=1.8, s
                            (length * 0.8, [scale * 1.1, scale * 1.1, 1]),
                            (length, [scale, scale, 1])], ease="outback")])
     lv.animation(s, "Fit", [(prop, path)], CanActivateObjectOnComplete=bool(reveal),
-                 ObjectToActivate=list(reveal), CanDisableObjectOnComplete=True,
-                 ObjectToDisable_onComplete=[prop.id])
+                 ObjectToActivate=list(reveal), CanDisableObjectOnComplete=not keep,
+                 ObjectToDisable_onComplete=[] if keep else [prop.id])
     return s
 
 
@@ -229,7 +229,7 @@ def drip(lv, name, notice, line, shrink=None, grow=None, bag_at=STAND, face=SMIL
     """Tap to start the drip: the bag hangs on its stand, the line fills and (with `shrink`)
     the lump gives way to its smaller picture `grow` as the medicine runs in."""
     s = fit(lv, name, "drip_bag", notice, "Sprites/Tools/drip_bag.svg", bag_at,
-            name.lower() + "_bag", [], length=1.6, scale=1.0, face=face)
+            name.lower() + "_bag", [], length=1.6, scale=1.0, face=face, keep=True)
     lv.sub(s, "Line", "SpriteFade", OperationObject=line, fadeSpeed=4, fade=FADE_IN,
            inputType=AUTO)
     if shrink is not None:
