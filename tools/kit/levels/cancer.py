@@ -331,8 +331,7 @@ def level_42():
            anti, FADE_IN, SPRAY)
     arrive(lv, "Step_Numb", "syringe", spot("lump"), "Drag the syringe beside the lump", numb,
            FADE_IN, INJECT, face=ANGRY, more=[(anti, FADE_OUT)])
-    rub(lv, "Step_Mark", "skin_marker", spot("lump"), "Draw the line over the lump, left and "
-        "right", mark, FADE_IN, CLICK, direction=BOTH)
+    rub(lv, "Step_Mark", "skin_marker", spot("lump"), "Mark the lump: rub left and right", mark, FADE_IN, CLICK, direction=BOTH)
     tap_fade(lv, "Step_Cut", "scalpel", "Tap to open the skin", cut_end(0), cut_rid, FADE_IN,
              SNIP, more=[(mark, FADE_OUT), (numb, FADE_OUT)])
     lift_out(lv, "Step_Lift", "Drag the lump into the dish",
@@ -353,8 +352,7 @@ def level_43():
     _, red = lv.overlay("Redness", "cancer_redness", 4, alpha=0.0)
     scans(lv, "Step_Scan", VIEWS, 0.45, "Tap to find the lump on the scan", spot("lump"),
           zoom=True, fade=True)
-    rub(lv, "Step_Mark", "skin_marker", spot("field"), "Rub the marker over the chest, up "
-        "and down", marks, FADE_IN, CLICK)
+    rub(lv, "Step_Mark", "skin_marker", spot("field"), "Mark the chest: rub up and down", marks, FADE_IN, CLICK)
     animated_tool(lv, "Step_Beam", "radiation_head", "Tap to line up the beam and treat the "
                   "lump", spot("lump"), "beam_43", 2.4, 0, sweep=0.5, face=NORMAL,
                   more=[(lump_rid, FADE_OUT), (small, FADE_IN), (red, FADE_IN)])
@@ -442,7 +440,7 @@ def level_46():
     germs(lv, "Step_Germs", "cotton_swab", [near(m, -0.8, 0.5), near(m, 0.9, 0.1),
                                             near(m, 0.0, -0.9)],
           "Touch a germ with the swab, then tap the germ")
-    rub(lv, "Step_Mark", "skin_marker", m, "Draw round the patch, left and right", mark,
+    rub(lv, "Step_Mark", "skin_marker", m, "Mark the patch: rub left and right", mark,
         FADE_IN, CLICK, direction=BOTH)
     arrive(lv, "Step_Numb", "syringe", m, "Drag the syringe beside the dark patch", numb,
            FADE_IN, INJECT, face=ANGRY, more=[(anti, FADE_OUT)])
