@@ -76,6 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Knee, AutoplayLevelTest,
                                            AutoplayLevel{3, 6}, AutoplayLevel{3, 7},
                                            AutoplayLevel{3, 8}),
                          LevelName);
+INSTANTIATE_TEST_SUITE_P(Cancer, AutoplayLevelTest,
+                         ::testing::Values(AutoplayLevel{4, 0}, AutoplayLevel{4, 1},
+                                           AutoplayLevel{4, 2}, AutoplayLevel{4, 3},
+                                           AutoplayLevel{4, 4}, AutoplayLevel{4, 5},
+                                           AutoplayLevel{4, 6}, AutoplayLevel{4, 7},
+                                           AutoplayLevel{4, 8}),
+                         LevelName);
 
 struct PaceCase {
     AutoplayLevel level;

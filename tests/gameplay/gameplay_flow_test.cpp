@@ -334,9 +334,9 @@ TEST_F(GameplayFlowTest, NextOnADepartmentsLastLevelUnlocksTheNextDepartment) {
 }
 
 TEST_F(GameplayFlowTest, MissingLevelTellsThePlayerAndSendsThemBackToChoose) {
-    Open(4, 0);  // CANCER has no levels in this build
+    Open(5, 0);  // Emergency has no levels in this build
     EXPECT_FALSE(gm_->current_Level);
-    EXPECT_EQ(gm_->missingLevelPath, "Department/4/40");
+    EXPECT_EQ(gm_->missingLevelPath, "Department/5/50");
     engine_.step();
     EXPECT_TRUE(Find("MessageCanvas")->activeSelf());
     EXPECT_TRUE(ui_->fail_Canvas->activeSelf());

@@ -166,7 +166,7 @@ TEST_P(GameplayExitTest, LandsInTheMenuWithTheScreenToOpen) {
             break;
         }
         case Way::MissingLevelOkay:
-            Open(4, 0);  // CANCER has no levels in this build
+            Open(5, 0);  // Emergency has no levels in this build
             ASSERT_FALSE(gm_->current_Level);
             engine_.step();
             ASSERT_TRUE(Find("MessageCanvas")->activeSelf());

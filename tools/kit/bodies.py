@@ -46,9 +46,10 @@ FACE = Body("face", "Sprites/Patient/face_closeup.svg", (0.0, 0.4), (900, 1000),
 HEAD = Body("head", "Sprites/Patient/head_top.svg", (0.0, 0.4), (900, 900), face=None)
 ARM = Body("arm", "Sprites/Patient/arm.svg", (0.0, -0.2), (1000, 600))
 KNEE = Body("knee", "Sprites/Patient/knee_leg.svg", (0.3, -1.0), (600, 900), scale=1.25)
+CHEST = Body("chest", "Sprites/Patient/cancer_chest.svg", (0.3, -1.2), (600, 900), scale=1.25)
 TORSO = Body("torso", "Sprites/Patient/torso.svg", (0.0, -0.5), (1000, 1100))
 # The dermatology patient's own face, large in the middle of the screen.
 SKIN_FACE = Body("skin", "Sprites/Patient/patient_head_7.svg", (0.0, 0.9), (600, 600), face=None,
                  scale=1.45, expressions=True)
 
-ALL = {b.name: b for b in (FOOT, FACE, HEAD, ARM, KNEE, TORSO, SKIN_FACE)}
+ALL = {b.name: b for b in (FOOT, FACE, HEAD, ARM, KNEE, CHEST, TORSO, SKIN_FACE)}

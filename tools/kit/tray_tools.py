@@ -21,6 +21,9 @@ TIPS = {
     "suture_needle": (53, 111), "head_scanner": (79, 79), "gauze": (128, 128),
     "xray_camera": (66, 66), "arthroscope": (39, 39), "knee_brace": (128, 128),
     "joint_implant": (71, 71),
+    "ultrasound_probe": (50, 50), "biopsy_needle": (43, 43), "skin_marker": (47, 47),
+    "drip_bag": (150, 236), "chemo_port": (79, 79), "dermatome": (45, 45),
+    "radiation_head": (128, 118),
 }
 
 
@@ -44,6 +47,8 @@ EXTENT = {
     "implant": 190, "drill": 200, "bone_saw": 200, "suction_tube": 190, "suture_needle": 180,
     "head_scanner": 190, "gauze": 170,
     "xray_camera": 200, "arthroscope": 200, "knee_brace": 172, "joint_implant": 190,
+    "ultrasound_probe": 200, "biopsy_needle": 200, "skin_marker": 200, "drip_bag": 216,
+    "chemo_port": 190, "dermatome": 200, "radiation_head": 192,
 }
 
 

@@ -5,7 +5,7 @@ From tools/: `python3 -m kit.art`; from code: `kit.art.generate()`.
 
 import os
 
-from . import (draw_bonus, draw_brain, draw_foot_care, draw_knee, draw_lobby, draw_menu, draw_patient,
+from . import (draw_bonus, draw_brain, draw_cancer, draw_foot_care, draw_knee, draw_lobby, draw_menu, draw_patient,
                draw_rewards, draw_select, draw_skin, draw_tools, draw_ui, draw_wardrobe)
 from . import draw_panels, draw_tutorial
 
@@ -28,6 +28,9 @@ def generate(root=ROOT, verbose=False):
         found[f"tip {name}"] = xy
     for name, xy in sorted(draw_knee.build(os.path.join(root, "Tools"),
                                            os.path.join(root, "Patient")).items()):
+        found[f"tip {name}"] = xy
+    for name, xy in sorted(draw_cancer.build(os.path.join(root, "Tools"),
+                                             os.path.join(root, "Patient")).items()):
         found[f"tip {name}"] = xy
     for name, xy in draw_patient.build(os.path.join(root, "Patient")).items():
         found[f"spot {name}"] = xy
