@@ -5,8 +5,8 @@ From tools/: `python3 -m kit.art`; from code: `kit.art.generate()`.
 
 import os
 
-from . import (draw_brain, draw_foot_care, draw_knee, draw_menu, draw_patient, draw_select, draw_skin,
-               draw_tools, draw_ui, draw_wardrobe)
+from . import (draw_brain, draw_foot_care, draw_knee, draw_menu, draw_patient, draw_powerups, draw_select,
+               draw_skin, draw_tools, draw_ui, draw_wardrobe)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "Sprites"))
@@ -34,6 +34,7 @@ def generate(root=ROOT, verbose=False):
         found[name] = xy
     for name, xy in draw_ui.build(os.path.join(root, "UI")).items():
         found[name] = xy
+    draw_powerups.build(os.path.join(root, "UI"))
     draw_menu.build(os.path.join(root, "Menu"))
     draw_select.build(os.path.join(root, "Menu"))
     draw_wardrobe.build(root)
