@@ -85,7 +85,8 @@ void GameManager::AddPowerUpsTimer() {
             .onComplete([tutorial] { SetActive(tutorial, false); });
     }
     ui.SliderPowerup(0);
-    ui.SlidePowerups();
+    // The bar goes away after a use; a bar already away stays away.
+    if (ui.IsPanelActive) ui.SlidePowerups();
     SetActive(ui.ClockImage, false);
     SetActive(ui.ClockAnimationImage, true);
     if (sound_manager) sound_manager->PlayerPowerupsUsedSound();
@@ -140,7 +141,8 @@ void GameManager::StopTimerGame() {
     DeActivicate_PurchaseButtons();
     IsTimerStopped = true;
     C_SpeedPowerUpUsedInGameplay = true;
-    ui.SlidePowerups();
+    // The bar goes away after a use; a bar already away stays away.
+    if (ui.IsPanelActive) ui.SlidePowerups();
     SetButton(ui.C_SpeedBarButton, false);
     SetButton(ui.AmpleTicksBarButton, false);
     if (sound_manager) sound_manager->PlayerPowerupsUsedSound();
@@ -310,6 +312,9 @@ void GameManager::ShowTutorialPanel(bool hand) {
     if (!ui_manager) return;
     GP_UI_Manager& ui = *ui_manager;
     SetButton(ui.C_SpeedBarButton, true);
+    // The tutorial points at the bar: it must be out, with the button it asks for.
+    if (ui.AmpleTicksBarButton) ui.AmpleTicksBarButton->object()->setActive(true);
+    if (!ui.IsPanelActive) ui.SlidePowerups();
     if (Object* panel = ui.GameplayTutorialsPowerupsChildPanel.get())
         Tweens::MoveLocalX(panel, panel->localPosition.x - ui.PowerupSlide, 0.5f)
             .setEase(Ease::OutBounce);

@@ -81,7 +81,9 @@ class PowerupPieces:
         slider = obj("PowerupTimerBar", [rt((620, 130), (0, 0)), image("UI/btn_blank.svg", raycast=False)],
                      [obj("Back", [rt((380, 44), (20, 0)), image("UI/progress_bg.svg", raycast=False)]),
                       fill, seconds] + pics, active=False, pos=(rest[0], rest[1]), scale=0.1)
-        holder = obj("PowerupTimer", [rt((620, 130), (0, -330 - self.s_banner()), anchor=(0.5, 1))], [slider])
+        # Under the notice bar, beside the patient's portrait.
+        holder = obj("PowerupTimer", [rt((620, 130), (110, -500 - self.s_banner()), anchor=(0.5, 1))],
+                     [slider])
         spinning = obj("ClockRunning", [rt((96, 96), (-140, 0)),
                                         image("UI/icon_clock.svg", raycast=False, color="#9fe0ffff")],
                        active=False)
@@ -130,7 +132,10 @@ class PowerupPieces:
         ops = ["OnClick_C_Speed", "OnClick_Ample_Tick", "OnClick_Deep_Pocket"]
         for k in range(3):
             count = label("Count", "00", 34, (60, -62), (90, 50), color=INK, bold=True)
-            tick = obj("Tick", [rt((64, 64), (-60, 62)), image("Interface/check.svg", raycast=False)],
+            # On its own badge: the check alone is lost on the toggle's picture.
+            tick = obj("Tick", [rt((84, 84), (-62, 62)), image("UI/btn_blank.svg", raycast=False)],
+                       [obj("Check", [rt((60, 60), (0, 0)), image("Interface/check.svg", raycast=False,
+                                                                  color="#ffffffff")])],
                        active=False)
             buy = obj("Buy", [rt((76, 76), (66, 66)), image("UI/btn_blank.svg"),
                               button(self.GM, "PowerupsButtonPressed", k)],
@@ -173,7 +178,7 @@ class PowerupPieces:
         obj, label = self.obj, self.label
         picture = obj("Picture", [rt((220, 220), (0, 180)), image(ICONS[0], raycast=False)])
         title = label("Name", NAMES[0], 56, (0, 372), (700, 80), bold=True)
-        price = label("Price", str(PRICES[0]), 48, (30, 20), (200, 70), color=INK, bold=True,
+        price = label("Price", str(PRICES[0]), 48, (110, 20), (200, 70), color=INK, bold=True,
                       align=ui.LEFT)
         about = label("About", BUY_TEXTS[0], 38, (0, -80), (720, 120), color=INK)
         not_enough = obj("NotEnoughCoins", [rt((720, 300), (0, -60)), image("UI/notice_bar.svg")], [
