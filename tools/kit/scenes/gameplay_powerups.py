@@ -105,7 +105,7 @@ class PowerupPieces:
         hand = obj("Hand", [rt((150, 150), (300, -120)), image("UI/hint_hand.svg", raycast=False)])
         second_hand = obj("SecondHand", [rt((150, 150), (300, 60)), image("UI/hint_hand.svg", raycast=False)],
                           active=False)
-        callout = obj("Callout", [rt((560, 300), (-330 + SLIDE, 120), anchor=(1, 0.5)),
+        callout = obj("Callout", [rt((560, 300), (-480 + SLIDE, 460), anchor=(1, 0.5)),
                                   image("UI/notice_bar.svg", raycast=False)], [
             label("Title", "Power-ups!", 48, (0, 80), (480, 70), color=INK, bold=True),
             label("Text", "Tap Ample Ticks for 15 more seconds on the clock.", 34, (0, -30),
