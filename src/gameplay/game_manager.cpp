@@ -39,6 +39,23 @@ void GameManager::Describe(ClassBuilder<GameManager>& c) {
     c.field<&GameManager::PowerUpsButtons>("PowerUpsButtons");
     c.field<&GameManager::descriptiontexts>("descriptiontexts");
     c.field<&GameManager::LevelHolder>("LevelHolder");
+    c.field<&GameManager::totalCoins>("totalCoins");
+    c.field<&GameManager::selectedPowerup>("selectedPowerup");
+    c.field<&GameManager::powerupsPurchase>("powerupsPurchase");
+    c.field<&GameManager::PowerupImageTOp>("PowerupImageTOp");
+    c.field<&GameManager::PowerupTitle>("PowerupTitle");
+    c.field<&GameManager::PowerupamountRequired>("PowerupamountRequired");
+    c.field<&GameManager::PowerupDescription>("PowerupDescription");
+    c.field<&GameManager::DeepCountPowerUpsUnlocked>("DeepCountPowerUpsUnlocked");
+    c.field<&GameManager::AmpleCountPowerUpsUnlocked>("AmpleCountPowerUpsUnlocked");
+    c.field<&GameManager::C_SpeedCountPowerUpsUnlocked>("C_SpeedCountPowerUpsUnlocked");
+    c.field<&GameManager::PurchasePanelPowerUps>("PurchasePanelPowerUps");
+    c.field<&GameManager::NotENoughCoinsPanel>("NotENoughCoinsPanel");
+    c.field<&GameManager::powerupinfoScenario>("powerupinfoScenario");
+    c.field<&GameManager::powerupinfoimage>("powerupinfoimage");
+    c.field<&GameManager::powerupinfoname>("powerupinfoname");
+    c.field<&GameManager::powerupinfodewscription>("powerupinfodewscription");
+    c.field<&GameManager::powerupinfoPanel>("powerupinfoPanel");
     c.op<&GameManager::LoadLevel>("LoadLevel");
     c.op<&GameManager::DisableHelpinhHand>("DisableHelpinhHand");
     c.op<&GameManager::IsGameplayHalted>("IsGameplayHalted");
@@ -48,6 +65,24 @@ void GameManager::Describe(ClassBuilder<GameManager>& c) {
     c.op<&GameManager::ResetTimeScale>("ResetTimeScale");
     c.op<&GameManager::PlayGermsLevel>("PlayGermsLevel");
     c.op<&GameManager::PlayPuzzleLevel>("PlayPuzzleLevel");
+    c.op<&GameManager::AddPowerUpsTimer>("AddPowerUpsTimer");
+    c.op<&GameManager::StopTimerGame>("StopTimerGame");
+    c.op<&GameManager::PowerupsButtonPressed>("PowerupsButtonPressed");
+    c.op<&GameManager::BuyItem>("BuyItem");
+    c.op<&GameManager::onVideoBtnClick>("onVideoBtnClick");
+    c.op<&GameManager::UnlockedModeReward>("UnlockedModeReward");
+    c.op<&GameManager::PowerupinfoScenario>("PowerupinfoScenario");
+    c.op<&GameManager::PowerUpsCount>("PowerUpsCount");
+    c.op<&GameManager::IsUserUSedPowerUpsGameplay>("IsUserUSedPowerUpsGameplay");
+    c.op<&GameManager::firstTimePwoerupGAmeplay>("firstTimePwoerupGAmeplay");
+    c.op<&GameManager::SecondTimerPowerupsUseage>("SecondTimerPowerupsUseage");
+    c.op<&GameManager::Activicate_PurchaseButtons>("Activicate_PurchaseButtons");
+    c.op<&GameManager::DeActivicate_PurchaseButtons>("DeActivicate_PurchaseButtons");
+    c.op<&GameManager::ClosePurchasePanel>("ClosePurchasePanel");
+    c.op<&GameManager::CloseInfoPanel>("CloseInfoPanel");
+    c.op<&GameManager::CloseNotEnoughCoins>("CloseNotEnoughCoins");
+    c.op<&GameManager::AmpleTicksOver>("AmpleTicksOver");
+    c.op<&GameManager::C_SpeedOver>("C_SpeedOver");
 }
 
 std::string GameManager::LevelPath(int mode, int levelNo) {
@@ -111,6 +146,7 @@ void GameManager::Start() {
         sw::SaveData& s = general_manager->SaveData;
         if (s.issecondpowerupplay) s.ispowerupsplay = true;
         if (s.ispowerupsplay && s.Ample_Ticks <= 0) s.Ample_Ticks += 1;
+        PowerUpsCount();
     }
     if (!current_Level) return;
     const auto& tasks = current_Level->CompleteTaskList;
@@ -127,6 +163,12 @@ void GameManager::LoadLevel() {
     // A zoom cut short by the level's end (or one that stays zoomed) must not carry over.
     if (camera_main) camera_main->ResetCamera();
     if (current_Level) TotalTime = current_Level->timeToComplete;
+    if (!ui_manager) return;
+    ui_manager->PowerupsAtPlayStart();
+    // The first tutorial stage shows the bar once the level runs.
+    if (ui_manager->TopImageForPowerupsTutorials &&
+        ui_manager->TopImageForPowerupsTutorials->activeSelf())
+        Invoke("firstTimePwoerupGAmeplay", 2);
 }
 
 bool GameManager::HandHeldBack() const {
@@ -227,7 +269,10 @@ void GameManager::StartGameAfterTutorialsPowerups() {
 }
 
 void GameManager::ResumeGame() {
-    if (!isDP) IsGamePlayHalted = false;
+    // A Deep Pockets buy is over once the player goes on: kept set, it would hold every
+    // later resume back and leave the level halted for good.
+    isDP = false;
+    if (!isFail && !isComplete) IsGamePlayHalted = false;
 }
 
 void GameManager::StopTime() {
@@ -258,16 +303,13 @@ void GameManager::IsUserUSedPowerUpsGameplay() {
     if (s.CalculateLevelsForPowerupsUnlock == 0 &&
         general_manager->selectedMode == GameModes::FOOT && n == 1)
         s.CalculateLevelsForPowerupsUnlock = 1;
-    if (n == 0 || !ui_manager) return;
+    // A reservation never left the record, so ending it returns it on every way out, a
+    // department's first level and a kill included; nothing is added twice.
+    if (!ui_manager) return;
     GP_UI_Manager& ui = *ui_manager;
-    if (ui.Is_Ample_Used && !AmplePowerUpUsedInGameplay) {
-        s.Ample_Ticks += 1;
-        ui.Is_Ample_Used = false;
-    }
-    if (ui.Is_CSpeed_Used && !C_SpeedPowerUpUsedInGameplay) {
-        s.C_Speed += 1;
-        ui.Is_CSpeed_Used = false;
-    }
+    ui.Is_Ample_Used = ui.Ample_Bool = false;
+    ui.Is_CSpeed_Used = ui.C_Speed_Bool = false;
+    ui.ShowPowerupCounts();
 }
 
 SW_REGISTER(GameManager)

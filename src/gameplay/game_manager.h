@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/powerup_records.h"
 #include "platform/core/behaviour.h"
 #include "platform/draw/particles.h"
+#include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_text.h"
 
 namespace sw {
@@ -59,10 +61,26 @@ class GameManager : public Behaviour {
     // Where the level asset is placed in the scene (the scene root when empty).
     Ref<Object> LevelHolder;
     std::vector<Ref<Text>> descriptiontexts;
-    // Power-up use in this level, read by the refund when the level is left.
+    // Power-ups: the buy panel (indices 0 C Speed, 1 Ample Ticks, 2 Deep Pockets), the bar's
+    // count labels and the info panel.
+    int totalCoins = 0;
+    int selectedPowerup = 0;
+    std::vector<PowerUpsLockedScenario> powerupsPurchase;
+    Ref<Image> PowerupImageTOp;
+    Ref<Text> PowerupTitle, PowerupamountRequired, PowerupDescription;
+    Ref<Text> DeepCountPowerUpsUnlocked, AmpleCountPowerUpsUnlocked, C_SpeedCountPowerUpsUnlocked;
+    Ref<Object> PurchasePanelPowerUps, NotENoughCoinsPanel;
+    std::vector<PowerupsInfoScenario> powerupinfoScenario;
+    Ref<Image> powerupinfoimage;
+    Ref<Text> powerupinfoname, powerupinfodewscription;
+    Ref<Object> powerupinfoPanel;
+    // Power-up use in this level.
     bool C_SpeedPowerUpUsedInGameplay = false;
     bool AmplePowerUpUsedInGameplay = false;
+    // The last buy was a Deep Pockets one.
     bool isDP = false;
+    // How long one Ample Ticks adds and one C Speed holds the clock.
+    static constexpr float kPowerupSeconds = 15;
     // Set by the completion; final for this scene, like isFail.
     bool isComplete = false;
     // The level asset that was asked for and not found (empty when it loaded).
@@ -86,9 +104,28 @@ class GameManager : public Behaviour {
     static constexpr const char* kPuzzleLevel = "Department/1/10Puzzle";
     void PlayGermsLevel();
     void PlayPuzzleLevel();
-    // Leaving or restarting a level: the power-up tutorial counter and the return of
-    // reserved power-ups that were not used.
+    // Leaving or restarting a level: the power-up tutorial counter and the end of this
+    // level's reservations.
     void IsUserUSedPowerUpsGameplay();
+
+    // Power-ups on the bar, the buy and info panels, the tutorial steps.
+    void AddPowerUpsTimer();
+    void StopTimerGame();
+    void PowerupsButtonPressed(int i);
+    void BuyItem();
+    void onVideoBtnClick();
+    void UnlockedModeReward();
+    void PowerupinfoScenario(int i);
+    void PowerUpsCount();
+    void firstTimePwoerupGAmeplay();
+    void SecondTimerPowerupsUseage();
+    void Activicate_PurchaseButtons();
+    void DeActivicate_PurchaseButtons();
+    void ClosePurchasePanel();
+    void CloseInfoPanel();
+    void CloseNotEnoughCoins();
+    void AmpleTicksOver();
+    void C_SpeedOver();
 
     void Awake() override;
     void Start() override;
@@ -101,8 +138,16 @@ class GameManager : public Behaviour {
     // until play goes on; after a fail for good.
     bool HandHeldBack() const;
     bool handHeld_ = false;
+    // Ample Ticks or C Speed is in its 15-s phase.
+    bool powerupActive_ = false;
     bool InstantiateLevel(const std::string& path);
     void TimerTick();
+    // Takes one power-up for a use on the bar: the level's reservation when there is one,
+    // else one from the record. False when neither is there.
+    bool TakeForUse(int& owned, bool& reserved);
+    void GrantPowerup(int i);
+    void ShowTutorialPanel(bool hand);
+    void HaltForPurchase(int i);
 };
 
 }  // namespace sw

@@ -185,6 +185,55 @@ void GP_UI_Manager::Describe(ClassBuilder<GP_UI_Manager>& c) {
     c.op<&GP_UI_Manager::AutomaticStart>("AutomaticStart");
     c.op<&GP_UI_Manager::StarReveal>("StarReveal");
     c.op<&GP_UI_Manager::CompletionInterstitial>("CompletionInterstitial");
+    c.field<&GP_UI_Manager::DeepPocketsBarButton>("DeepPocketsBarButton");
+    c.field<&GP_UI_Manager::AmpleTicksBarButton>("AmpleTicksBarButton");
+    c.field<&GP_UI_Manager::C_SpeedBarButton>("C_SpeedBarButton");
+    c.field<&GP_UI_Manager::InstructionNotEnoughPowerupsPanel>("InstructionNotEnoughPowerupsPanel");
+    c.field<&GP_UI_Manager::DeepPocketTextCount>("DeepPocketTextCount");
+    c.field<&GP_UI_Manager::AmpleCount>("AmpleCount");
+    c.field<&GP_UI_Manager::C_SpeedCount>("C_SpeedCount");
+    c.field<&GP_UI_Manager::ClockImage>("ClockImage");
+    c.field<&GP_UI_Manager::ClockAnimationImage>("ClockAnimationImage");
+    c.field<&GP_UI_Manager::SuccesfullyPurchasePowerUps>("SuccesfullyPurchasePowerUps");
+    c.field<&GP_UI_Manager::BottomBarStartButton>("BottomBarStartButton");
+    c.field<&GP_UI_Manager::HandObjectONInstructionPanel>("HandObjectONInstructionPanel");
+    c.field<&GP_UI_Manager::InstructionsPanelPowerups>("InstructionsPanelPowerups");
+    c.field<&GP_UI_Manager::TopImageForPowerupsTutorials>("TopImageForPowerupsTutorials");
+    c.field<&GP_UI_Manager::InstructionsScreenPowerupsButtons>("InstructionsScreenPowerupsButtons");
+    c.field<&GP_UI_Manager::AmpleTickPurchaseBtn>("AmpleTickPurchaseBtn");
+    c.field<&GP_UI_Manager::DeepPocketPurchaseBtn>("DeepPocketPurchaseBtn");
+    c.field<&GP_UI_Manager::C_SpeedPurchaseBtn>("C_SpeedPurchaseBtn");
+    c.field<&GP_UI_Manager::Ample_TickImage>("Ample_TickImage");
+    c.field<&GP_UI_Manager::DeepPocket_TickImage>("DeepPocket_TickImage");
+    c.field<&GP_UI_Manager::C_Speed_TickImage>("C_Speed_TickImage");
+    c.field<&GP_UI_Manager::GamePlayTutorialForPowerup>("GamePlayTutorialForPowerup");
+    c.field<&GP_UI_Manager::GameplayPowerupsBg>("GameplayPowerupsBg");
+    c.field<&GP_UI_Manager::GameplayTutorialsPowerupsChildPanel>(
+        "GameplayTutorialsPowerupsChildPanel");
+    c.field<&GP_UI_Manager::PowerupSliderBar>("PowerupSliderBar");
+    c.field<&GP_UI_Manager::powerupcounting>("powerupcounting");
+    c.field<&GP_UI_Manager::countdownpowerup>("countdownpowerup");
+    c.field<&GP_UI_Manager::sliderimage>("sliderimage");
+    c.field<&GP_UI_Manager::powerupImages>("powerupImages");
+    c.field<&GP_UI_Manager::IconPowerupSlideButton>("IconPowerupSlideButton");
+    c.field<&GP_UI_Manager::Arrow>("Arrow");
+    c.field<&GP_UI_Manager::DeepPockettickImageColor>("DeepPockettickImageColor");
+    c.field<&GP_UI_Manager::DeepPocketDefaultColor>("DeepPocketDefaultColor");
+    c.field<&GP_UI_Manager::DeepPocketImage>("DeepPocketImage");
+    c.field<&GP_UI_Manager::SecondPowerupUsageHand>("SecondPowerupUsageHand");
+    c.field<&GP_UI_Manager::PowerupSlide>("PowerupSlide");
+    c.field<&GP_UI_Manager::IsPanelActive>("IsPanelActive");
+    c.op<&GP_UI_Manager::OnClick_C_Speed>("OnClick_C_Speed");
+    c.op<&GP_UI_Manager::OnClick_Ample_Tick>("OnClick_Ample_Tick");
+    c.op<&GP_UI_Manager::OnClick_Deep_Pocket>("OnClick_Deep_Pocket");
+    c.op<&GP_UI_Manager::onStartDeepPocketUsed>("onStartDeepPocketUsed");
+    c.op<&GP_UI_Manager::SlidePowerups>("SlidePowerups");
+    c.op<&GP_UI_Manager::SliderPowerup>("SliderPowerup");
+    c.op<&GP_UI_Manager::ResetSliderPowerup>("ResetSliderPowerup");
+    c.op<&GP_UI_Manager::PowerUpsButttonClickable>("PowerUpsButttonClickable");
+    c.op<&GP_UI_Manager::SecondLevelGamePowerupsUsage>("SecondLevelGamePowerupsUsage");
+    c.op<&GP_UI_Manager::SetPowerupsPurchasing>("SetPowerupsPurchasing");
+    c.op<&GP_UI_Manager::PowerupSecondTick>("PowerupSecondTick");
 }
 
 // ---- services ----
@@ -304,6 +353,7 @@ void GP_UI_Manager::AutomaticStart() {
 
 void GP_UI_Manager::Start() {
     instance = this;
+    PowerupsAtSceneStart();
     StartRoutine(ScreenFlow());
 }
 

@@ -97,8 +97,43 @@ class GP_UI_Manager : public Behaviour {
     int CurrentIndex = 0;
     bool IsUserRateUs = false;
 
-    // Power-ups reserved for this level.
+    // Power-ups. The bar's buttons, the pre-level toggles (0 C Speed, 1 Ample Ticks,
+    // 2 Deep Pockets) with their counts, ticks and buy buttons, the 15-s timer bar (pictures
+    // 0 Ample Ticks, 1 C Speed) and the tutorial's pieces.
+    Ref<Button> DeepPocketsBarButton, AmpleTicksBarButton, C_SpeedBarButton;
+    Ref<Object> InstructionNotEnoughPowerupsPanel;
+    Ref<Text> DeepPocketTextCount, AmpleCount, C_SpeedCount;
+    Ref<Object> ClockImage, ClockAnimationImage;
+    Ref<Object> SuccesfullyPurchasePowerUps;
+    Ref<Object> BottomBarStartButton;
+    Ref<Object> HandObjectONInstructionPanel, InstructionsPanelPowerups;
+    Ref<Object> TopImageForPowerupsTutorials;
+    std::vector<Ref<Button>> InstructionsScreenPowerupsButtons;
+    Ref<Button> AmpleTickPurchaseBtn, DeepPocketPurchaseBtn, C_SpeedPurchaseBtn;
+    Ref<Object> Ample_TickImage, DeepPocket_TickImage, C_Speed_TickImage;
+    bool C_Speed_Bool = false, Ample_Bool = false, Deep_Pocket_Bool = false;
+    // Reserved for this level. A reservation of Ample Ticks or C Speed is held here, not
+    // taken from the record: the count shown leaves it out, a use on the bar spends it, and
+    // however the level ends (a kill included) an unused one was never spent.
     bool Is_CSpeed_Used = false, Is_Ample_Used = false, Is_DeepPocket_Used = false;
+    Ref<Object> GamePlayTutorialForPowerup;
+    Ref<Object> GameplayPowerupsBg;
+    bool IsPanelActive = false;
+    Ref<Object> GameplayTutorialsPowerupsChildPanel;
+    Ref<Object> PowerupSliderBar;
+    Ref<Text> powerupcounting;
+    int countdownpowerup = 15;
+    Ref<Image> sliderimage;
+    Vec3 PS_SP{};
+    std::vector<Ref<Object>> powerupImages;
+    Ref<Object> IconPowerupSlideButton;
+    Ref<Object> Arrow;
+    Color DeepPockettickImageColor{1, 0.85f, 0.3f, 1};
+    Color DeepPocketDefaultColor{1, 1, 1, 1};
+    Ref<Image> DeepPocketImage;
+    Ref<Object> SecondPowerupUsageHand;
+    // How far the power-up bar and the tutorial panel slide.
+    float PowerupSlide = 247;
 
     // The failure message ("Oops!" / "Try Again Later") with its close button.
     Ref<Object> message_Canvas;
@@ -140,6 +175,24 @@ class GP_UI_Manager : public Behaviour {
     void SetStarsOnLevelCompletePanel(int starsCount);
     void StartActive(int activeStars);
 
+    // Power-ups.
+    void OnClick_C_Speed();
+    void OnClick_Ample_Tick();
+    void OnClick_Deep_Pocket();
+    void onStartDeepPocketUsed();
+    void SlidePowerups();
+    void SliderPowerup(int poweruptype);
+    void ResetSliderPowerup();
+    void PowerUpsButttonClickable(int CheckButton);
+    void SecondLevelGamePowerupsUsage();
+    void SetPowerupsPurchasing();
+    // Every count label from the record and this level's reservations.
+    void ShowPowerupCounts();
+    // The toggle at index i (0 C Speed, 1 Ample Ticks, 2 Deep Pockets) pressable or not.
+    void SetToggleClickable(int i, bool on);
+    // Play starts: which bar buttons this level offers.
+    void PowerupsAtPlayStart();
+
     // The level asset did not load: nothing to play here.
     void LevelNotFound();
 
@@ -161,6 +214,10 @@ class GP_UI_Manager : public Behaviour {
     void OnDestroy() override;
 
   private:
+    void PowerupsAtSceneStart();
+    void PowerupSecondTick();
+    static void SetButton(const Ref<Button>& b, bool on);
+    void ReserveToggle(bool& selected, bool& reserved, int owned, const Ref<Object>& tick);
     void CountDownTick();
     void PauseLevel(bool byPlayer);
     void ShowCompletedTasks(const Level_Manager* level);

@@ -6,6 +6,11 @@
 // With --fault every other child's writes fail (full disk, short write) through the files
 // layer, and nothing the rounds between them saved may be lost.
 //
+// With --powerups PRICE the game opens a level (give --mode and --level after "--"), asks for
+// C Speed with none owned, which opens its buy panel, and buys it four times a second while
+// focus comes and goes; each round starts with a full purse and none held. After every kill
+// the coins spent must pay for exactly the C Speed held at PRICE.
+//
 // With --purchases each round starts again from a record of 5000 coins and plays the doctor
 // screen: unlocking a doctor with coins and buying outfit items, focus lost now and then. After
 // each kill the game's own start-up (the record, an interrupted purchase finished, then the
@@ -20,7 +25,8 @@
 // gone did not land and is counted apart; fewer than half landing fails the check.
 //
 //   killcheck --game build/debug/surgery-ward [--kills 200] [--seed 1] [--max-ms N]
-//             [--fault diskfull|shortwrite] [--purchases] [--keep DIR] -- [extra game flags]
+//             [--fault diskfull|shortwrite] [--purchases] [--powerups PRICE] [--keep DIR]
+//             -- [extra game flags]
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +72,7 @@ struct Options {
     std::string fault;
     std::string keep;
     bool purchases = false;
+    int powerupPrice = 0;  // 0: no power-up purchases
     std::vector<std::string> extra;
 };
 
@@ -85,6 +92,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.fault = next();
         else if (a == "--purchases")
             o.purchases = true;
+        else if (a == "--powerups")
+            o.powerupPrice = std::atoi(next().c_str());
         else if (a == "--keep")
             o.keep = next();
         else if (a == "--") {
@@ -97,7 +106,8 @@ bool Parse(int argc, char** argv, Options& o) {
     if (o.game.empty() || o.kills <= 0 || o.maxMs < 0) {
         std::fprintf(stderr,
                      "usage: killcheck --game PATH [--kills N] [--seed N] [--max-ms N] "
-                     "[--fault diskfull|shortwrite] [--purchases] [--keep DIR] -- [game flags]\n");
+                     "[--fault diskfull|shortwrite] [--purchases] [--powerups PRICE] [--keep DIR] "
+                     "-- [game flags]\n");
         return false;
     }
     return true;
@@ -113,6 +123,40 @@ std::string FocusScript() {
         s += line;
     }
     return s;
+}
+
+// The level starts, the power-up bar opens, C Speed with none owned opens its buy panel, and
+// from then on a buy follows every focus change (a focus loss pauses a running level, so the
+// panel opens first; it stays on top of the pause screen).
+std::string PowerupScript() {
+    std::string s =
+        "0.500 tap-op StartButton_Pressed\n1.000 tap-op SlidePowerups\n"
+        "2.000 tap-op StopTimerGame\n";
+    for (int i = 9; i <= 160; ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line,
+                      "%.3f focus lost\n%.3f focus gained\n%.3f tap-op BuyItem\n", i * 0.25,
+                      i * 0.25 + 0.05, i * 0.25 + 0.15);
+        s += line;
+    }
+    return s;
+}
+
+// The coins a power-up round starts with.
+constexpr long kPurse = 1000000;
+
+// A record with a full purse and no C Speed.
+void StartPowerupRound(const fs::path& dataDir) {
+    sw::files::SetDataDir(dataDir.string());
+    sw::Prefs::Reset();
+    sw::Engine engine;
+    auto* gm = sw::Object::Create("General_Manager")->addComponent<sw::General_Manager>();
+    engine.step();
+    gm->SaveData.totalCoins = static_cast<int>(kPurse);
+    gm->SaveData.TotalEarningInGame = static_cast<int>(kPurse);
+    gm->SaveData.C_Speed = 0;
+    gm->SaveDataToJson();
+    sw::Prefs::Save();
 }
 
 // The doctor screen: the FOOT doctor's outfit bought item by item, the DERMOTOLOGY doctor
@@ -295,7 +339,10 @@ int main(int argc, char** argv) {
                        : fs::path(o.keep);
     fs::create_directories(dir);
     std::string script = (dir / "focus.txt").string();
-    std::ofstream(script) << (o.purchases ? PurchaseScript() : FocusScript());
+    const bool powerups = o.powerupPrice > 0;
+    std::ofstream(script) << (o.purchases ? PurchaseScript()
+                              : powerups  ? PowerupScript()
+                                          : FocusScript());
     if (o.purchases) {
         // The menu, run to a second after the script's last tap.
         const std::string seconds = std::to_string(1.0 + 0.8 * 36 + 1);
@@ -313,6 +360,7 @@ int main(int argc, char** argv) {
             fs::path measured = dir / ("measured" + std::to_string(kind));
             fs::create_directories(measured);
             if (o.purchases) StartPurchaseRound(measured);
+            if (powerups) StartPowerupRound(measured);
             const auto start = std::chrono::steady_clock::now();
             pid_t pid = Spawn(o, measured.string(), script, kind, kind == 1);
             int status = 0;
@@ -341,8 +389,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     int finished = 0, itemsSeen = 0, maxItems = 0;
+    long powerupsBought = 0, mostHeld = 0;
     for (int k = 0; k < o.kills; ++k) {
         if (o.purchases) StartPurchaseRound(data);
+        // A use of C Speed never mixes into what the purchases left: none is held to use.
+        if (powerups) StartPowerupRound(data);
         pid_t pid = Spawn(o, data.string(), script, k);
         if (pid < 0) {
             std::perror("killcheck: fork");
@@ -388,6 +439,24 @@ int main(int argc, char** argv) {
             }
             continue;
         }
+        if (powerups) {
+            sw::files::SetDataDir(data.string());
+            sw::Prefs::Reset();
+            sw::Engine engine;
+            auto* gm = sw::Object::Create("General_Manager")->addComponent<sw::General_Manager>();
+            engine.step();
+            const long spent =
+                static_cast<long>(gm->SaveData.TotalEarningInGame) - gm->SaveData.totalCoins;
+            const long held = gm->SaveData.C_Speed;
+            powerupsBought += held;
+            mostHeld = std::max(mostHeld, held);
+            if (spent != held * o.powerupPrice) {
+                ++violations;
+                std::printf("kill %d after %d ms: %ld coins spent for %ld C Speed at %d\n", k, ms,
+                            spent, held, o.powerupPrice);
+            }
+            continue;
+        }
         Progress confirmed = Confirmed();
         best.earned = std::max(best.earned, confirmed.earned);
         best.stars = std::max(best.stars, confirmed.stars);
@@ -422,6 +491,14 @@ int main(int argc, char** argv) {
             "one), %d violations\n",
             o.kills, std::max(runMs[0], runMs[1]), landed, finished, itemsSeen, maxItems,
             violations);
+        if (o.keep.empty()) fs::remove_all(dir);
+        return violations == 0 ? 0 : 1;
+    }
+    if (powerups) {
+        std::printf(
+            "killcheck: %d kills in power-up purchases within %d ms, %d landed in a live game, "
+            "%ld bought over the rounds (up to %ld in one), %d violations\n",
+            o.kills, std::max(runMs[0], runMs[1]), landed, powerupsBought, mostHeld, violations);
         if (o.keep.empty()) fs::remove_all(dir);
         return violations == 0 ? 0 : 1;
     }

@@ -7,7 +7,7 @@ import os
 
 from . import (draw_bonus, draw_brain, draw_cancer, draw_foot_care, draw_knee, draw_lobby, draw_menu, draw_patient,
                draw_rewards, draw_select, draw_skin, draw_tools, draw_ui, draw_wardrobe)
-from . import draw_panels, draw_tutorial
+from . import draw_panels, draw_powerups, draw_tutorial
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "Sprites"))
@@ -40,6 +40,7 @@ def generate(root=ROOT, verbose=False):
         found[name] = xy
     draw_bonus.build(os.path.join(root, "Patient"))
     draw_lobby.build(os.path.join(root, "Menu"))
+    draw_powerups.build(os.path.join(root, "UI"))
     draw_menu.build(os.path.join(root, "Menu"))
     draw_select.build(os.path.join(root, "Menu"))
     draw_wardrobe.build(root)

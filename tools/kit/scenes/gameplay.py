@@ -11,6 +11,7 @@ from .. import ui
 from ..tree import Obj, Tree, comp, embed
 from ..ui import button, image, rt, stretch
 from . import prefabs
+from .gameplay_powerups import PowerupPieces
 
 WRITER = "tools/kit/scenes/gameplay.py"
 PATH = "Scenes/Gameplay.json"
@@ -68,6 +69,7 @@ class GameplayScene:
         # The controllers' own objects: other objects point at them, so their ids come first.
         self.GM = self.tree.new_id()
         self.UI = self.tree.new_id()
+        self.power = PowerupPieces(self)
 
     # -- small builders --
 
@@ -195,9 +197,10 @@ class GameplayScene:
         # Two digits on each side of the colon, clear of the clock.
         mins = label("Minutes", "00", 64, (-30, 0), (110, 90), bold=True, align=ui.RIGHT)
         secs = label("Seconds", "00", 64, (115, 0), (110, 90), bold=True, align=ui.LEFT)
+        clock = obj("Clock", [rt((84, 84), (-140, 0)), image("UI/icon_clock.svg", raycast=False)])
         timer = obj("Timer", [rt((390, 130), (-300, -100 - BANNER_H), anchor=(0.5, 1)),
                               image("UI/btn_blank.svg", color="#ffffffff")], [
-            obj("Clock", [rt((84, 84), (-140, 0)), image("UI/icon_clock.svg", raycast=False)]),
+            clock,
             mins,
             label("Colon", ":", 64, (42, 6), (30, 90), bold=True),
             secs,
@@ -221,8 +224,11 @@ class GameplayScene:
             obj("Back", [rt((540, 56), (50, 0)), image("UI/progress_bg.svg", raycast=False)]),
             filler, tool_image], active=False)
         self.powerups = obj("PowerUps", [rt((200, 600), (-120, 0), anchor=(1, 0.5))])
+        power_timer, power_tutorial, power_fields = self.power.bar(timer.children[0])
         canvas = self.S.canvas("GamePlayCanvas", 1,
-                               [timer, pause_btn, notice, progress, self.powerups], active=False)
+                               [timer, pause_btn, notice, progress, self.powerups, power_timer,
+                                power_tutorial], active=False)
+        self.ui_fields.update(power_fields, ClockImage=rid(clock))
         self.ui_fields.update(
             gamePlay_Canvas=rid(canvas), mins_txt=rid(mins), sec_txt=rid(secs),
             Notice_Txt=rid(notice_txt), NoticeBar=rid(notice), startPos_noticeBar=[hidden_x, 0],
@@ -246,12 +252,15 @@ class GameplayScene:
                                 image(None, raycast=False, preserveAspect=True)], active=False)
         start = self.wide_button("StartButton", "btn_start.svg", "StartButton_Pressed",
                                  (0, -480), "Start")
+        toggles, power_top = self.power.toggles()
         canvas = self.S.canvas("DescriptionCanvas", 2, [
             self.S.backdrop(),
             obj("Panel", [rt((900, 1200), (0, 20)), image("UI/panel_description.svg")],
                 [dept, desc] + self.desc_texts + [countdown, start, first_play]),
-            doctor,
+            doctor, toggles, power_top,
         ])
+        self.ui_fields.update(BottomBarStartButton=rid(start),
+                              HandObjectONInstructionPanel=rid(first_play))
         self.ui_fields.update(
             description_Canvas=rid(canvas), description_txt=rid(desc),
             DepartmentNameInstructionText=rid(dept), G_Tutorial=rid(first_play),
@@ -436,10 +445,12 @@ class GameplayScene:
         fail = self.fail_screen()
         complete = self.complete_screen()
         fade, loading, message = self.overlays()
+        power_buy, power_info = self.power.panels()
 
         gp_ui = Obj(self.tree, "GP_UI", id=self.UI)
         gp_ui.components = [comp("GP_UI_Manager", **self.ui_fields)]
-        gp_ui.children = [description, gameplay, pause, fail, complete, fade, loading, message]
+        gp_ui.children = [description, gameplay, pause, fail, complete, power_buy, power_info, fade,
+                          loading, message]
         gm = Obj(self.tree, "GameManager", id=self.GM)
         gm.components = [comp(
             "GameManager", ui_manager=self.UI, sound_manager=self.SOUNDS_COMP,
@@ -450,7 +461,7 @@ class GameplayScene:
             GlowParticles=rid(self.glow), isTestMode=False, interval=1,
             PowerUpsButtons=rid(self.powerups),
             descriptiontexts=[rid(t) for t in self.desc_texts],
-            LevelHolder=rid(self.level_holder))]
+            LevelHolder=rid(self.level_holder), **self.power.gm_fields)]
 
         objects = ([self.camera, self.background, gm, self.level_holder, self.hand,
                     self.task_particles, self.glow] + self.star_bursts +
