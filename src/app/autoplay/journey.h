@@ -65,7 +65,6 @@ class Journey {
     std::unique_ptr<Autoplayer> player_;
     AutoplayLevel playing_{};
     bool reported_ = false;
-    bool okayPressed_ = false;
     bool done_ = false;
     bool releaseDue_ = false;
     Vec2 releaseAt_{};

@@ -87,8 +87,9 @@ def doctor_screen():
     # label, and a lock over it while its department is locked.
     buttons, faces, icons, texts, locks = [], [], [], [], []
     for d, (key, who, spec, *_rest) in enumerate(wardrobe.DOCTORS):
-        face_icon = s.picture("StateIcon", "Wardrobe/icon_hanger.svg", (-90, -140), (64, 64))
-        words = label("State", "Upgrade", 32, (24, -140), (170, 50), align=ui.CENTRE)
+        # Under the button: its state, the hanger and "Upgrade" or the lock and the price.
+        face_icon = s.picture("StateIcon", "Wardrobe/icon_hanger.svg", (-70, -184), (48, 48))
+        words = label("State", "Upgrade", 30, (24, -184), (160, 44), align=ui.CENTRE)
         lock = s.picture("Lock", "Wardrobe/icon_lock.svg", (100, 140), (80, 80), active=False)
         b = s.button("Doctor%d" % (d + 1), "Wardrobe/list_face.svg", "IsDoctorsUseable",
                      (LIST_X[d % 3], LIST_Y[d // 3]), (250, 316), arg=d, children=[
@@ -211,25 +212,25 @@ def dressing_panel(s):
 
 def unlock_panel(s):
     obj, label = s.obj, s.label
-    card_img = s.picture("Doctor", wardrobe.portrait(0)[len("Sprites/"):], (-250, 300), (200, 260))
-    badge = s.picture("Badge", "Menu/badge_foot.svg", (-170, 200), (80, 80))
-    name = label("Name", "", 44, (90, 340), (480, 70), align=ui.LEFT)
-    spec = label("Specialty", "", 32, (90, 280), (480, 60), color="#4a6a85", bold=False,
+    card_img = s.picture("Doctor", wardrobe.portrait(0)[len("Sprites/"):], (-290, 170), (150, 220))
+    badge = s.picture("Badge", "Menu/badge_foot.svg", (-225, 90), (64, 64))
+    name = label("Name", "", 42, (40, 220), (460, 64), align=ui.LEFT)
+    spec = label("Specialty", "", 32, (40, 160), (460, 56), color="#4a6a85", bold=False,
                  align=ui.LEFT)
-    dep = s.picture("DepartmentIcon", "Menu/dept_foot.svg", (300, 220), (90, 90))
-    dept = label("Department", "", 44, (0, 120), (760, 70))
-    words = label("Words", "", 32, (0, 40), (720, 110), color="#4a6a85", bold=False)
+    dep = s.picture("DepartmentIcon", "Menu/dept_foot.svg", (320, 190), (90, 90))
+    dept = label("Department", "", 42, (0, 40), (760, 66))
+    words = label("Words", "", 30, (0, -40), (720, 90), color="#4a6a85", bold=False)
     price = label("Price", "0", 44, (50, 4), (320, 100), color="#ffffff")
     coins = s.button("UnlockWithCoins", "Menu/btn_unlock_coins.svg", "DoctorUnlockWithCash",
-                     (0, -120), (480, 180), [price])
+                     (0, -190), (480, 170), [price])
     watched = label("Watched", "0", 48, (0, 4), (100, 100), color="#ffffff", align=ui.RIGHT)
     needed = label("Needed", "0", 48, (120, 4), (100, 100), color="#ffffff", align=ui.LEFT)
     video = s.button("UnlockWithVideo", "Menu/btn_unlock_video.svg", "DoctorUnlockWithVideo",
-                     (0, -330), (480, 180), [watched, label("Slash", "/", 48, (60, 4), (40, 100),
+                     (0, -380), (480, 170), [watched, label("Slash", "/", 48, (60, 4), (40, 100),
                                                             color="#ffffff"), needed])
     close = s.button("Close", "Menu/btn_close.svg", "CloseDoctorPanels", (380, 500), (130, 130))
     panel = obj("Panel", [rt((900, 1200), (0, 0)), image("Menu/panel_unlock.svg")], [
-        label("Title", "Locked", 56, (0, 500), (620, 80), color="#ffffff"),
+        label("Title", "Locked", 56, (0, 372), (620, 80), color="#ffffff"),
         card_img, badge, name, spec, dep, dept, words, coins, video, close])
     root = obj("UnlockPanel", [stretch()], [s.S.backdrop("cc"), panel], active=False)
     return root, dict(unlockPanel=rid(root), doctorlockedimg=rid(card_img),
