@@ -21,6 +21,7 @@ sys.path.insert(0, HERE)
 from kit import media  # noqa: E402
 from kit.data import game_data  # noqa: E402
 from kit.levels import bonus, brain, dermatology, foot, knee  # noqa: E402
+from kit.levels import emergency  # noqa: E402
 from kit.output import Output  # noqa: E402
 from kit.scenes import gameplay, menu, panels, prefabs, startup  # noqa: E402
 from kit.scenes import reward_screens, select_screens, wardrobe_screens  # noqa: E402
@@ -30,7 +31,8 @@ MANIFEST = "GENERATED.md"
 
 PARTS = {
     "levels": [foot.generate, dermatology.generate, brain.generate, knee.generate,
-               bonus.generate],
+               bonus.generate,
+               emergency.generate],
     "scenes": [gameplay.generate, prefabs.generate, menu.generate,
                startup.generate, select_screens.generate, wardrobe_screens.generate,
                panels.generate, reward_screens.generate],

@@ -76,6 +76,11 @@ INSTANTIATE_TEST_SUITE_P(Knee, AutoplayLevelTest,
                                            AutoplayLevel{3, 6}, AutoplayLevel{3, 7},
                                            AutoplayLevel{3, 8}),
                          LevelName);
+INSTANTIATE_TEST_SUITE_P(Emergency, AutoplayLevelTest,
+                         ::testing::Values(AutoplayLevel{5, 0}, AutoplayLevel{5, 1},
+                                           AutoplayLevel{5, 2}, AutoplayLevel{5, 3},
+                                           AutoplayLevel{5, 4}),
+                         LevelName);
 
 struct PaceCase {
     AutoplayLevel level;

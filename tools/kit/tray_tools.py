@@ -21,6 +21,7 @@ TIPS = {
     "suture_needle": (53, 111), "head_scanner": (79, 79), "gauze": (128, 128),
     "xray_camera": (66, 66), "arthroscope": (39, 39), "knee_brace": (128, 128),
     "joint_implant": (71, 71),
+    "splint": (128, 128), "sling": (128, 128),
 }
 
 
@@ -44,6 +45,7 @@ EXTENT = {
     "implant": 190, "drill": 200, "bone_saw": 200, "suction_tube": 190, "suture_needle": 180,
     "head_scanner": 190, "gauze": 170,
     "xray_camera": 200, "arthroscope": 200, "knee_brace": 172, "joint_implant": 190,
+    "splint": 200, "sling": 184,
 }
 
 

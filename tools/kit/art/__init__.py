@@ -8,6 +8,7 @@ import os
 from . import (draw_bonus, draw_brain, draw_foot_care, draw_knee, draw_lobby, draw_menu, draw_patient,
                draw_rewards, draw_select, draw_skin, draw_tools, draw_ui, draw_wardrobe)
 from . import draw_panels, draw_tutorial
+from . import draw_emergency
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "Sprites"))
@@ -28,6 +29,9 @@ def generate(root=ROOT, verbose=False):
         found[f"tip {name}"] = xy
     for name, xy in sorted(draw_knee.build(os.path.join(root, "Tools"),
                                            os.path.join(root, "Patient")).items()):
+        found[f"tip {name}"] = xy
+    for name, xy in sorted(draw_emergency.build(os.path.join(root, "Tools"),
+                                                os.path.join(root, "Patient")).items()):
         found[f"tip {name}"] = xy
     for name, xy in draw_patient.build(os.path.join(root, "Patient")).items():
         found[f"spot {name}"] = xy
