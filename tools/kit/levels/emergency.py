@@ -210,7 +210,125 @@ def level_54():
     return lv
 
 
-LEVELS = [level_50, level_51, level_52, level_53, level_54]
+def level_55():
+    """Glass in a deep cut: the glass out first, then the gash wiped, numbed and stitched."""
+    lv = base("Level_55", "He put his arm through a window. Take out the glass, then stitch "
+              "the deep cut.", ["Pick out the glass", "Wipe the blood", "Numb the cut",
+                                "Stitch the cut", "Dress the arm"], 68, 90, 42, 6)
+    _, gash = lv.overlay("Gash", "arm_gash", 1)
+    _, bleed = lv.overlay("Blood", "arm_blood", 2)
+    shards, _ = lv.overlay("Glass", "arm_glass", 3)
+    _, numb = lv.overlay("Numb", "arm_gel", 4, alpha=0.0)
+    _, pad = lv.overlay("Dressing", "arm_dressing", 6, alpha=0.0)
+    c = spot("cut")
+    pick_glass(lv, "Step_Glass", shards)
+    rub(lv, "Step_Wipe", "gauze", c, "Rub away the blood with gauze", bleed, FADE_OUT, SCRUB)
+    arrive(lv, "Step_Numb", "syringe", near(c, 0, 0.9), "Drag the syringe beside the cut",
+           numb, FADE_IN, INJECT, face=ANGRY)
+    stitches(lv, "Step_Stitch", gash, 3)
+    tap_fade(lv, "Step_Dress", "gauze", "Tap to dress the stitched cut", c, pad, FADE_IN, POP,
+             face=SMILE, more=[(numb, FADE_OUT)])
+    return lv
+
+
+def level_56():
+    """A bad burn from a kitchen fire: cooled, cleaned of germs, creamed, dressed, wrapped."""
+    lv = base("Level_56", "A pan caught fire and burned his arm badly. Cool it, keep it clean "
+              "and dress it.", ["Cool the burn", "Spray antiseptic", "Kill the germs",
+                                "Rub on burn cream", "Put on the dressing", "Wrap the arm"],
+              72, 90, 44, 7)
+    lv.overlay("Healing", "arm_burn_healing", 1)
+    _, burn = lv.overlay("Burn", "arm_burn", 2)
+    _, blisters = lv.overlay("Blisters", "arm_burn_blisters", 3)
+    _, water = lv.overlay("Water", "arm_water", 4, alpha=0.0)
+    _, cream = lv.overlay("Cream", "arm_cream", 5, alpha=0.0)
+    _, pad = lv.overlay("Dressing", "arm_dressing", 6, alpha=0.0)
+    _, band = lv.overlay("Bandage", "arm_bandage", 7, alpha=0.0)
+    b = spot("burn")
+    rub(lv, "Step_Cool", "water_bottle", b, "Pour the cool water, moving up and down", water,
+        FADE_IN, WATER)
+    s = arrive(lv, "Step_Spray", "spray_bottle", b, "Drag the spray onto the burn", blisters,
+               FADE_OUT, SPRAY, face=ANGRY)
+    lv.sub(s, "Dry", "SpriteFade", OperationObject=water, fadeSpeed=3, fade=FADE_OUT,
+           inputType=AUTO)
+    germs(lv, "Step_Germs", "cotton_swab", [near(b, -1.0, 0.3), near(b, 0.9, -0.2),
+                                            near(b, 0.1, 0.6)],
+          "Touch a germ with the swab, then tap the germ")
+    s = rub(lv, "Step_Cream", "ointment_tube", b, "Rub the burn cream on, up and down", cream,
+            FADE_IN, SCRUB)
+    lv.sub(s, "Soothe", "SpriteFade", OperationObject=burn, fadeSpeed=4, fade=FADE_OUT,
+           inputType=AUTO)
+    tap_fade(lv, "Step_Dressing", "gauze", "Tap to lay the dressing on", b, pad, FADE_IN, POP,
+             face=NORMAL, more=[(cream, FADE_OUT)])
+    tap_fade(lv, "Step_Wrap", "bandage_roll", "Tap to wrap the arm", b, band, FADE_IN, WHOOSH,
+             face=SMILE)
+    return lv
+
+
+def level_57():
+    """An open break: the bone has cut the skin; set it, stitch the wound, splint the arm."""
+    lv = base("Level_57", "A fall from a ladder: the broken bone cut the skin. Set it, stitch "
+              "it and splint it.", ["Take the X-rays", "Clean and numb the cut",
+                                    "Set the bone", "Stitch the cut", "Put on the splint",
+                                    "Put on the sling"], 74, 100, 48, 1)
+    _, bruise = lv.overlay("Bruise", "arm_break", 1)
+    _, gash = lv.overlay("Gash", "arm_gash", 2)
+    _, bleed = lv.overlay("Blood", "arm_blood", 3)
+    _, numb = lv.overlay("Numb", "arm_gel", 4, alpha=0.0)
+    splint, _ = lv.overlay("Splint", "arm_splint", 6, active=False)
+    _, sling = lv.overlay("Sling", "arm_sling", 7, alpha=0.0)
+    c = spot("cut")
+    xrays(lv, "Step_Xray", ["arm_xray_1", "arm_xray_break"], 0.5,
+          "Tap to find the break on the X-rays")
+    rub(lv, "Step_Wipe", "gauze", c, "Rub away the blood with gauze", bleed, FADE_OUT, SCRUB)
+    arrive(lv, "Step_Numb", "syringe", near(c, 0, 0.9), "Drag the syringe beside the cut",
+           numb, FADE_IN, INJECT, face=ANGRY)
+    s = xrays(lv, "Step_Set", ["arm_xray_break", "arm_xray_set"], 0.6,
+              "Tap to pull the bone straight", zoom=True, fade=True)
+    lv.sub(s, "Settle", "SpriteFade", OperationObject=bruise, fadeSpeed=3, fade=FADE_OUT,
+           inputType=AUTO, Delay=0.3)
+    stitches(lv, "Step_Stitch", gash, 3)
+    fit(lv, "Step_Splint", "splint", "Tap to put the splint on", P("arm_splint"), "splint_57",
+        [splint.id])
+    tap_fade(lv, "Step_Sling", "sling", "Tap to put the arm in a sling", spot("break"), sling,
+             FADE_IN, WHOOSH, face=SMILE)
+    return lv
+
+
+def level_58():
+    """The big one: a car crash: glass, a deep cut and a broken arm, all in one."""
+    lv = base("Level_58", "A car crash: glass in the arm, a deep cut and a broken bone. Fix it "
+              "all.", ["Pick out the glass", "Wipe the blood",
+                       "X-ray and set the bone", "Numb and stitch the cut",
+                       "Put on the splint", "Put on the sling"], 78, 120, 50, 2)
+    _, bruise = lv.overlay("Bruise", "arm_break", 1)
+    _, gash = lv.overlay("Gash", "arm_gash", 2)
+    _, bleed = lv.overlay("Blood", "arm_blood", 3)
+    shards, _ = lv.overlay("Glass", "arm_glass", 4)
+    _, numb = lv.overlay("Numb", "arm_gel", 5, alpha=0.0)
+    splint, _ = lv.overlay("Splint", "arm_splint", 6, active=False)
+    _, sling = lv.overlay("Sling", "arm_sling", 7, alpha=0.0)
+    c = spot("cut")
+    pick_glass(lv, "Step_Glass", shards)
+    rub(lv, "Step_Wipe", "gauze", c, "Rub away the blood with gauze", bleed, FADE_OUT, SCRUB)
+    xrays(lv, "Step_Xray", ["arm_xray_1", "arm_xray_break"], 0.45,
+          "Tap to find the break on the X-rays")
+    arrive(lv, "Step_Numb", "syringe", near(c, 0, 0.9), "Drag the syringe beside the cut",
+           numb, FADE_IN, INJECT, face=ANGRY)
+    s = xrays(lv, "Step_Set", ["arm_xray_break", "arm_xray_set"], 0.5,
+              "Tap to pull the bone straight", zoom=True, fade=True)
+    lv.sub(s, "Settle", "SpriteFade", OperationObject=bruise, fadeSpeed=3, fade=FADE_OUT,
+           inputType=AUTO, Delay=0.3)
+    stitches(lv, "Step_Stitch", gash, 3)
+    fit(lv, "Step_Splint", "splint", "Tap to put the splint on", P("arm_splint"), "splint_58",
+        [splint.id], length=1.4)
+    tap_fade(lv, "Step_Sling", "sling", "Tap to put the arm in a sling", spot("break"), sling,
+             FADE_IN, WHOOSH, face=SMILE)
+    return lv
+
+
+LEVELS = [level_50, level_51, level_52, level_53, level_54, level_55, level_56, level_57,
+          level_58]
 
 
 def generate(out):
