@@ -90,7 +90,7 @@ def level_50():
     """Glass shards: a fall through a window; the glass picked out, cleaned and wrapped."""
     lv = base("Level_50", "He fell through a glass door. Pick out the glass, clean the cuts "
               "and wrap the arm.", ["Pick out the glass", "Clean the cuts", "Spray antiseptic",
-                                    "Wrap the arm"], 60, 60, 30, 1)
+                                    "Wrap the arm"], 55, 60, 30, 1)
     _, cuts = lv.overlay("Cuts", "arm_glass_cuts", 1)
     shards, _ = lv.overlay("Glass", "arm_glass", 3)
     _, anti = lv.overlay("Antiseptic", "arm_cream", 4, alpha=0.0)
@@ -109,7 +109,7 @@ def level_51():
     """Burn dressing: a scald cooled under water, creamed and dressed."""
     lv = base("Level_51", "Hot tea spilled on her arm. Cool the burn, soothe it and put on a "
               "clean dressing.", ["Cool the burn", "Rub on burn cream", "Put on the dressing",
-                                  "Wrap the arm"], 60, 60, 32, 2)
+                                  "Wrap the arm"], 55, 60, 32, 2)
     lv.overlay("Healing", "arm_burn_healing", 1)
     _, burn = lv.overlay("Burn", "arm_burn", 2)
     _, blisters = lv.overlay("Blisters", "arm_burn_blisters", 3)
@@ -138,7 +138,7 @@ def level_52():
     """Dog bite: the bite washed, the germs killed, a shot against infection, wrapped."""
     lv = base("Level_52", "A dog bit him on the arm. Wash the bite, kill the germs and give "
               "him a shot.", ["Wash the bite", "Kill the germs", "Give the shot",
-                              "Rub on ointment", "Wrap the arm"], 64, 70, 34, 3)
+                              "Rub on ointment", "Wrap the arm"], 61, 70, 34, 3)
     lv.overlay("Marks", "arm_dog_bite_clean", 1)
     _, bite = lv.overlay("Bite", "arm_dog_bite", 2)
     _, shot = lv.overlay("Shot", "arm_gel", 4, alpha=0.0)
@@ -164,7 +164,7 @@ def level_53():
     lv = base("Level_53", "She fell off her bike and broke her arm. X-ray it, set the bone "
               "and splint it.", ["Take the X-rays", "Numb the arm", "Set the bone",
                                  "Cool the swelling", "Put on the splint", "Put on the sling"],
-              66, 80, 38, 4)
+              61, 80, 38, 4)
     _, bruise = lv.overlay("Bruise", "arm_break", 1)
     _, numb = lv.overlay("Numb", "arm_gel", 2, alpha=0.0)
     splint, _ = lv.overlay("Splint", "arm_splint", 6, active=False)
@@ -191,7 +191,7 @@ def level_54():
     lv = base("Level_54", "A kitchen knife slipped and cut his arm deep. Stop the blood, "
               "stitch the cut and dress it.", ["Wipe the blood", "Spray antiseptic",
                                                "Numb the cut", "Stitch the cut",
-                                               "Dress the arm"], 64, 80, 40, 5)
+                                               "Dress the arm"], 61, 80, 40, 5)
     _, gash = lv.overlay("Gash", "arm_gash", 1)
     _, bleed = lv.overlay("Blood", "arm_blood", 2)
     _, anti = lv.overlay("Antiseptic", "arm_cream", 3, alpha=0.0)
@@ -214,7 +214,7 @@ def level_55():
     """Glass in a deep cut: the glass out first, then the gash wiped, numbed and stitched."""
     lv = base("Level_55", "He put his arm through a window. Take out the glass, then stitch "
               "the deep cut.", ["Pick out the glass", "Wipe the blood", "Numb the cut",
-                                "Stitch the cut", "Dress the arm"], 68, 90, 42, 6)
+                                "Stitch the cut", "Dress the arm"], 59, 90, 42, 6)
     _, gash = lv.overlay("Gash", "arm_gash", 1)
     _, bleed = lv.overlay("Blood", "arm_blood", 2)
     shards, _ = lv.overlay("Glass", "arm_glass", 3)
@@ -236,7 +236,7 @@ def level_56():
     lv = base("Level_56", "A pan caught fire and burned his arm badly. Cool it, keep it clean "
               "and dress it.", ["Cool the burn", "Spray antiseptic", "Kill the germs",
                                 "Rub on burn cream", "Put on the dressing", "Wrap the arm"],
-              72, 90, 44, 7)
+              66, 90, 44, 7)
     lv.overlay("Healing", "arm_burn_healing", 1)
     _, burn = lv.overlay("Burn", "arm_burn", 2)
     _, blisters = lv.overlay("Blisters", "arm_burn_blisters", 3)
@@ -270,7 +270,7 @@ def level_57():
     lv = base("Level_57", "A fall from a ladder: the broken bone cut the skin. Set it, stitch "
               "it and splint it.", ["Take the X-rays", "Clean and numb the cut",
                                     "Set the bone", "Stitch the cut", "Put on the splint",
-                                    "Put on the sling"], 74, 100, 48, 1)
+                                    "Put on the sling"], 68, 100, 48, 1)
     _, bruise = lv.overlay("Bruise", "arm_break", 1)
     _, gash = lv.overlay("Gash", "arm_gash", 2)
     _, bleed = lv.overlay("Blood", "arm_blood", 3)
@@ -300,7 +300,7 @@ def level_58():
     lv = base("Level_58", "A car crash: glass in the arm, a deep cut and a broken bone. Fix it "
               "all.", ["Pick out the glass", "Wipe the blood",
                        "X-ray and set the bone", "Numb and stitch the cut",
-                       "Put on the splint", "Put on the sling"], 78, 120, 50, 2)
+                       "Put on the splint", "Put on the sling"], 68, 120, 50, 2)
     _, bruise = lv.overlay("Bruise", "arm_break", 1)
     _, gash = lv.overlay("Gash", "arm_gash", 2)
     _, bleed = lv.overlay("Blood", "arm_blood", 3)
