@@ -20,7 +20,7 @@ sys.path.insert(0, HERE)
 
 from kit import media  # noqa: E402
 from kit.data import game_data  # noqa: E402
-from kit.levels import bonus, brain, cancer, dermatology, foot, knee  # noqa: E402
+from kit.levels import bonus, brain, cancer, dermatology, emergency, foot, knee  # noqa: E402
 from kit.output import Output  # noqa: E402
 from kit.scenes import gameplay, menu, panels, prefabs, startup  # noqa: E402
 from kit.scenes import reward_screens, select_screens, wardrobe_screens  # noqa: E402
@@ -30,7 +30,7 @@ MANIFEST = "GENERATED.md"
 
 PARTS = {
     "levels": [foot.generate, dermatology.generate, brain.generate, knee.generate,
-               cancer.generate, bonus.generate],
+               cancer.generate, emergency.generate, bonus.generate],
     "scenes": [gameplay.generate, prefabs.generate, menu.generate,
                startup.generate, select_screens.generate, wardrobe_screens.generate,
                panels.generate, reward_screens.generate],

@@ -83,6 +83,13 @@ INSTANTIATE_TEST_SUITE_P(Cancer, AutoplayLevelTest,
                                            AutoplayLevel{4, 6}, AutoplayLevel{4, 7},
                                            AutoplayLevel{4, 8}),
                          LevelName);
+INSTANTIATE_TEST_SUITE_P(Emergency, AutoplayLevelTest,
+                         ::testing::Values(AutoplayLevel{5, 0}, AutoplayLevel{5, 1},
+                                           AutoplayLevel{5, 2}, AutoplayLevel{5, 3},
+                                           AutoplayLevel{5, 4}, AutoplayLevel{5, 5},
+                                           AutoplayLevel{5, 6}, AutoplayLevel{5, 7},
+                                           AutoplayLevel{5, 8}),
+                         LevelName);
 
 struct PaceCase {
     AutoplayLevel level;

@@ -7,7 +7,7 @@ import os
 
 from . import (draw_bonus, draw_brain, draw_cancer, draw_foot_care, draw_knee, draw_lobby, draw_menu, draw_patient,
                draw_rewards, draw_select, draw_skin, draw_tools, draw_ui, draw_wardrobe)
-from . import draw_panels, draw_powerups, draw_tutorial
+from . import draw_emergency, draw_panels, draw_powerups, draw_tutorial
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "Sprites"))
@@ -31,6 +31,9 @@ def generate(root=ROOT, verbose=False):
         found[f"tip {name}"] = xy
     for name, xy in sorted(draw_cancer.build(os.path.join(root, "Tools"),
                                              os.path.join(root, "Patient")).items()):
+        found[f"tip {name}"] = xy
+    for name, xy in sorted(draw_emergency.build(os.path.join(root, "Tools"),
+                                                os.path.join(root, "Patient")).items()):
         found[f"tip {name}"] = xy
     for name, xy in draw_patient.build(os.path.join(root, "Patient")).items():
         found[f"spot {name}"] = xy

@@ -1,0 +1,339 @@
+"""The Emergency department's levels: assets/Department/5/5N.json, with their clips under
+assets/Animations/Emergency/.
+
+The injured forearm lies across the middle, hand to the right, the framed face under the
+notice bar. Injuries share the arm's 1000 x 600 px canvas (tools/kit/art/draw_emergency.py),
+so a spot at picture pixel (px, py) lies at at(px, py)."""
+
+from ..art.draw_emergency import CUT_HALF, SPOTS
+from ..bodies import ARM
+from ..clips import clip, keys
+from ..level import (ANGRY, AUTO, FADE_IN, FADE_OUT, INJECT, NORMAL, POP, SCRUB, SMILE, SNIP,
+                     SPRAY, WATER, WHOOSH, Level, hand)
+from .knee import arrive, germs, near, rub, tap, tap_fade, xrays
+
+WRITER = "tools/kit/levels/emergency.py"
+DEPARTMENT = 5
+at = ARM.world
+DISH = (3.3, -3.7, 0)  # the kidney dish for picked-out glass, under the hand
+DISH_SPOTS = [(2.75, -3.75), (3.3, -3.5), (3.85, -3.75)]
+CLIPS = {}  # asset path -> clip, written with the levels
+
+
+def P(name):
+    return "Sprites/Patient/%s.svg" % name
+
+
+def spot(name):
+    return at(*SPOTS[name])
+
+
+def gash_at(k):
+    """A point on the gash: k -1 its left end, 1 its right end."""
+    x, y = SPOTS["cut"]
+    return at(x + k * CUT_HALF, y)
+
+
+# -- step builders --
+
+def pick_glass(lv, name, shards):
+    """Each shard carried by the finger into the dish; the shards drawn in the arm go as the
+    loose ones appear."""
+    s = lv.step(name, "tweezers", _input=AUTO, isNoticetask=True,
+                TaskNotice="Drag each piece of glass into the dish", isExpressionChange=True,
+                faceExpression=ANGRY)
+    lv.drop_zone(s, DISH)
+    made = [lv.drop_piece(s, "Shard%d" % k, "glass_shard_%d" % k, spot("glass_%d" % k),
+                          DISH_SPOTS[k - 1], scale=0.6) for k in (1, 2, 3)]
+    lv.counter(s, "Gather", [pid for _, pid in made], CanDisableObjectOnStart=True,
+               ObjectToDisable=[shards.id])
+    hand(s.step_fields, spot("glass_1"), DISH)
+    return s
+
+
+def stitches(lv, name, gash_rid, threads):
+    """Tap, then draw each thread across the gash from its ring to the other side."""
+    s = tap(lv, name, "suture_needle", "Tap, then draw each thread across the cut",
+            gash_at(-0.5), face=NORMAL)
+    for k in range(threads):
+        x, y, _ = gash_at(-0.7 + 1.4 * k / max(1, threads - 1))
+        lv.stitch(s, "Stitch%d" % (k + 1), (x - 0.1, y + 0.45, 0), (x + 0.1, y - 0.45, 0),
+                  gash_rid, P("arm_gash_closed"), clipIndex=SNIP, duration=0.3)
+    return s
+
+
+def fit(lv, name, icon, notice, picture, path_name, reveal, length=1.6):
+    """Tap: the piece flies in from the bottom right and settles on the arm, then `reveal`
+    (object ids) shows in its place."""
+    x, y = ARM.origin
+    s = tap(lv, name, icon, notice, spot("break"))
+    prop = lv.prop(s, name + "Piece", picture, (x + 3, y - 3, 0))
+    path = "Animations/Emergency/%s" % path_name
+    CLIPS[path + ".json"] = clip(length, [
+        keys("position", "", [(0, [x + 3, y - 3, 0]), (length * 0.55, [x, y, 0])], ease="out"),
+        keys("scale", "", [(0, [1, 1, 1]), (length * 0.55, [1, 1, 1]),
+                           (length * 0.8, [1.08, 1.08, 1]), (length, [1, 1, 1])],
+             ease="outback")])
+    lv.animation(s, "Fit", [(prop, path)], CanActivateObjectOnComplete=True,
+                 ObjectToActivate=list(reveal), CanDisableObjectOnComplete=True,
+                 ObjectToDisable_onComplete=[prop.id])
+    return s
+
+
+def base(name, description, tasks, time, coins, performance, face):
+    return Level(ARM, name, description, tasks, time, coins, performance, head=face)
+
+
+# -- the levels --
+
+def level_50():
+    """Glass shards: a fall through a window; the glass picked out, cleaned and wrapped."""
+    lv = base("Level_50", "He fell through a glass door. Pick out the glass, clean the cuts "
+              "and wrap the arm.", ["Pick out the glass", "Clean the cuts", "Spray antiseptic",
+                                    "Wrap the arm"], 55, 60, 30, 1)
+    _, cuts = lv.overlay("Cuts", "arm_glass_cuts", 1)
+    shards, _ = lv.overlay("Glass", "arm_glass", 3)
+    _, anti = lv.overlay("Antiseptic", "arm_cream", 4, alpha=0.0)
+    _, band = lv.overlay("Bandage", "arm_bandage", 7, alpha=0.0)
+    pick_glass(lv, "Step_Glass", shards)
+    rub(lv, "Step_Clean", "gauze", spot("glass_2"), "Rub the cuts clean with gauze", cuts,
+        FADE_OUT, SCRUB)
+    arrive(lv, "Step_Spray", "spray_bottle", spot("glass_2"), "Drag the spray onto the arm",
+           anti, FADE_IN, SPRAY, face=ANGRY)
+    tap_fade(lv, "Step_Wrap", "bandage_roll", "Tap to wrap the arm", spot("glass_2"), band,
+             FADE_IN, WHOOSH, face=SMILE)
+    return lv
+
+
+def level_51():
+    """Burn dressing: a scald cooled under water, creamed and dressed."""
+    lv = base("Level_51", "Hot tea spilled on her arm. Cool the burn, soothe it and put on a "
+              "clean dressing.", ["Cool the burn", "Rub on burn cream", "Put on the dressing",
+                                  "Wrap the arm"], 55, 60, 32, 2)
+    lv.overlay("Healing", "arm_burn_healing", 1)
+    _, burn = lv.overlay("Burn", "arm_burn", 2)
+    _, blisters = lv.overlay("Blisters", "arm_burn_blisters", 3)
+    _, water = lv.overlay("Water", "arm_water", 4, alpha=0.0)
+    _, cream = lv.overlay("Cream", "arm_cream", 5, alpha=0.0)
+    _, pad = lv.overlay("Dressing", "arm_dressing", 6, alpha=0.0)
+    _, band = lv.overlay("Bandage", "arm_bandage", 7, alpha=0.0)
+    s = arrive(lv, "Step_Cool", "water_bottle", spot("burn"), "Drag the cool water onto the "
+               "burn", water, FADE_IN, WATER, face=ANGRY)
+    lv.sub(s, "Calm", "SpriteFade", OperationObject=blisters, fadeSpeed=3, fade=FADE_OUT,
+           inputType=AUTO, Delay=0.2)
+    lv.sub(s, "Dry", "SpriteFade", OperationObject=water, fadeSpeed=3, fade=FADE_OUT,
+           inputType=AUTO, Delay=0.2)
+    s = rub(lv, "Step_Cream", "ointment_tube", spot("burn"), "Rub the burn cream on, up and "
+            "down", cream, FADE_IN, SCRUB)
+    lv.sub(s, "Soothe", "SpriteFade", OperationObject=burn, fadeSpeed=4, fade=FADE_OUT,
+           inputType=AUTO)
+    tap_fade(lv, "Step_Dressing", "gauze", "Tap to lay the dressing on", spot("burn"), pad,
+             FADE_IN, POP, face=NORMAL, more=[(cream, FADE_OUT)])
+    tap_fade(lv, "Step_Wrap", "bandage_roll", "Tap to wrap the arm", spot("burn"), band,
+             FADE_IN, WHOOSH, face=SMILE)
+    return lv
+
+
+def level_52():
+    """Dog bite: the bite washed, the germs killed, a shot against infection, wrapped."""
+    lv = base("Level_52", "A dog bit him on the arm. Wash the bite, kill the germs and give "
+              "him a shot.", ["Wash the bite", "Kill the germs", "Give the shot",
+                              "Rub on ointment", "Wrap the arm"], 61, 70, 34, 3)
+    lv.overlay("Marks", "arm_dog_bite_clean", 1)
+    _, bite = lv.overlay("Bite", "arm_dog_bite", 2)
+    _, shot = lv.overlay("Shot", "arm_gel", 4, alpha=0.0)
+    _, cream = lv.overlay("Ointment", "arm_cream", 5, alpha=0.0)
+    _, band = lv.overlay("Bandage", "arm_bandage", 7, alpha=0.0)
+    b = spot("bite")
+    rub(lv, "Step_Wash", "sponge", b, "Wash the bite with the sponge, up and down", bite,
+        FADE_OUT, WATER)
+    germs(lv, "Step_Germs", "cotton_swab", [near(b, -0.9, 0.3), near(b, 0.8, -0.3),
+                                            near(b, 0.0, 0.6)],
+          "Touch a germ with the swab, then tap the germ")
+    arrive(lv, "Step_Shot", "syringe", near(b, -2.2, 0), "Drag the syringe to the arm", shot,
+           FADE_IN, INJECT, face=ANGRY)
+    rub(lv, "Step_Ointment", "ointment_tube", b, "Rub the ointment over the bite", cream,
+        FADE_IN, SCRUB)
+    tap_fade(lv, "Step_Wrap", "bandage_roll", "Tap to wrap the arm", b, band, FADE_IN, WHOOSH,
+             face=SMILE)
+    return lv
+
+
+def level_53():
+    """Broken arm: found on the X-rays, numbed, set, cooled, splinted and put in a sling."""
+    lv = base("Level_53", "She fell off her bike and broke her arm. X-ray it, set the bone "
+              "and splint it.", ["Take the X-rays", "Numb the arm", "Set the bone",
+                                 "Cool the swelling", "Put on the splint", "Put on the sling"],
+              61, 80, 38, 4)
+    _, bruise = lv.overlay("Bruise", "arm_break", 1)
+    _, numb = lv.overlay("Numb", "arm_gel", 2, alpha=0.0)
+    splint, _ = lv.overlay("Splint", "arm_splint", 6, active=False)
+    _, sling = lv.overlay("Sling", "arm_sling", 7, alpha=0.0)
+    k = spot("break")
+    xrays(lv, "Step_Xray", ["arm_xray_1", "arm_xray_break"], 0.6,
+          "Tap to find the break on the X-rays")
+    arrive(lv, "Step_Numb", "syringe", k, "Drag the syringe to the break", numb, FADE_IN,
+           INJECT, face=ANGRY)
+    s = xrays(lv, "Step_Set", ["arm_xray_break", "arm_xray_set"], 0.7,
+              "Tap to pull the bone straight", zoom=True)
+    s.step_fields.update(isExpressionChange=True, faceExpression=ANGRY)
+    arrive(lv, "Step_Ice", "ice_pack", k, "Drag the ice pack onto the swelling", bruise,
+           FADE_OUT, WATER, face=NORMAL)
+    fit(lv, "Step_Splint", "splint", "Tap to put the splint on", P("arm_splint"), "splint_53",
+        [splint.id])
+    tap_fade(lv, "Step_Sling", "sling", "Tap to put the arm in a sling", k, sling, FADE_IN,
+             WHOOSH, face=SMILE)
+    return lv
+
+
+def level_54():
+    """Stab wound: the blood wiped, the gash cleaned and numbed, stitched and dressed."""
+    lv = base("Level_54", "A kitchen knife slipped and cut his arm deep. Stop the blood, "
+              "stitch the cut and dress it.", ["Wipe the blood", "Spray antiseptic",
+                                               "Numb the cut", "Stitch the cut",
+                                               "Dress the arm"], 61, 80, 40, 5)
+    _, gash = lv.overlay("Gash", "arm_gash", 1)
+    _, bleed = lv.overlay("Blood", "arm_blood", 2)
+    _, anti = lv.overlay("Antiseptic", "arm_cream", 3, alpha=0.0)
+    _, numb = lv.overlay("Numb", "arm_gel", 4, alpha=0.0)
+    _, pad = lv.overlay("Dressing", "arm_dressing", 6, alpha=0.0)
+    c = spot("cut")
+    rub(lv, "Step_Wipe", "gauze", c, "Press the gauze on and rub away the blood", bleed,
+        FADE_OUT, SCRUB)
+    arrive(lv, "Step_Spray", "spray_bottle", c, "Drag the spray onto the cut", anti, FADE_IN,
+           SPRAY, face=ANGRY)
+    arrive(lv, "Step_Numb", "syringe", near(c, 0, 0.9), "Drag the syringe beside the cut",
+           numb, FADE_IN, INJECT, face=ANGRY)
+    stitches(lv, "Step_Stitch", gash, 3)
+    tap_fade(lv, "Step_Dress", "gauze", "Tap to dress the stitched cut", c, pad, FADE_IN, POP,
+             face=SMILE, more=[(anti, FADE_OUT)])
+    return lv
+
+
+def level_55():
+    """Glass in a deep cut: the glass out first, then the gash wiped, numbed and stitched."""
+    lv = base("Level_55", "He put his arm through a window. Take out the glass, then stitch "
+              "the deep cut.", ["Pick out the glass", "Wipe the blood", "Numb the cut",
+                                "Stitch the cut", "Dress the arm"], 59, 90, 42, 6)
+    _, gash = lv.overlay("Gash", "arm_gash", 1)
+    _, bleed = lv.overlay("Blood", "arm_blood", 2)
+    shards, _ = lv.overlay("Glass", "arm_glass", 3)
+    _, numb = lv.overlay("Numb", "arm_gel", 4, alpha=0.0)
+    _, pad = lv.overlay("Dressing", "arm_dressing", 6, alpha=0.0)
+    c = spot("cut")
+    pick_glass(lv, "Step_Glass", shards)
+    rub(lv, "Step_Wipe", "gauze", c, "Rub away the blood with gauze", bleed, FADE_OUT, SCRUB)
+    arrive(lv, "Step_Numb", "syringe", near(c, 0, 0.9), "Drag the syringe beside the cut",
+           numb, FADE_IN, INJECT, face=ANGRY)
+    stitches(lv, "Step_Stitch", gash, 3)
+    tap_fade(lv, "Step_Dress", "gauze", "Tap to dress the stitched cut", c, pad, FADE_IN, POP,
+             face=SMILE, more=[(numb, FADE_OUT)])
+    return lv
+
+
+def level_56():
+    """A bad burn from a kitchen fire: cooled, cleaned of germs, creamed, dressed, wrapped."""
+    lv = base("Level_56", "A pan caught fire and burned his arm badly. Cool it, keep it clean "
+              "and dress it.", ["Cool the burn", "Spray antiseptic", "Kill the germs",
+                                "Rub on burn cream", "Put on the dressing", "Wrap the arm"],
+              66, 90, 44, 7)
+    lv.overlay("Healing", "arm_burn_healing", 1)
+    _, burn = lv.overlay("Burn", "arm_burn", 2)
+    _, blisters = lv.overlay("Blisters", "arm_burn_blisters", 3)
+    _, water = lv.overlay("Water", "arm_water", 4, alpha=0.0)
+    _, cream = lv.overlay("Cream", "arm_cream", 5, alpha=0.0)
+    _, pad = lv.overlay("Dressing", "arm_dressing", 6, alpha=0.0)
+    _, band = lv.overlay("Bandage", "arm_bandage", 7, alpha=0.0)
+    b = spot("burn")
+    rub(lv, "Step_Cool", "water_bottle", b, "Pour the cool water, moving up and down", water,
+        FADE_IN, WATER)
+    s = arrive(lv, "Step_Spray", "spray_bottle", b, "Drag the spray onto the burn", blisters,
+               FADE_OUT, SPRAY, face=ANGRY)
+    lv.sub(s, "Dry", "SpriteFade", OperationObject=water, fadeSpeed=3, fade=FADE_OUT,
+           inputType=AUTO)
+    germs(lv, "Step_Germs", "cotton_swab", [near(b, -1.0, 0.3), near(b, 0.9, -0.2),
+                                            near(b, 0.1, 0.6)],
+          "Touch a germ with the swab, then tap the germ")
+    s = rub(lv, "Step_Cream", "ointment_tube", b, "Rub the burn cream on, up and down", cream,
+            FADE_IN, SCRUB)
+    lv.sub(s, "Soothe", "SpriteFade", OperationObject=burn, fadeSpeed=4, fade=FADE_OUT,
+           inputType=AUTO)
+    tap_fade(lv, "Step_Dressing", "gauze", "Tap to lay the dressing on", b, pad, FADE_IN, POP,
+             face=NORMAL, more=[(cream, FADE_OUT)])
+    tap_fade(lv, "Step_Wrap", "bandage_roll", "Tap to wrap the arm", b, band, FADE_IN, WHOOSH,
+             face=SMILE)
+    return lv
+
+
+def level_57():
+    """An open break: the bone has cut the skin; set it, stitch the wound, splint the arm."""
+    lv = base("Level_57", "A fall from a ladder: the broken bone cut the skin. Set it, stitch "
+              "it and splint it.", ["Take the X-rays", "Clean and numb the cut",
+                                    "Set the bone", "Stitch the cut", "Put on the splint",
+                                    "Put on the sling"], 68, 100, 48, 1)
+    _, bruise = lv.overlay("Bruise", "arm_break", 1)
+    _, gash = lv.overlay("Gash", "arm_gash", 2)
+    _, bleed = lv.overlay("Blood", "arm_blood", 3)
+    _, numb = lv.overlay("Numb", "arm_gel", 4, alpha=0.0)
+    splint, _ = lv.overlay("Splint", "arm_splint", 6, active=False)
+    _, sling = lv.overlay("Sling", "arm_sling", 7, alpha=0.0)
+    c = spot("cut")
+    xrays(lv, "Step_Xray", ["arm_xray_1", "arm_xray_break"], 0.5,
+          "Tap to find the break on the X-rays")
+    rub(lv, "Step_Wipe", "gauze", c, "Rub away the blood with gauze", bleed, FADE_OUT, SCRUB)
+    arrive(lv, "Step_Numb", "syringe", near(c, 0, 0.9), "Drag the syringe beside the cut",
+           numb, FADE_IN, INJECT, face=ANGRY)
+    s = xrays(lv, "Step_Set", ["arm_xray_break", "arm_xray_set"], 0.6,
+              "Tap to pull the bone straight", zoom=True, fade=True)
+    lv.sub(s, "Settle", "SpriteFade", OperationObject=bruise, fadeSpeed=3, fade=FADE_OUT,
+           inputType=AUTO, Delay=0.3)
+    stitches(lv, "Step_Stitch", gash, 3)
+    fit(lv, "Step_Splint", "splint", "Tap to put the splint on", P("arm_splint"), "splint_57",
+        [splint.id])
+    tap_fade(lv, "Step_Sling", "sling", "Tap to put the arm in a sling", spot("break"), sling,
+             FADE_IN, WHOOSH, face=SMILE)
+    return lv
+
+
+def level_58():
+    """The big one: a car crash: glass, a deep cut and a broken arm, all in one."""
+    lv = base("Level_58", "A car crash: glass in the arm, a deep cut and a broken bone. Fix it "
+              "all.", ["Pick out the glass", "Wipe the blood",
+                       "X-ray and set the bone", "Numb and stitch the cut",
+                       "Put on the splint", "Put on the sling"], 68, 120, 50, 2)
+    _, bruise = lv.overlay("Bruise", "arm_break", 1)
+    _, gash = lv.overlay("Gash", "arm_gash", 2)
+    _, bleed = lv.overlay("Blood", "arm_blood", 3)
+    shards, _ = lv.overlay("Glass", "arm_glass", 4)
+    _, numb = lv.overlay("Numb", "arm_gel", 5, alpha=0.0)
+    splint, _ = lv.overlay("Splint", "arm_splint", 6, active=False)
+    _, sling = lv.overlay("Sling", "arm_sling", 7, alpha=0.0)
+    c = spot("cut")
+    pick_glass(lv, "Step_Glass", shards)
+    rub(lv, "Step_Wipe", "gauze", c, "Rub away the blood with gauze", bleed, FADE_OUT, SCRUB)
+    xrays(lv, "Step_Xray", ["arm_xray_1", "arm_xray_break"], 0.45,
+          "Tap to find the break on the X-rays")
+    arrive(lv, "Step_Numb", "syringe", near(c, 0, 0.9), "Drag the syringe beside the cut",
+           numb, FADE_IN, INJECT, face=ANGRY)
+    s = xrays(lv, "Step_Set", ["arm_xray_break", "arm_xray_set"], 0.5,
+              "Tap to pull the bone straight", zoom=True, fade=True)
+    lv.sub(s, "Settle", "SpriteFade", OperationObject=bruise, fadeSpeed=3, fade=FADE_OUT,
+           inputType=AUTO, Delay=0.3)
+    stitches(lv, "Step_Stitch", gash, 3)
+    fit(lv, "Step_Splint", "splint", "Tap to put the splint on", P("arm_splint"), "splint_58",
+        [splint.id], length=1.4)
+    tap_fade(lv, "Step_Sling", "sling", "Tap to put the arm in a sling", spot("break"), sling,
+             FADE_IN, WHOOSH, face=SMILE)
+    return lv
+
+
+LEVELS = [level_50, level_51, level_52, level_53, level_54, level_55, level_56, level_57,
+          level_58]
+
+
+def generate(out):
+    CLIPS.clear()
+    for n, build in enumerate(LEVELS):
+        out.json("Department/%d/%d%d.json" % (DEPARTMENT, DEPARTMENT, n), build().tree(), WRITER)
+    for path, data in sorted(CLIPS.items()):
+        out.json(path, data, WRITER)
