@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets_without.h"
 #include "gameplay_fixture.h"
 #include "platform/data/files.h"
 
@@ -334,7 +335,9 @@ TEST_F(GameplayFlowTest, NextOnADepartmentsLastLevelUnlocksTheNextDepartment) {
 }
 
 TEST_F(GameplayFlowTest, MissingLevelTellsThePlayerAndSendsThemBackToChoose) {
-    Open(5, 0);  // Emergency has no levels in this build
+    test::AssetsWithout assets("Department/5/50.json");
+    ASSERT_TRUE(assets.ok());
+    Open(5, 0);
     EXPECT_FALSE(gm_->current_Level);
     EXPECT_EQ(gm_->missingLevelPath, "Department/5/50");
     engine_.step();

@@ -3,10 +3,12 @@
 // department's level selection, 2 department selection); the menu then stands on it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "../gameplay/assets_without.h"
 #include "../gameplay/gameplay_fixture.h"
 #include "app/app_state_dump.h"
 #include "platform/os/os.h"
@@ -103,6 +105,7 @@ class GameplayExitTest : public GameplayFlowTest, public ::testing::WithParamInt
 TEST_P(GameplayExitTest, LandsInTheMenuWithTheScreenToOpen) {
     const ExitCase& c = GetParam();
     double limit = 3;
+    std::unique_ptr<AssetsWithout> missing;  // for the missing level, all the way to the menu
     switch (c.way) {
         case Way::FailScreenHome:
             Open(0, 0);
@@ -166,7 +169,9 @@ TEST_P(GameplayExitTest, LandsInTheMenuWithTheScreenToOpen) {
             break;
         }
         case Way::MissingLevelOkay:
-            Open(5, 0);  // Emergency has no levels in this build
+            missing = std::make_unique<AssetsWithout>("Department/5/50.json");
+            ASSERT_TRUE(missing->ok());
+            Open(5, 0);
             ASSERT_FALSE(gm_->current_Level);
             engine_.step();
             ASSERT_TRUE(Find("MessageCanvas")->activeSelf());
