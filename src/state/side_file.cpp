@@ -9,7 +9,9 @@
 
 namespace sw {
 
-SideFile::SideFile(std::string name) : name_(std::move(name)), path_(files::DataPath(name_)) {}
+// An unnamed file (a list not opened yet) has no path; it is not a bad name to report.
+SideFile::SideFile(std::string name)
+    : name_(std::move(name)), path_(name_.empty() ? std::string() : files::DataPath(name_)) {}
 
 const char* SideFile::Describe(Outcome o) {
     switch (o) {
