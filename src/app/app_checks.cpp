@@ -64,11 +64,11 @@ void CheckSound(const std::string& rel, std::vector<AssetIssue>& issues) {
         return;
     }
     if (!EndsWith(rel, ".wav")) return;  // Ogg is decoded by the mixer alone: its header must do
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) {
         issues.push_back({rel, "/", std::string("sound does not decode: ") + SDL_GetError()});
         return;
     }

@@ -383,11 +383,11 @@ int Sounds(const uint8_t* data, size_t size) {
             "an accepted sound lasts no longer than any clip of the game may");
     }
     // What the level checker decodes, as the mixer would.
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     if (SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size)))
-        if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) SDL_FreeWAV(buffer);
+        if (SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) SDL_FreeWAV(buffer);
     return 0;
 }
 

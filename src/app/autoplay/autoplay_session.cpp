@@ -11,7 +11,6 @@
 #include "app/app_gameplay.h"
 #include "app/app_state_dump.h"
 #include "gameplay/game_manager.h"
-#include "procedure/level_manager.h"
 #include "platform/core/log.h"
 #include "platform/data/files.h"
 #include "platform/data/prefs.h"
@@ -19,6 +18,7 @@
 #include "platform/headless/capture.h"
 #include "platform/headless/script.h"
 #include "platform/os/os.h"
+#include "procedure/level_manager.h"
 #include "state/game_data.h"
 
 namespace sw {

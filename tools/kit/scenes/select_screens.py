@@ -149,11 +149,11 @@ def mode_selection():
                         (150, 150), aspect=True)
     doc_badge = s.picture("Badge", menu("badge_" + KEYS[0]), on_doctor(236, 224), (70, 70))
     doc_name = label("Name", DOCTORS[0][1], 34, (30, 28), (300, 56), align=ui.LEFT)
-    doc_spec = label("Specialty", DOCTORS[0][2], 28, (30, -26), (300, 50), color="#4a6a85",
+    doc_specialty = label("Specialty", DOCTORS[0][2], 28, (30, -26), (300, 50), color="#4a6a85",
                      bold=False, align=ui.LEFT)
     doc_dep = s.picture("DepartmentIcon", menu("dept_" + KEYS[0]), (240, 0), (86, 86))
     doctor = obj("DoctorCard", [rt((600, 187), (-215, -650)), image(menu("card_doctor"))],
-                 [doc_img, doc_badge, doc_name, doc_spec, doc_dep])
+                 [doc_img, doc_badge, doc_name, doc_specialty, doc_dep])
     play_words = label("Caption", "Play", 40, (40, 4), (260, 90), color="#ffffff")
     play = s.button("PlayButton", menu("btn_play"), "OpenLevelSelection", (300, -650),
                     (400, 150), [play_words])
@@ -166,11 +166,11 @@ def mode_selection():
         doctorlockedinfo=[{"DoctorImage": "Sprites/Menu/doctor_%d.svg" % pic,
                            "DoctorBadge": "Sprites/" + menu("badge_" + key),
                            "DoctorName": who, "DoctorDepImage": "Sprites/" + menu("dept_" + key),
-                           "DoctorSpecialization": spec}
-                          for key, (pic, who, spec, _, _) in zip(KEYS, DOCTORS)],
+                           "DoctorSpecialization": specialty}
+                          for key, (pic, who, specialty, _, _) in zip(KEYS, DOCTORS)],
         doctorlockedimg=rid(doc_img), doctorlockedimgbadge=rid(doc_badge),
         doctorlockedname=rid(doc_name), doctorlockeddepimg=rid(doc_dep),
-        doctorlockedspecialization=rid(doc_spec),
+        doctorlockedspecialization=rid(doc_specialty),
         TopDepImagesList=["Sprites/" + menu("dept_" + key) for key in KEYS],
         DoctorLockedBottomInfo=[d[4] for d in DOCTORS],
         LockedDepartmentList=[d[3] for d in DOCTORS],

@@ -86,7 +86,7 @@ def doctor_screen():
     # The list: three by two doctor buttons, each with its portrait, name, state icon and
     # label, and a lock over it while its department is locked.
     buttons, faces, icons, texts, locks = [], [], [], [], []
-    for d, (key, who, spec, *_rest) in enumerate(wardrobe.DOCTORS):
+    for d, (key, who, specialty, *_rest) in enumerate(wardrobe.DOCTORS):
         # Under the button: its state, the hanger and "Upgrade" or the lock and the price.
         face_icon = s.picture("StateIcon", "Wardrobe/icon_hanger.svg", (-70, -184), (48, 48))
         words = label("State", "Upgrade", 30, (24, -184), (160, 44), align=ui.CENTRE)
@@ -129,8 +129,8 @@ def doctor_screen():
         doctorlockedinfo=[{"DoctorImage": wardrobe.portrait(d),
                            "DoctorBadge": sp("Menu/badge_%s.svg" % key), "DoctorName": who,
                            "DoctorDepImage": sp("Menu/dept_%s.svg" % key),
-                           "DoctorSpecialization": spec}
-                          for d, (key, who, spec, *_r) in enumerate(wardrobe.DOCTORS)],
+                           "DoctorSpecialization": specialty}
+                          for d, (key, who, specialty, *_r) in enumerate(wardrobe.DOCTORS)],
         DoctorLockedBottomInfo=["Unlock %s to dress and play with this doctor." % who
                                 for _, who, *_r in wardrobe.DOCTORS],
         LockedDepartmentList=["%s Department" % n for n in
@@ -215,7 +215,7 @@ def unlock_panel(s):
     card_img = s.picture("Doctor", wardrobe.portrait(0)[len("Sprites/"):], (-290, 170), (150, 220))
     badge = s.picture("Badge", "Menu/badge_foot.svg", (-225, 90), (64, 64))
     name = label("Name", "", 42, (40, 220), (460, 64), align=ui.LEFT)
-    spec = label("Specialty", "", 32, (40, 160), (460, 56), color="#4a6a85", bold=False,
+    specialty = label("Specialty", "", 32, (40, 160), (460, 56), color="#4a6a85", bold=False,
                  align=ui.LEFT)
     dep = s.picture("DepartmentIcon", "Menu/dept_foot.svg", (320, 190), (90, 90))
     dept = label("Department", "", 42, (0, 40), (760, 66))
@@ -231,11 +231,11 @@ def unlock_panel(s):
     close = s.button("Close", "Menu/btn_close.svg", "CloseDoctorPanels", (380, 500), (130, 130))
     panel = obj("Panel", [rt((900, 1200), (0, 0)), image("Menu/panel_unlock.svg")], [
         label("Title", "Locked", 56, (0, 372), (620, 80), color="#ffffff"),
-        card_img, badge, name, spec, dep, dept, words, coins, video, close])
+        card_img, badge, name, specialty, dep, dept, words, coins, video, close])
     root = obj("UnlockPanel", [stretch()], [s.S.backdrop("cc"), panel], active=False)
     return root, dict(unlockPanel=rid(root), doctorlockedimg=rid(card_img),
                       doctorlockedimgbadge=rid(badge), doctorlockedname=rid(name),
-                      doctorlockedspecialization=rid(spec), doctorlockeddepimg=rid(dep),
+                      doctorlockedspecialization=rid(specialty), doctorlockeddepimg=rid(dep),
                       LockedDepartmentName=rid(dept), LockedDoctorBottomText=rid(words),
                       coinsToUnlock_txt=rid(price), videosToUnlock_txt=rid(watched),
                       TotalVideoUnlock=rid(needed))
