@@ -12,7 +12,8 @@ namespace sw {
 
 namespace {
 
-constexpr int kCSpeed = 0, kAmple = 1, kDeepPockets = 2;
+// The toggles are numbered C Speed 0, Ample Ticks 1, Deep Pockets 2.
+constexpr int kDeepPockets = 2;
 
 void SetActive(const Ref<Object>& o, bool on) {
     if (o) o->setActive(on);
