@@ -4,8 +4,8 @@ one) and assets/Department/1/10Puzzle.json (the heart puzzle over the forearm pa
 gather, scatter, and go back onto the pale heart; the last one placed ends the level)."""
 
 from ..bodies import ARM, SKIN_FACE
-from ..level import AUTO, TOOL_HOME, Level, hand, sprite
-from .foot import germ_step
+from ..level import AUTO, Level, hand, sprite
+from ..steps import germs
 
 WRITER = "tools/kit/levels/bonus.py"
 face = SKIN_FACE.world
@@ -25,13 +25,13 @@ def germs_level():
     lv = Level(SKIN_FACE, "Level_Germs", "Bonus! Germs are crawling over her face. Touch each "
                "germ with the spray, then tap it away.",
                ["Spray the germs", "Tap them away", "Catch the last ones"], 60, 60, 40)
-    germ_step(lv, "Step_Germs", "spray_bottle",
-              [face(190, 330), face(410, 340), face(300, 230), face(300, 450)],
-              "Touch a germ with the spray, then tap the germ")
-    germ_step(lv, "Step_MoreGerms", "antifungal_spray",
-              [face(230, 420), face(380, 250), face(220, 240)],
-              "More germs! Spray and tap each one",
-              pictures=("germ_purple", "germ_green"))
+    germs(lv, "Step_Germs", "spray_bottle",
+          [face(190, 330), face(410, 340), face(300, 230), face(300, 450)],
+          "Touch a germ with the spray, then tap the germ")
+    germs(lv, "Step_MoreGerms", "antifungal_spray",
+          [face(230, 420), face(380, 250), face(220, 240)],
+          "More germs! Spray and tap each one",
+          pictures=("germ_purple", "germ_green"))
     return lv
 
 

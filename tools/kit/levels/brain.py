@@ -6,160 +6,42 @@ Conditions share the head's 900 px canvas (tools/kit/art/draw_brain.py), so a sp
 pixel (px, py) lies at at(px, py). Levels 0 and 3 send a step event per finished step, so
 each of their steps is one stage a player can be seen to reach."""
 
-from ..art.draw_brain import OPEN_R, SPOTS
+from ..art.draw_brain import SPOTS
 from ..bodies import PORTRAIT, Body
-from ..clips import clip, keys, shake
-from ..level import (ANGRY, AUTO, CLICK, CLICK_IN, DRAG, FADE_IN, FADE_OUT, INJECT, NORMAL, POP, SCRUB,
-                     SMILE, SNIP, SPRAY, SQUEEZE, TOOL_HOME, UP, WATER, WHOOSH, Level, hand)
+from ..clips import clip, keys
+from ..level import (ANGRY, AUTO, CLICK, FADE_IN, FADE_OUT, INJECT, NORMAL, POP, SCRUB, SMILE,
+                     SNIP, SPRAY, WATER, WHOOSH, Level)
+from ..steps import P, Steps, monitor, stitches, tap, tap_fade
 
 WRITER = "tools/kit/levels/brain.py"
 DEPARTMENT = 2
 HEAD = Body("head", "Sprites/Patient/brain_head.svg", (0.3, -0.6), (900, 900), face=PORTRAIT)
 at = HEAD.world
 LIGHTBOX = (0.3, 0.2, 0)  # where scan slides are held up, over the head
-CLIPS = {}  # asset path -> clip, written with the levels
-
-
-def P(name):
-    return "Sprites/Patient/%s.svg" % name
+STEPS = Steps("Brain", landing=1.6, viewer=("Lightbox", "Slides", LIGHTBOX),
+              zoom_icon="head_scanner")
+CLIPS = STEPS.clips  # asset path -> clip, written with the levels
+arrive, rub = STEPS.arrive, STEPS.rub
+animated_tool, zoom_step = STEPS.animated_tool, STEPS.zoom_step
 
 
 def spot(name):
     return at(*SPOTS[name])
 
 
-# -- step builders shared by the levels --
+# -- step builders of this department --
 
-def arrive(lv, name, tool, where, notice, overlay, fade, clip_index, scale=0.85, face=None,
-           seconds=None):
-    """The tool is carried onto `where`; once there the overlay fades by itself."""
-    f = dict(_input=AUTO, isNoticetask=True, TaskNotice=notice)
-    if face is not None:
-        f.update(isExpressionChange=True, faceExpression=face)
-    s = lv.tray_step(name, tool, **f)
-    t, _ = lv.tool(s, tool, scale=scale)
-    lv.target(s, name + "Target", where, (1.6, 1.6))
-    mark = lv.marker(s, where)
-    lv.sub(s, "Work", "SpriteFade", OperationObject=overlay, fadeSpeed=seconds or 4, fade=fade,
-           inputType=AUTO, playSFX=True, clipIndex=clip_index, duration=1.0)
-    lv.hold_tool(s, t, mark)
-    hand(s.step_fields, TOOL_HOME, where)
-    return s
-
-
-def rub(lv, name, tool, where, notice, overlay, fade, clip_index, direction=UP, scale=0.85):
-    """The tool is rubbed over `where` (the way the notice says) until the overlay has faded."""
-    s = lv.tray_step(name, tool, _input=DRAG, isNoticetask=True, TaskNotice=notice)
-    t, tid = lv.tool(s, tool, direction=direction, scale=scale)
-    lv.target(s, name + "Target", where, (1.8, 1.8))
-    mark = lv.marker(s, where)
-    lv.sub(s, "Rub", "SpriteFade", OperationObject=overlay, fadeSpeed=5, fade=fade,
-           inputType=DRAG, dragInput=tid, showProgressBar=True, playSFX=True,
-           clipIndex=clip_index, duration=0.6)
-    lv.hold_tool(s, t, mark)
-    hand(s.step_fields, TOOL_HOME, where)
-    return s
-
-
-def tap(lv, name, icon, notice, where, face=None):
-    f = dict(_input=CLICK_IN, isNoticetask=True, TaskNotice=notice)
-    if face is not None:
-        f.update(isExpressionChange=True, faceExpression=face)
-    s = lv.step(name, icon, **f)
-    hand(s.step_fields, where, where, pulse=True)
-    return s
-
-
-def tap_fade(lv, name, icon, notice, where, overlay, fade, clip_index, face=None):
-    s = tap(lv, name, icon, notice, where, face)
-    lv.sub(s, "Show", "SpriteFade", OperationObject=overlay, fadeSpeed=6, fade=fade,
-           inputType=AUTO, playSFX=True, clipIndex=clip_index, duration=0.5)
-    return s
-
-
-def lightbox(lv, step, first):
-    """The slide holder over the head; returns its object and display."""
-    o = lv.prop(step, "Lightbox", P(first), LIGHTBOX, scale=1.1, layer="Items")
-    rid = next(c["id"] for c in o.components if c["type"] == "SpriteRenderer")
-    o.component(rid)["fields"]["sortingOrder"] = 12
-    return o, rid
-
-
-def scan_reading(lv, name, slides, speed, notice, zoom_to=None, level_tag="", fade=False):
+def scan_reading(lv, name, slides, speed, notice, zoom_to=None, fade=False):
     """Tap to hold the scans up: they flip past on the lightbox; with `zoom_to` the camera
     closes in on the finding meanwhile."""
-    s = tap(lv, name, "head_scanner", notice, LIGHTBOX)
-    box, rid = lightbox(lv, s, slides[0])
-    lv.sequence(s, "Slides", [rid], [P(x) for x in slides], speed, CanActivateObjectOnStart=True,
-                ObjectToActivate_OnStart=[box.id], CanDisableObjectOnComplete=True,
-                ObjectToDisable_onComplete=[box.id], Delay=0.2)
-    if zoom_to:
-        lv.zoom(s, "LookCloser", zoom_to, 4.8, 1.2, fade=fade, back=True,
-                Delay=0.3 + speed * (len(slides) - 1), extra=0.2)
-    return s
-
-
-def tool_clip(path_name, start, work, length, beats, amount=0.12, turn=False):
-    """A tool prop flying in from `start` to `work`, working there (shaking, or turning round
-    the opening) and leaving; its end completes the sub-step."""
-    t_in = 0.35
-    t_out = length - 0.3
-    pos = [keys("position", "", [(0, list(start)), (t_in, list(work))], ease="out")]
-    if turn:
-        rot = keys("rotation", "", [(t_in, [0, 0, 0]), (t_out, [0, 0, -300])], ease="linear")
-        tracks = [keys("position", "", [(0, list(start)), (t_in, list(work)),
-                                        (t_out, list(work)), (length, list(start))], ease="inout"),
-                  rot]
-    else:
-        body = shake("", work, amount, t_out - t_in, beats)
-        for k in body["keys"]:
-            k["time"] = round(k["time"] + t_in, 3)
-        tracks = [{"path": "", "property": "position",
-                   "keys": pos[0]["keys"] + body["keys"][1:] +
-                   [{"time": length, "value": list(start), "ease": 3}]}]
-    data = clip(length, tracks)
-    path = "Animations/Brain/%s" % path_name
-    CLIPS[path + ".json"] = data
-    return path
-
-
-def animated_tool(lv, name, icon, notice, where, picture, path_name, length, beats, reveal,
-                  turn=False, face=ANGRY, hint=None):
-    """Tap to run the tool: a clip carries it in, works and takes it away; then `reveal`
-    (object ids) shows."""
-    s = tap(lv, name, icon, notice, hint or where, face)
-    start = (where[0] + 2.4, where[1] - 2.6, 0)
-    prop = lv.prop(s, name + "Tool", picture, start, scale=0.9)
-    path = tool_clip(path_name, start, where, length, beats, turn=turn)
-    lv.animation(s, "Animate", [(prop, path)], CanActivateObjectOnComplete=bool(reveal),
-                 ObjectToActivate=list(reveal), CanDisableObjectOnComplete=True,
-                 ObjectToDisable_onComplete=[prop.id])
-    return s
-
-
-def stitches(lv, name, notice, ends, cut_rid, closed):
-    """Tap, then draw each thread across the cut from its ring to the other side."""
-    s = tap(lv, name, "suture_needle", notice, ends[0][0], face=NORMAL)
-    for k, (a, b) in enumerate(ends):
-        lv.stitch(s, "Stitch%d" % (k + 1), a, b, cut_rid, closed, clipIndex=SNIP, duration=0.3)
-    return s
-
-
-def zoom_step(lv, name, notice, where, size, seconds, overlay, fade=True, icon="head_scanner",
-              extra=0.3):
-    """The view closes in on `where`; meanwhile `overlay` fades in (under the black)."""
-    s = lv.step(name, icon, _input=AUTO, isNoticetask=True, TaskNotice=notice)
-    lv.zoom(s, "Zoom", where, size, seconds, fade=fade, back=True, active=True, extra=extra)
-    lv.sub(s, "Meanwhile", "SpriteFade", OperationObject=overlay, fadeSpeed=2.5, fade=FADE_IN,
-           inputType=AUTO, active=True, Delay=0.3)
-    return s
+    return STEPS.viewer(lv, name, slides, speed, notice, "head_scanner", LIGHTBOX,
+                        zoom_to=zoom_to, fade=fade)
 
 
 def heartbeat(lv):
     """The bedside monitor's trace, looping beside the patient (decoration)."""
-    o = lv.root.child("Monitor", pos=(3.6, 3.0, 0), scale=0.45)
-    rid = o.add("SpriteRenderer", sprite=P("scan_1"), sortingLayer="Items", sortingOrder=3)
-    lv.flipbook(o, rid, [P("scan_%d" % n) for n in (1, 2, 3, 4, 3, 2)], 0.4)
+    monitor(lv, ["scan_%d" % n for n in (1, 2, 3, 4, 3, 2)], (3.6, 3.0, 0), delay=0.4,
+            scale=0.45)
 
 
 def base(name, description, tasks, time, coins, performance, face):
@@ -206,9 +88,9 @@ def level_21():
     tap_fade(lv, "Step_Mark", "scalpel", "Tap to mark where to open", spot("opening"),
              mark_rid, FADE_IN, CLICK)
     animated_tool(lv, "Step_Drill", "drill", "Tap to drill the holes", spot("burr2"),
-                  "Sprites/Tools/drill.svg", "drill_21", 2.2, 8, [burrs.id])
+                  "drill_21", 2.2, 8, [burrs.id])
     animated_tool(lv, "Step_Saw", "bone_saw", "Tap to saw round the circle", spot("opening"),
-                  "Sprites/Tools/bone_saw.svg", "saw_21", 2.4, 0, [], turn=True)
+                  "saw_21", 2.4, 0, [], spin=-300, spin_ease="linear")
     s = tap_fade(lv, "Step_Lift", "forceps", "Tap to lift the bone flap", spot("opening"),
                  open_rid, FADE_IN, POP, face=NORMAL)
     s.step_fields.update(ObjToChangeStatus=[marked.id])
@@ -260,7 +142,7 @@ def level_23():
     arrive(lv, "Step_Numb", "syringe", spot("nerve"), "Drag the syringe to the scalp", numb,
            FADE_IN, INJECT, face=ANGRY)
     animated_tool(lv, "Step_Drill", "drill", "Tap to drill a small hole", spot("burr3"),
-                  "Sprites/Tools/drill.svg", "drill_23", 2.0, 6, [burrs.id, clot_obj.id])
+                  "drill_23", 2.0, 6, [burrs.id, clot_obj.id])
     rub(lv, "Step_Drain", "suction_tube", spot("opening"), "Hold the suction over the clot and "
         "move it up and down", clot, FADE_OUT, WATER)
     tap_fade(lv, "Step_Seal", "implant", "Tap to seal the hole", spot("opening"), sealed,
@@ -283,7 +165,7 @@ def level_24():
     arrive(lv, "Step_Numb", "syringe", spot("nerve"), "Drag the syringe to the scalp", numb,
            FADE_IN, INJECT, face=ANGRY)
     animated_tool(lv, "Step_Saw", "bone_saw", "Tap to saw the skull open", spot("opening"),
-                  "Sprites/Tools/bone_saw.svg", "saw_24", 2.2, 0, [], turn=True)
+                  "saw_24", 2.2, 0, [], spin=-300, spin_ease="linear")
     zoom_step(lv, "Step_Closer", "Opening up and looking closer", spot("opening"), 4.5, 1.2,
               opened)
     o = lv.overlays["Nerve"][0]
@@ -383,7 +265,7 @@ def level_27():
     arrive(lv, "Step_Numb", "syringe", spot("nerve"), "Drag the syringe to the scalp", numb,
            FADE_IN, INJECT, face=ANGRY)
     animated_tool(lv, "Step_Drill", "drill", "Tap to drill the holes", spot("burr1"),
-                  "Sprites/Tools/drill.svg", "drill_27", 2.0, 8, [burrs.id])
+                  "drill_27", 2.0, 8, [burrs.id])
     zoom_step(lv, "Step_Closer", "Looking closer at the bleed", spot("opening"), 4.5, 1.0, clot,
               fade=False)
     rub(lv, "Step_Drain", "suction_tube", spot("opening"), "Move the suction up and down over "
@@ -415,7 +297,7 @@ def level_28():
     arrive(lv, "Step_Numb", "syringe", spot("nerve"), "Drag the syringe to the scalp", numb,
            FADE_IN, INJECT, face=ANGRY)
     animated_tool(lv, "Step_Saw", "bone_saw", "Tap to saw the skull open", spot("opening"),
-                  "Sprites/Tools/bone_saw.svg", "saw_28", 2.2, 0, [], turn=True)
+                  "saw_28", 2.2, 0, [], spin=-300, spin_ease="linear")
     s = zoom_step(lv, "Step_Closer", "Opening up and looking closer", spot("opening"), 4.5, 1.0,
                   opened)
     lv.sub(s, "ShowTumour", "SpriteFade", OperationObject=tum, fadeSpeed=2.5, fade=FADE_IN,

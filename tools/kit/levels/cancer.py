@@ -6,13 +6,12 @@ the notice bar. Conditions share the chest's 600 x 900 px canvas (tools/kit/art/
 so a spot at picture pixel (px, py) lies at at(px, py). Scans are held up on the viewer over
 the shoulder; the bedside monitor loops the scanner's views."""
 
-from .. import choice_ui
+from .. import choice_ui, steps
 from ..art.draw_cancer import CUT_HALF, SPOTS
 from ..bodies import CHEST
-from ..clips import clip, keys, shake
-from ..level import (ANGRY, AUTO, BOTH, CLICK, CLICK_IN, CONFUSE, DRAG, FADE_IN, FADE_OUT, INJECT,
-                     NORMAL, POP, SCRUB, SMILE, SNIP, SPRAY, SQUEEZE, TOOL_HOME, UP, WHOOSH, Level,
-                     hand)
+from ..level import (ANGRY, AUTO, BOTH, CLICK, CONFUSE, FADE_IN, FADE_OUT, INJECT, NORMAL, POP,
+                     SCRUB, SMILE, SNIP, SPRAY, SQUEEZE, WHOOSH, Level)
+from ..steps import P, Steps, germs, monitor, near, tap, tap_fade
 from .dermatology import PLASTERS, choice_step
 from .foot import reading_step
 
@@ -20,22 +19,17 @@ WRITER = "tools/kit/levels/cancer.py"
 DEPARTMENT = 4
 at = CHEST.world
 VIEWER = (0.3, 2.0, 0)  # where scans are held up, over the shoulders
-DISH = (3.7, -4.6, 0)  # the kidney dish for what is lifted out, beside the belly
-DISH_SPOTS = [(3.15, -4.65), (3.7, -4.4), (4.25, -4.65)]
 STAND = (3.6, 1.2, 0)  # where the drip bag hangs, beside the patient's shoulder
-CLIPS = {}  # asset path -> clip, written with the levels
-
-
-def P(name):
-    return "Sprites/Patient/%s.svg" % name
+# The kidney dish for what is lifted out sits beside the belly.
+STEPS = Steps("Cancer", viewer=("Viewer", "Views", VIEWER), dish=(3.7, -4.6, 0),
+              dish_spots=[(3.15, -4.65), (3.7, -4.4), (4.25, -4.65)])
+CLIPS = STEPS.clips  # asset path -> clip, written with the levels
+arrive, rub, fit, lift_out = STEPS.arrive, STEPS.rub, STEPS.fit, STEPS.pick_out
+animated_tool, zoom_step = STEPS.animated_tool, STEPS.zoom_step
 
 
 def spot(name):
     return at(*SPOTS[name])
-
-
-def near(p, dx, dy):
-    return (p[0] + dx, p[1] + dy, 0)
 
 
 def cut_end(k, name="cut", half=CUT_HALF):
@@ -44,185 +38,25 @@ def cut_end(k, name="cut", half=CUT_HALF):
     return at(x + k * half, y)
 
 
-# -- step builders shared by the levels --
-
-def arrive(lv, name, tool, where, notice, overlay, fade, clip_index, face=None, seconds=None,
-           more=()):
-    """The tool is carried onto `where`; once there the overlay fades by itself."""
-    f = dict(_input=AUTO, isNoticetask=True, TaskNotice=notice)
-    if face is not None:
-        f.update(isExpressionChange=True, faceExpression=face)
-    s = lv.tray_step(name, tool, **f)
-    t, _ = lv.tool(s, tool, scale=0.85)
-    lv.target(s, name + "Target", where, (1.8, 1.8))
-    mark = lv.marker(s, where)
-    lv.sub(s, "Work", "SpriteFade", OperationObject=overlay, fadeSpeed=seconds or 4, fade=fade,
-           inputType=AUTO, playSFX=True, clipIndex=clip_index, duration=1.0)
-    for k, (other, other_fade) in enumerate(more):
-        lv.sub(s, "With%d" % (k + 1), "SpriteFade", OperationObject=other, fadeSpeed=4,
-               fade=other_fade, inputType=AUTO)
-    lv.hold_tool(s, t, mark)
-    hand(s.step_fields, TOOL_HOME, where)
-    return s
-
-
-def rub(lv, name, tool, where, notice, overlay, fade, clip_index, direction=UP, face=None):
-    """The tool is rubbed over `where` (the way the notice says) until the overlay has faded."""
-    f = dict(_input=DRAG, isNoticetask=True, TaskNotice=notice)
-    if face is not None:
-        f.update(isExpressionChange=True, faceExpression=face)
-    s = lv.tray_step(name, tool, **f)
-    t, tid = lv.tool(s, tool, direction=direction, scale=0.85)
-    lv.target(s, name + "Target", where, (1.8, 1.8))
-    mark = lv.marker(s, where)
-    lv.sub(s, "Rub", "SpriteFade", OperationObject=overlay, fadeSpeed=5, fade=fade,
-           inputType=DRAG, dragInput=tid, showProgressBar=True, playSFX=True,
-           clipIndex=clip_index, duration=0.6)
-    lv.hold_tool(s, t, mark)
-    hand(s.step_fields, TOOL_HOME, where)
-    return s
-
-
-def tap(lv, name, icon, notice, where, face=None):
-    f = dict(_input=CLICK_IN, isNoticetask=True, TaskNotice=notice)
-    if face is not None:
-        f.update(isExpressionChange=True, faceExpression=face)
-    s = lv.step(name, icon, **f)
-    hand(s.step_fields, where, where, pulse=True)
-    return s
-
-
-def tap_fade(lv, name, icon, notice, where, overlay, fade, clip_index, face=None, more=()):
-    """Tap: the overlay fades; each of `more` (overlay id, fade) goes with it."""
-    s = tap(lv, name, icon, notice, where, face)
-    lv.sub(s, "Show", "SpriteFade", OperationObject=overlay, fadeSpeed=6, fade=fade,
-           inputType=AUTO, playSFX=True, clipIndex=clip_index, duration=0.5)
-    for k, (other, other_fade) in enumerate(more):
-        lv.sub(s, "With%d" % (k + 1), "SpriteFade", OperationObject=other, fadeSpeed=6,
-               fade=other_fade, inputType=AUTO)
-    return s
-
+# -- step builders of this department --
 
 def scans(lv, name, views, speed, notice, where, zoom=False, fade=False, face=None):
     """Tap to scan: the scanner's views flip past on the viewer; with `zoom` the camera
     closes in on the last one meanwhile."""
-    s = tap(lv, name, "ultrasound_probe", notice, where, face)
-    box = lv.prop(s, "Viewer", P(views[0]), VIEWER, scale=1.1, layer="Items")
-    rid = next(c["id"] for c in box.components if c["type"] == "SpriteRenderer")
-    box.component(rid)["fields"]["sortingOrder"] = 12
-    lv.sequence(s, "Views", [rid], [P(x) for x in views], speed, CanActivateObjectOnStart=True,
-                ObjectToActivate_OnStart=[box.id], CanDisableObjectOnComplete=True,
-                ObjectToDisable_onComplete=[box.id], Delay=0.2)
-    if zoom:
-        lv.zoom(s, "LookCloser", VIEWER, 4.8, 1.2, fade=fade, back=True,
-                Delay=0.3 + speed * (len(views) - 1), extra=0.2)
-    return s
-
-
-def tool_clip(path_name, start, work, length, beats, amount=0.12, sweep=0.0):
-    """A tool prop flying in from `start` to `work`, working there (shaking, or sweeping
-    side to side by `sweep`) and leaving; its end completes the sub-step."""
-    t_in = 0.35
-    t_out = length - 0.3
-    if sweep:
-        path = [(t_in, list(work)), (t_in + (t_out - t_in) / 3, [work[0] - sweep, work[1], 0]),
-                (t_in + 2 * (t_out - t_in) / 3, [work[0] + sweep, work[1], 0]),
-                (t_out, list(work))]
-        tracks = [keys("position", "", [(0, list(start))] + path + [(length, list(start))],
-                       ease="inout")]
-    else:
-        pos = keys("position", "", [(0, list(start)), (t_in, list(work))], ease="out")
-        body = shake("", work, amount, t_out - t_in, beats)
-        for k in body["keys"]:
-            k["time"] = round(k["time"] + t_in, 3)
-        tracks = [{"path": "", "property": "position",
-                   "keys": pos["keys"] + body["keys"][1:] +
-                   [{"time": length, "value": list(start), "ease": 3}]}]
-    path = "Animations/Cancer/%s" % path_name
-    CLIPS[path + ".json"] = clip(length, tracks)
-    return path
-
-
-def animated_tool(lv, name, icon, notice, where, path_name, length, beats, reveal=(),
-                  sweep=0.0, face=ANGRY, more=()):
-    """Tap to run the tool: a clip carries it in, works and takes it away; then `reveal`
-    (object ids) shows, and each of `more` (overlay id, fade) fades as it works."""
-    s = tap(lv, name, icon, notice, where, face)
-    start = (where[0] + 2.4, where[1] - 2.6, 0)
-    prop = lv.prop(s, name + "Tool", "Sprites/Tools/%s.svg" % icon, start, scale=0.9)
-    path = tool_clip(path_name, start, where, length, beats, sweep=sweep)
-    lv.animation(s, "Animate", [(prop, path)], CanActivateObjectOnComplete=bool(reveal),
-                 ObjectToActivate=list(reveal), CanDisableObjectOnComplete=True,
-                 ObjectToDisable_onComplete=[prop.id])
-    for k, (other, other_fade) in enumerate(more):
-        lv.sub(s, "With%d" % (k + 1), "SpriteFade", OperationObject=other, fadeSpeed=4,
-               fade=other_fade, inputType=AUTO)
-    return s
-
-
-def fit(lv, name, icon, notice, picture, where, path_name, reveal, length=1.8, scale=0.9,
-        face=None, keep=False):
-    """Tap: the piece flies in from the bottom right and settles on `where`, then `reveal`
-    (object ids) shows in its place; with `keep` the piece itself stays."""
-    x, y, _ = where
-    s = tap(lv, name, icon, notice, (x, y, 0), face)
-    prop = lv.prop(s, name + "Piece", picture, (x + 3, y - 3, 0), scale=scale)
-    path = "Animations/Cancer/%s" % path_name
-    CLIPS[path + ".json"] = clip(length, [
-        keys("position", "", [(0, [x + 3, y - 3, 0]), (length * 0.55, [x, y, 0])], ease="out"),
-        keys("scale", "", [(0, [scale, scale, 1]), (length * 0.55, [scale, scale, 1]),
-                           (length * 0.8, [scale * 1.1, scale * 1.1, 1]),
-                           (length, [scale, scale, 1])], ease="outback")])
-    lv.animation(s, "Fit", [(prop, path)], CanActivateObjectOnComplete=bool(reveal),
-                 ObjectToActivate=list(reveal), CanDisableObjectOnComplete=not keep,
-                 ObjectToDisable_onComplete=[] if keep else [prop.id])
-    return s
+    return STEPS.viewer(lv, name, views, speed, notice, "ultrasound_probe", where,
+                        zoom_to=VIEWER if zoom else None, fade=fade, face=face)
 
 
 def stitches(lv, name, cut_rid, closed, threads, cut="cut", half=CUT_HALF,
              notice="Tap, then draw each thread across the cut"):
     """Tap, then draw each thread across the incision from its ring to the other side."""
-    s = tap(lv, name, "suture_needle", notice, cut_end(-0.5, cut, half), face=NORMAL)
+    ends = []
     for k in range(threads):
         t = -0.6 + 1.2 * k / (threads - 1) if threads > 1 else 0.0
         x, y, _ = cut_end(t, cut, half)
-        lv.stitch(s, "Stitch%d" % (k + 1), (x - 0.12, y + 0.45, 0), (x + 0.12, y - 0.45, 0),
-                  cut_rid, P(closed), clipIndex=SNIP, duration=0.3)
-    return s
-
-
-def lift_out(lv, name, notice, pieces, replaces=None):
-    """Loose pieces (picture, where) carried one by one into the dish; `replaces` is an
-    overlay the pieces stand in for, hidden as they appear."""
-    s = lv.step(name, "tweezers", _input=AUTO, isNoticetask=True, TaskNotice=notice,
-                isExpressionChange=True, faceExpression=CONFUSE)
-    lv.drop_zone(s, DISH)
-    made = [lv.drop_piece(s, "Piece%d" % (k + 1), pic, where, DISH_SPOTS[k % len(DISH_SPOTS)])
-            for k, (pic, where) in enumerate(pieces)]
-    hide = {"CanDisableObjectOnStart": True, "ObjectToDisable": [replaces.id]} if replaces else {}
-    lv.counter(s, "Gather", [pid for _, pid in made], **hide)
-    hand(s.step_fields, pieces[0][1], DISH)
-    return s
-
-
-def germs(lv, name, tool, spots, notice):
-    """Germs shown one at a time: touch each with the tool, then tap it."""
-    s = lv.tray_step(name, tool, _input=AUTO, isNoticetask=True, TaskNotice=notice)
-    t, _ = lv.tool(s, tool, scale=0.9)
-    lv.germs(s, "Germs", t, spots, ["germ_green", "germ_purple"])
-    s.step_fields.update(Placeholder=t.id, ObjToDisable=t.id)
-    hand(s.step_fields, TOOL_HOME, spots[0])
-    return s
-
-
-def zoom_step(lv, name, notice, where, size, seconds, overlay, fade=True, icon="magnifier",
-              extra=0.3, overlay_fade=FADE_IN):
-    """The view closes in on `where`; meanwhile `overlay` fades (under the black)."""
-    s = lv.step(name, icon, _input=AUTO, isNoticetask=True, TaskNotice=notice)
-    lv.zoom(s, "Zoom", where, size, seconds, fade=fade, back=True, active=True, extra=extra)
-    lv.sub(s, "Meanwhile", "SpriteFade", OperationObject=overlay, fadeSpeed=2.5,
-           fade=overlay_fade, inputType=AUTO, active=True, Delay=0.3)
-    return s
+        ends.append(((x - 0.12, y + 0.45, 0), (x + 0.12, y - 0.45, 0)))
+    return steps.stitches(lv, name, notice, ends, cut_rid, P(closed),
+                          hint=cut_end(-0.5, cut, half))
 
 
 def drip(lv, name, notice, line, shrink=None, grow=None, bag_at=STAND, face=SMILE):
@@ -254,19 +88,12 @@ def dressing_choice(lv, name, where, face=SMILE):
     return s
 
 
-def monitor(lv, pictures, delay=0.5):
-    """The bedside monitor beside the patient, looping `pictures` (decoration)."""
-    o = lv.root.child("Monitor", pos=(3.7, 3.1, 0), scale=0.42)
-    rid = o.add("SpriteRenderer", sprite=P(pictures[0]), sortingLayer="Items", sortingOrder=3)
-    lv.flipbook(o, rid, [P(x) for x in pictures], delay)
-
-
 VIEWS = ["cancer_scan_1", "cancer_scan_2", "cancer_scan_3", "cancer_scan_4"]
 
 
 def base(name, description, tasks, time, coins, performance, face, screen=VIEWS):
     lv = Level(CHEST, name, description, tasks, time, coins, performance, head=face)
-    monitor(lv, screen)
+    monitor(lv, screen, (3.7, 3.1, 0))
     return lv
 
 

@@ -13,7 +13,8 @@ from ..level import (ANGRY, AUTO, BOTH, CLICK_IN, CONFUSE, DOWN, DRAG, FADE_IN, 
                      LEFT, NORMAL, POP, RIGHT, SCRUB, SMILE, SPRAY, SQUEEZE, TOOL_HOME, UP,
                      WATER, WHOOSH, YOYO, Level, hand, pointing)
 from ..tray_tools import tip_offset
-from .foot import germ_step, reading_step
+from ..steps import germs
+from .foot import reading_step
 
 WRITER = "tools/kit/levels/dermatology.py"
 DEPARTMENT = 1
@@ -163,8 +164,8 @@ def level_10():
                 bar=False)
 
     # 3. The germs that made the spots.
-    germ_step(lv, "Step_Germs", "spray_bottle", [face(200, 330), face(400, 340), face(310, 440)],
-              "Touch a germ with the spray, then tap the germ")
+    germs(lv, "Step_Germs", "spray_bottle", [face(200, 330), face(400, 340), face(310, 440)],
+          "Touch a germ with the spray, then tap the germ")
 
     # 4. Pick a cream.
     s = choice_step(lv, "Step_Choose", "cream_jar", "Tap a cream to use on her skin",

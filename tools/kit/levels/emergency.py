@@ -7,21 +7,20 @@ so a spot at picture pixel (px, py) lies at at(px, py)."""
 
 from ..art.draw_emergency import CUT_HALF, SPOTS
 from ..bodies import ARM
-from ..clips import clip, keys
-from ..level import (ANGRY, AUTO, FADE_IN, FADE_OUT, INJECT, NORMAL, POP, SCRUB, SMILE, SNIP,
-                     SPRAY, WATER, WHOOSH, Level, hand)
-from .knee import arrive, germs, near, rub, tap, tap_fade, xrays
+from .. import steps
+from ..level import (ANGRY, AUTO, FADE_IN, FADE_OUT, INJECT, NORMAL, POP, SCRUB, SMILE, SPRAY,
+                     WATER, WHOOSH, Level)
+from ..steps import P, Steps, germs, near, tap_fade
 
 WRITER = "tools/kit/levels/emergency.py"
 DEPARTMENT = 5
 at = ARM.world
+LIGHTBOX = (0.3, 1.7, 0)  # where X-ray films are held up, over the arm
 DISH = (3.3, -3.7, 0)  # the kidney dish for picked-out glass, under the hand
-DISH_SPOTS = [(2.75, -3.75), (3.3, -3.5), (3.85, -3.75)]
-CLIPS = {}  # asset path -> clip, written with the levels
-
-
-def P(name):
-    return "Sprites/Patient/%s.svg" % name
+STEPS = Steps("Emergency", viewer=("Lightbox", "Films", LIGHTBOX), dish=DISH,
+              dish_spots=[(2.75, -3.75), (3.3, -3.5), (3.85, -3.75)])
+CLIPS = STEPS.clips  # asset path -> clip, written with the levels
+arrive, rub = STEPS.arrive, STEPS.rub
 
 
 def spot(name):
@@ -36,48 +35,37 @@ def gash_at(k):
 
 # -- step builders --
 
+def xrays(lv, name, films, speed, notice, zoom=False, fade=False):
+    """Tap to take the X-rays: the films flip past on the light box; with `zoom` the camera
+    closes in on the last one meanwhile."""
+    return STEPS.viewer(lv, name, films, speed, notice, "xray_camera", LIGHTBOX,
+                        zoom_to=LIGHTBOX if zoom else None, fade=fade)
+
+
 def pick_glass(lv, name, shards):
     """Each shard carried by the finger into the dish; the shards drawn in the arm go as the
     loose ones appear."""
-    s = lv.step(name, "tweezers", _input=AUTO, isNoticetask=True,
-                TaskNotice="Drag each piece of glass into the dish", isExpressionChange=True,
-                faceExpression=ANGRY)
-    lv.drop_zone(s, DISH)
-    made = [lv.drop_piece(s, "Shard%d" % k, "glass_shard_%d" % k, spot("glass_%d" % k),
-                          DISH_SPOTS[k - 1], scale=0.6) for k in (1, 2, 3)]
-    lv.counter(s, "Gather", [pid for _, pid in made], CanDisableObjectOnStart=True,
-               ObjectToDisable=[shards.id])
-    hand(s.step_fields, spot("glass_1"), DISH)
-    return s
+    return STEPS.pick_out(lv, name, "Drag each piece of glass into the dish",
+                          [("glass_shard_%d" % k, spot("glass_%d" % k)) for k in (1, 2, 3)],
+                          replaces=shards, face=ANGRY, scale=0.6, piece="Shard")
 
 
 def stitches(lv, name, gash_rid, threads):
     """Tap, then draw each thread across the gash from its ring to the other side."""
-    s = tap(lv, name, "suture_needle", "Tap, then draw each thread across the cut",
-            gash_at(-0.5), face=NORMAL)
+    ends = []
     for k in range(threads):
         x, y, _ = gash_at(-0.7 + 1.4 * k / max(1, threads - 1))
-        lv.stitch(s, "Stitch%d" % (k + 1), (x - 0.1, y + 0.45, 0), (x + 0.1, y - 0.45, 0),
-                  gash_rid, P("arm_gash_closed"), clipIndex=SNIP, duration=0.3)
-    return s
+        ends.append(((x - 0.1, y + 0.45, 0), (x + 0.1, y - 0.45, 0)))
+    return steps.stitches(lv, name, "Tap, then draw each thread across the cut", ends,
+                          gash_rid, P("arm_gash_closed"), hint=gash_at(-0.5))
 
 
 def fit(lv, name, icon, notice, picture, path_name, reveal, length=1.6):
     """Tap: the piece flies in from the bottom right and settles on the arm, then `reveal`
     (object ids) shows in its place."""
     x, y = ARM.origin
-    s = tap(lv, name, icon, notice, spot("break"))
-    prop = lv.prop(s, name + "Piece", picture, (x + 3, y - 3, 0))
-    path = "Animations/Emergency/%s" % path_name
-    CLIPS[path + ".json"] = clip(length, [
-        keys("position", "", [(0, [x + 3, y - 3, 0]), (length * 0.55, [x, y, 0])], ease="out"),
-        keys("scale", "", [(0, [1, 1, 1]), (length * 0.55, [1, 1, 1]),
-                           (length * 0.8, [1.08, 1.08, 1]), (length, [1, 1, 1])],
-             ease="outback")])
-    lv.animation(s, "Fit", [(prop, path)], CanActivateObjectOnComplete=True,
-                 ObjectToActivate=list(reveal), CanDisableObjectOnComplete=True,
-                 ObjectToDisable_onComplete=[prop.id])
-    return s
+    return STEPS.fit(lv, name, icon, notice, picture, (x, y, 0), path_name, reveal,
+                     length=length, scale=1, hint=spot("break"), grow=1.08)
 
 
 def base(name, description, tasks, time, coins, performance, face):

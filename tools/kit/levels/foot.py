@@ -11,6 +11,7 @@ from ..level import (ANGRY, AUTO, BOTH, CLICK, CLICK_IN, CONFUSE, DOWN, DRAG, FA
                      FADE_OUT, INJECT, LEFT, MCLICK, NORMAL, POP, RIGHT, SCRUB, SMILE, SNIP,
                      SPRAY, SQUEEZE, TOOL_HOME, UP, WATER, WHOOSH, YOYO, Level, hand,
                      pointing)
+from ..steps import Steps, germs, near
 from ..tray_tools import tip_offset
 
 WRITER = "tools/kit/levels/foot.py"
@@ -320,16 +321,12 @@ def level_02():
 # -- the later levels: readings, scissor drops and germs join the rubs, sprays and taps --
 
 DISH = (3.7, -4.3, 0)
-DISH_SPOTS = [(3.15, -4.35), (3.7, -4.1), (4.25, -4.35)]
+STEPS = Steps("Foot", dish=DISH, dish_spots=[(3.15, -4.35), (3.7, -4.1), (4.25, -4.35)])
 IODINE = [1.0, 0.55, 0.2, 0.0]
 
 
 def spot(name):
     return at(*SPOTS[name])
-
-
-def near(p, dx, dy):
-    return (p[0] + dx, p[1] + dy, 0)
 
 
 def moved(lv, picture_at, to):
@@ -420,29 +417,9 @@ def reading_step(lv, name, tool, where, notice, title, unit, frm, to, seconds=3.
     return s
 
 
-def drop_step(lv, name, notice, pieces, face=CONFUSE, replaces=None, scale=0.8,
-              size=(1.3, 1.3)):
-    """Loose pieces (picture, where) carried one by one into the dish; `replaces` is an
-    overlay the pieces stand in for, hidden as they appear."""
-    s = lv.step(name, "scissors", _input=AUTO, isNoticetask=True, TaskNotice=notice,
-                isExpressionChange=True, faceExpression=face)
-    lv.drop_zone(s, DISH)
-    made = [lv.drop_piece(s, "Piece%d" % (k + 1), pic, where, DISH_SPOTS[k % len(DISH_SPOTS)],
-                          scale=scale, size=size)
-            for k, (pic, where) in enumerate(pieces)]
-    hide = {"CanDisableObjectOnStart": True, "ObjectToDisable": [replaces.id]} if replaces else {}
-    lv.counter(s, "Gather", [pid for _, pid in made], **hide)
-    hand(s.step_fields, pieces[0][1], DISH)
-    return s
-
-
-def germ_step(lv, name, tool, spots, notice, pictures=("germ_green", "germ_purple")):
-    s = lv.tray_step(name, tool, _input=AUTO, isNoticetask=True, TaskNotice=notice)
-    t, _ = lv.tool(s, tool, scale=0.9)
-    lv.germs(s, "Germs", t, spots, list(pictures))
-    s.step_fields.update(Placeholder=t.id, ObjToDisable=t.id)
-    hand(s.step_fields, TOOL_HOME, spots[0])
-    return s
+def drop_step(lv, name, notice, pieces, **fields):
+    """Loose pieces (picture, where), cut free, carried one by one into the dish."""
+    return STEPS.pick_out(lv, name, notice, pieces, icon="scissors", **fields)
 
 
 def level_03():
@@ -585,9 +562,9 @@ def level_05():
     rub_step(lv, "Step_Dry", "towel", f, (2.4, 1.4), RIGHT,
              "Drag the towel onto the toes and rub to the right", [(wet[1], FADE_OUT)],
              scale=0.8)
-    germ_step(lv, "Step_Germs", "antifungal_spray",
-              [near(f, -0.8, 0.2), near(f, 0.35, 0.35), near(f, 1.2, -0.1)],
-              "Touch a germ with the spray, then tap the germ")
+    germs(lv, "Step_Germs", "antifungal_spray",
+          [near(f, -0.8, 0.2), near(f, 0.35, 0.35), near(f, 1.2, -0.1)],
+          "Touch a germ with the spray, then tap the germ")
     rub_step(lv, "Step_Cream", "ointment_tube", f, (2.4, 1.4), BOTH,
              "Drag the cream onto the toes and rub it in",
              [(cream[1], FADE_IN), (red[1], FADE_OUT)], face=NORMAL)
@@ -644,8 +621,8 @@ def level_06():
     reading_step(lv, "Step_Measure", "scanner", h, "Drag the meter onto the heel",
                  "Moisture", "%", 12, 48)
     crack_at = [at(x, y) for x, y, _ in CRACKS]
-    germ_step(lv, "Step_Germs", "spray_bottle", [near(crack_at[0], 0, 0.5), near(crack_at[2], 0, 0.5)],
-              "Touch a germ with the spray, then tap the germ")
+    germs(lv, "Step_Germs", "spray_bottle", [near(crack_at[0], 0, 0.5), near(crack_at[2], 0, 0.5)],
+          "Touch a germ with the spray, then tap the germ")
 
     # 4. Fill each crack: the balm's tip touching a crack closes it.
     s = lv.tray_step("Step_Fill", "moisturiser", _input=AUTO, isNoticetask=True,
@@ -768,9 +745,9 @@ def level_08():
     lv.hold_tool(s, t, mark, isExpressionChange=True, faceExpression=ANGRY)
     hand(s.step_fields, TOOL_HOME, a)
 
-    germ_step(lv, "Step_Germs", "spray_bottle",
-              [near(g, -0.4, 0.45), near(g, 0.45, 0.1), near(g, -0.2, -0.5)],
-              "Touch a germ with the spray, then tap the germ")
+    germs(lv, "Step_Germs", "spray_bottle",
+          [near(g, -0.4, 0.45), near(g, 0.45, 0.1), near(g, -0.2, -0.5)],
+          "Touch a germ with the spray, then tap the germ")
 
     # 4. Grit: the tweezers' tip lifts each bit into the dish.
     s = lv.tray_step("Step_Grit", "tweezers", _input=AUTO, isNoticetask=True,

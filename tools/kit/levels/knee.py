@@ -8,22 +8,19 @@ thigh; the bedside monitor loops films or the joint camera's view."""
 
 from ..art.draw_knee import CUT_HALF, SPOTS
 from ..bodies import KNEE
-from ..clips import clip, keys, shake
-from ..level import (ANGRY, AUTO, CLICK, CLICK_IN, CONFUSE, DRAG, FADE_IN, FADE_OUT, INJECT,
-                     NORMAL, POP, SCRUB, SMILE, SNIP, SPRAY, TOOL_HOME, UP, WATER, WHOOSH, Level,
-                     hand)
+from ..level import (ANGRY, AUTO, CLICK, FADE_IN, FADE_OUT, INJECT, NORMAL, POP, SCRUB, SMILE,
+                     SNIP, SPRAY, WATER, WHOOSH, Level)
+from ..steps import P, Steps, germs, monitor, near, stitches, tap, tap_fade
 
 WRITER = "tools/kit/levels/knee.py"
 DEPARTMENT = 3
 at = KNEE.world
 LIGHTBOX = (0.3, 1.7, 0)  # where films are held up, over the thigh
-DISH = (3.7, -4.6, 0)  # the kidney dish for picked-out pieces, beside the shin
-DISH_SPOTS = [(3.15, -4.65), (3.7, -4.4), (4.25, -4.65)]
-CLIPS = {}  # asset path -> clip, written with the levels
-
-
-def P(name):
-    return "Sprites/Patient/%s.svg" % name
+STEPS = Steps("Knee", viewer=("Lightbox", "Films", LIGHTBOX), dish=(3.7, -4.6, 0),
+              dish_spots=[(3.15, -4.65), (3.7, -4.4), (4.25, -4.65)], zoom_icon="arthroscope")
+CLIPS = STEPS.clips  # asset path -> clip, written with the levels
+arrive, rub, fit, pick_out = STEPS.arrive, STEPS.rub, STEPS.fit, STEPS.pick_out
+animated_tool, zoom_step = STEPS.animated_tool, STEPS.zoom_step
 
 
 def spot(name):
@@ -36,142 +33,24 @@ def cut_end(k):
     return at(x + 80, y + k * CUT_HALF)
 
 
-# -- step builders shared by the levels --
-
-def arrive(lv, name, tool, where, notice, overlay, fade, clip_index, scale=0.85, face=None,
-           seconds=None):
-    """The tool is carried onto `where`; once there the overlay fades by itself."""
-    f = dict(_input=AUTO, isNoticetask=True, TaskNotice=notice)
-    if face is not None:
-        f.update(isExpressionChange=True, faceExpression=face)
-    s = lv.tray_step(name, tool, **f)
-    t, _ = lv.tool(s, tool, scale=scale)
-    lv.target(s, name + "Target", where, (1.8, 1.8))
-    mark = lv.marker(s, where)
-    lv.sub(s, "Work", "SpriteFade", OperationObject=overlay, fadeSpeed=seconds or 4, fade=fade,
-           inputType=AUTO, playSFX=True, clipIndex=clip_index, duration=1.0)
-    lv.hold_tool(s, t, mark)
-    hand(s.step_fields, TOOL_HOME, where)
-    return s
-
-
-def rub(lv, name, tool, where, notice, overlay, fade, clip_index, direction=UP, scale=0.85):
-    """The tool is rubbed over `where` (the way the notice says) until the overlay has faded."""
-    s = lv.tray_step(name, tool, _input=DRAG, isNoticetask=True, TaskNotice=notice)
-    t, tid = lv.tool(s, tool, direction=direction, scale=scale)
-    lv.target(s, name + "Target", where, (1.8, 1.8))
-    mark = lv.marker(s, where)
-    lv.sub(s, "Rub", "SpriteFade", OperationObject=overlay, fadeSpeed=5, fade=fade,
-           inputType=DRAG, dragInput=tid, showProgressBar=True, playSFX=True,
-           clipIndex=clip_index, duration=0.6)
-    lv.hold_tool(s, t, mark)
-    hand(s.step_fields, TOOL_HOME, where)
-    return s
-
-
-def tap(lv, name, icon, notice, where, face=None):
-    f = dict(_input=CLICK_IN, isNoticetask=True, TaskNotice=notice)
-    if face is not None:
-        f.update(isExpressionChange=True, faceExpression=face)
-    s = lv.step(name, icon, **f)
-    hand(s.step_fields, where, where, pulse=True)
-    return s
-
-
-def tap_fade(lv, name, icon, notice, where, overlay, fade, clip_index, face=None, more=()):
-    """Tap: the overlay fades; each of `more` (overlay id, fade) goes with it."""
-    s = tap(lv, name, icon, notice, where, face)
-    lv.sub(s, "Show", "SpriteFade", OperationObject=overlay, fadeSpeed=6, fade=fade,
-           inputType=AUTO, playSFX=True, clipIndex=clip_index, duration=0.5)
-    for k, (other, other_fade) in enumerate(more):
-        lv.sub(s, "With%d" % (k + 1), "SpriteFade", OperationObject=other, fadeSpeed=6,
-               fade=other_fade, inputType=AUTO)
-    return s
-
+# -- step builders of this department --
 
 def xrays(lv, name, films, speed, notice, zoom=False, fade=False):
     """Tap to take the X-rays: the films flip past on the light box; with `zoom` the camera
     closes in on the last one meanwhile."""
-    s = tap(lv, name, "xray_camera", notice, LIGHTBOX)
-    box = lv.prop(s, "Lightbox", P(films[0]), LIGHTBOX, scale=1.1, layer="Items")
-    rid = next(c["id"] for c in box.components if c["type"] == "SpriteRenderer")
-    box.component(rid)["fields"]["sortingOrder"] = 12
-    lv.sequence(s, "Films", [rid], [P(x) for x in films], speed, CanActivateObjectOnStart=True,
-                ObjectToActivate_OnStart=[box.id], CanDisableObjectOnComplete=True,
-                ObjectToDisable_onComplete=[box.id], Delay=0.2)
-    if zoom:
-        lv.zoom(s, "LookCloser", LIGHTBOX, 4.8, 1.2, fade=fade, back=True,
-                Delay=0.3 + speed * (len(films) - 1), extra=0.2)
-    return s
-
-
-def tool_clip(path_name, start, work, length, beats, amount=0.12, turn=False):
-    """A tool prop flying in from `start` to `work`, working there (shaking, or sweeping
-    along the joint line) and leaving; its end completes the sub-step."""
-    t_in = 0.35
-    t_out = length - 0.3
-    if turn:
-        sweep = [(t_in, list(work)), (t_in + (t_out - t_in) / 3, [work[0] - 0.6, work[1], 0]),
-                 (t_in + 2 * (t_out - t_in) / 3, [work[0] + 0.6, work[1], 0]),
-                 (t_out, list(work))]
-        tracks = [keys("position", "", [(0, list(start))] + sweep + [(length, list(start))],
-                       ease="inout"),
-                  keys("rotation", "", [(t_in, [0, 0, 0]), (t_out, [0, 0, 20])], ease="inout")]
-    else:
-        pos = keys("position", "", [(0, list(start)), (t_in, list(work))], ease="out")
-        body = shake("", work, amount, t_out - t_in, beats)
-        for k in body["keys"]:
-            k["time"] = round(k["time"] + t_in, 3)
-        tracks = [{"path": "", "property": "position",
-                   "keys": pos["keys"] + body["keys"][1:] +
-                   [{"time": length, "value": list(start), "ease": 3}]}]
-    path = "Animations/Knee/%s" % path_name
-    CLIPS[path + ".json"] = clip(length, tracks)
-    return path
-
-
-def animated_tool(lv, name, icon, notice, where, path_name, length, beats, reveal, turn=False,
-                  face=ANGRY):
-    """Tap to run the tool: a clip carries it in, works and takes it away; then `reveal`
-    (object ids) shows."""
-    s = tap(lv, name, icon, notice, where, face)
-    start = (where[0] + 2.4, where[1] - 2.6, 0)
-    prop = lv.prop(s, name + "Tool", "Sprites/Tools/%s.svg" % icon, start, scale=0.9)
-    path = tool_clip(path_name, start, where, length, beats, turn=turn)
-    lv.animation(s, "Animate", [(prop, path)], CanActivateObjectOnComplete=bool(reveal),
-                 ObjectToActivate=list(reveal), CanDisableObjectOnComplete=True,
-                 ObjectToDisable_onComplete=[prop.id])
-    return s
-
-
-def fit(lv, name, icon, notice, picture, path_name, reveal, length=1.8, scale=0.9):
-    """Tap: the piece flies in from the bottom right and settles on the knee, then `reveal`
-    (object ids) shows in its place."""
-    x, y, _ = spot("kneecap")
-    s = tap(lv, name, icon, notice, (x, y, 0))
-    prop = lv.prop(s, name + "Piece", picture, (x + 3, y - 3, 0), scale=scale)
-    path = "Animations/Knee/%s" % path_name
-    CLIPS[path + ".json"] = clip(length, [
-        keys("position", "", [(0, [x + 3, y - 3, 0]), (length * 0.55, [x, y, 0])], ease="out"),
-        keys("scale", "", [(0, [scale, scale, 1]), (length * 0.55, [scale, scale, 1]),
-                           (length * 0.8, [scale * 1.1, scale * 1.1, 1]),
-                           (length, [scale, scale, 1])], ease="outback")])
-    lv.animation(s, "Fit", [(prop, path)], CanActivateObjectOnComplete=True,
-                 ObjectToActivate=list(reveal), CanDisableObjectOnComplete=True,
-                 ObjectToDisable_onComplete=[prop.id])
-    return s
+    return STEPS.viewer(lv, name, films, speed, notice, "xray_camera", LIGHTBOX,
+                        zoom_to=LIGHTBOX if zoom else None, fade=fade)
 
 
 def skin_stitches(lv, name, cut_rid, threads):
     """Tap, then draw each thread across the incision from its ring to the other side."""
-    s = tap(lv, name, "suture_needle", "Tap, then draw each thread across the cut",
-            cut_end(-0.5), face=NORMAL)
+    ends = []
     for k in range(threads):
         t = -0.6 + 1.2 * k / max(1, threads - 1) if threads > 1 else 0.0
         x, y, _ = cut_end(t)
-        lv.stitch(s, "Stitch%d" % (k + 1), (x - 0.45, y + 0.12, 0), (x + 0.45, y - 0.12, 0),
-                  cut_rid, P("knee_cut_closed"), clipIndex=SNIP, duration=0.3)
-    return s
+        ends.append(((x - 0.45, y + 0.12, 0), (x + 0.45, y - 0.12, 0)))
+    return stitches(lv, name, "Tap, then draw each thread across the cut", ends, cut_rid,
+                    P("knee_cut_closed"), hint=cut_end(-0.5))
 
 
 def ligament_stitch(lv, name, torn_rid):
@@ -186,58 +65,13 @@ def ligament_stitch(lv, name, torn_rid):
     return s
 
 
-def pick_out(lv, name, notice, pieces, replaces=None):
-    """Loose pieces (picture, where) carried one by one into the dish; `replaces` is an
-    overlay the pieces stand in for, hidden as they appear."""
-    s = lv.step(name, "tweezers", _input=AUTO, isNoticetask=True, TaskNotice=notice,
-                isExpressionChange=True, faceExpression=CONFUSE)
-    lv.drop_zone(s, DISH)
-    made = [lv.drop_piece(s, "Piece%d" % (k + 1), pic, where, DISH_SPOTS[k % len(DISH_SPOTS)])
-            for k, (pic, where) in enumerate(pieces)]
-    hide = {"CanDisableObjectOnStart": True, "ObjectToDisable": [replaces.id]} if replaces else {}
-    lv.counter(s, "Gather", [pid for _, pid in made], **hide)
-    hand(s.step_fields, pieces[0][1], DISH)
-    return s
-
-
-def germs(lv, name, tool, spots, notice):
-    """Germs shown one at a time: touch each with the tool, then tap it."""
-    s = lv.tray_step(name, tool, _input=AUTO, isNoticetask=True, TaskNotice=notice)
-    t, _ = lv.tool(s, tool, scale=0.9)
-    lv.germs(s, "Germs", t, spots, ["germ_green", "germ_purple"])
-    s.step_fields.update(Placeholder=t.id, ObjToDisable=t.id)
-    hand(s.step_fields, TOOL_HOME, spots[0])
-    return s
-
-
-def near(p, dx, dy):
-    return (p[0] + dx, p[1] + dy, 0)
-
-
-def zoom_step(lv, name, notice, where, size, seconds, overlay, fade=True, icon="arthroscope",
-              extra=0.3):
-    """The view closes in on `where`; meanwhile `overlay` fades in (under the black)."""
-    s = lv.step(name, icon, _input=AUTO, isNoticetask=True, TaskNotice=notice)
-    lv.zoom(s, "Zoom", where, size, seconds, fade=fade, back=True, active=True, extra=extra)
-    lv.sub(s, "Meanwhile", "SpriteFade", OperationObject=overlay, fadeSpeed=2.5, fade=FADE_IN,
-           inputType=AUTO, active=True, Delay=0.3)
-    return s
-
-
-def monitor(lv, pictures, delay=0.5):
-    """The bedside monitor beside the patient, looping `pictures` (decoration)."""
-    o = lv.root.child("Monitor", pos=(3.7, 2.9, 0), scale=0.42)
-    rid = o.add("SpriteRenderer", sprite=P(pictures[0]), sortingLayer="Items", sortingOrder=3)
-    lv.flipbook(o, rid, [P(x) for x in pictures], delay)
-
-
 FILMS = ["xray_1", "xray_2", "xray_3", "xray_4"]
 INSIDE = ["knee_inside_1", "knee_inside_2", "knee_inside_3", "knee_inside_4"]
 
 
 def base(name, description, tasks, time, coins, performance, face, screen=FILMS):
     lv = Level(KNEE, name, description, tasks, time, coins, performance, head=face)
-    monitor(lv, screen)
+    monitor(lv, screen, (3.7, 2.9, 0))
     return lv
 
 
@@ -307,8 +141,8 @@ def level_32():
              FADE_IN, POP, more=[(cap_out, FADE_OUT)])
     arrive(lv, "Step_Ice", "ice_pack", spot("kneecap"), "Drag the ice pack onto the knee",
            swell, FADE_OUT, WATER)
-    fit(lv, "Step_Brace", "knee_brace", "Tap to fit the brace", P("knee_brace"), "brace_32",
-        [brace.id], length=1.6, scale=KNEE.scale)
+    fit(lv, "Step_Brace", "knee_brace", "Tap to fit the brace", P("knee_brace"),
+        spot("kneecap"), "brace_32", [brace.id], length=1.6, scale=KNEE.scale)
     return lv
 
 
@@ -329,8 +163,8 @@ def level_33():
               swell, fade=False, icon="magnifier")
     rub(lv, "Step_Gel", "cotton_ball", spot("kneecap"), "Rub the gel in, up and down", gel,
         FADE_IN, SCRUB)
-    fit(lv, "Step_Brace", "knee_brace", "Tap to fit the brace", P("knee_brace"), "brace_33",
-        [brace.id], length=1.8, scale=KNEE.scale)
+    fit(lv, "Step_Brace", "knee_brace", "Tap to fit the brace", P("knee_brace"),
+        spot("kneecap"), "brace_33", [brace.id], length=1.8, scale=KNEE.scale)
     return lv
 
 
@@ -415,8 +249,8 @@ def level_36():
     animated_tool(lv, "Step_Drill", "drill", "Tap to drill the pin in", cut_end(0.4),
                   "drill_36", 2.0, 8, [])
     skin_stitches(lv, "Step_Stitch", cut_rid, 2)
-    fit(lv, "Step_Brace", "knee_brace", "Tap to fit the brace", P("knee_brace"), "brace_36",
-        [brace.id], length=1.6, scale=KNEE.scale)
+    fit(lv, "Step_Brace", "knee_brace", "Tap to fit the brace", P("knee_brace"),
+        spot("kneecap"), "brace_36", [brace.id], length=1.6, scale=KNEE.scale)
     del cut
     return lv
 
@@ -439,9 +273,9 @@ def level_37():
     zoom_step(lv, "Step_Open", "Opening the knee", spot("kneecap"), 4.6, 1.0, opened,
               icon="scalpel")
     animated_tool(lv, "Step_Saw", "bone_saw", "Tap to saw the bone ends smooth", spot("kneecap"),
-                  "saw_37", 2.2, 0, [], turn=True)
+                  "saw_37", 2.2, 0, [], sweep=0.6, spin=20)
     fit(lv, "Step_Implant", "joint_implant", "Tap to fit the new joint", P("knee_implant"),
-        "implant_37", [joint.id])
+        spot("kneecap"), "implant_37", [joint.id])
     s = tap_fade(lv, "Step_Stitch", "suture_needle", "Tap to close the joint", spot("kneecap"),
                  opened, FADE_OUT, POP, face=NORMAL, more=[(joint_rid, FADE_OUT)])
     lv.sub(s, "ShowCut", "SpriteFade", OperationObject=cut_rid, fadeSpeed=6, fade=FADE_IN,
@@ -485,14 +319,14 @@ def level_38():
     lv.sub(s, "HideTear", "SpriteFade", OperationObject=torn, fadeSpeed=6, fade=FADE_OUT,
            inputType=AUTO)
     fit(lv, "Step_Implant", "joint_implant", "Tap to fit the new joint", P("knee_implant"),
-        "implant_38", [joint.id], length=1.6)
+        spot("kneecap"), "implant_38", [joint.id], length=1.6)
     s = tap_fade(lv, "Step_Stitch", "suture_needle", "Tap to close the joint", spot("kneecap"),
                  opened, FADE_OUT, POP, face=NORMAL, more=[(joint_rid, FADE_OUT)])
     x, y, _ = cut_end(0)
     lv.stitch(s, "Stitch", (x - 0.45, y + 0.12, 0), (x + 0.45, y - 0.12, 0), cut_rid,
               P("knee_cut_closed"), clipIndex=SNIP, duration=0.3)
-    fit(lv, "Step_Brace", "knee_brace", "Tap to fit the brace", P("knee_brace"), "brace_38",
-        [brace.id], length=1.4, scale=KNEE.scale)
+    fit(lv, "Step_Brace", "knee_brace", "Tap to fit the brace", P("knee_brace"),
+        spot("kneecap"), "brace_38", [brace.id], length=1.4, scale=KNEE.scale)
     del cut, joint
     return lv
 
