@@ -30,7 +30,9 @@ const char* UsageText() {
            "  --autoplay-all       headless: the same for every department level (with\n"
            "                       --mode M, every level of department M)\n"
            "  --autoplay-journey   headless: from the splash through the menu into every level,\n"
-           "                       a line per level and a summary line\n";
+           "                       a line per level and a summary line\n"
+           "  --unhurried          with --autoplay or --autoplay-all: play at the pace of a\n"
+           "                       player who reads each notice and looks before moving\n";
 }
 
 static bool ParseInt(const std::string& s, int64_t& out) {
@@ -109,11 +111,16 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             o.autoplayAll = true;
         } else if (a == "--autoplay-journey") {
             o.autoplayJourney = true;
+        } else if (a == "--unhurried") {
+            o.unhurried = true;
         } else {
             error = "unknown option '" + a + "'";
             return false;
         }
     }
+    // A pace means nothing without the autoplayer; saying so beats ignoring it.
+    if (o.unhurried && !o.autoplay && !o.autoplayAll)
+        return error = "--unhurried needs --autoplay or --autoplay-all", false;
     return true;
 }
 

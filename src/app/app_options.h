@@ -24,6 +24,7 @@ struct AppOptions {
     bool autoplay = false;         // play that level by the pointer and print the result
     bool autoplayAll = false;      // play every department level, one result line each
     bool autoplayJourney = false;  // play the whole game from the splash through the menu
+    bool unhurried = false;        // the autoplayer at an unhurried player's pace
     int64_t monkeyFrames = 0;      // headless: play this many frames of random input
     bool help = false;
     std::string dumpStateFile;  // at the end of the run: scene, screens, coins, progress

@@ -48,7 +48,8 @@ const OptionCase kCases[] = {
      true,
      "",
      [](const AppOptions& o) {
-         return !o.headless && o.frames < 0 && o.seconds < 0 && o.mode < 0 && !o.seedGiven;
+         return !o.headless && o.frames < 0 && o.seconds < 0 && o.mode < 0 && !o.seedGiven &&
+                !o.unhurried;
      }},
     {"HeadlessLevelRun",
      {"--headless", "--mode", "0", "--level", "2", "--frames", "120"},
@@ -57,6 +58,11 @@ const OptionCase kCases[] = {
      [](const AppOptions& o) {
          return o.headless && o.mode == 0 && o.level == 2 && o.frames == 120;
      }},
+    {"UnhurriedAutoplay",
+     {"--autoplay-all", "--unhurried"},
+     true,
+     "",
+     [](const AppOptions& o) { return o.autoplayAll && o.unhurried && !o.autoplay; }},
     {"CaptureEveryN",
      {"--capture", "out", "--capture-every", "30"},
      true,
@@ -79,6 +85,7 @@ const OptionCase kCases[] = {
     {"SecondsNotANumber", {"--seconds", "inf"}, false, "--seconds", nullptr},
     {"LevelOutOfRange", {"--level", "100"}, false, "--level needs a number 0..99", nullptr},
     {"CaptureEveryZero", {"--capture-every", "0"}, false, "--capture-every", nullptr},
+    {"UnhurriedWithoutAutoplay", {"--unhurried"}, false, "--unhurried needs --autoplay", nullptr},
     {"MonkeyZeroFrames", {"--monkey", "0"}, false, "--monkey", nullptr},
 };
 

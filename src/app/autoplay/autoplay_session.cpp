@@ -184,7 +184,7 @@ int RunAutoplay(const AppOptions& o) {
         std::string error;
         // With captures, the complete screen and the reward page are shown too.
         const double linger = capture ? 9.0 : 0.0;
-        if (!PlayLevel(engine, which, r, error, afterFrame, linger)) {
+        if (!PlayLevel(engine, which, r, error, afterFrame, linger, o.unhurried)) {
             log::Error("autoplay: " + error);
             ++failures;
             continue;
