@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../procedure/timed_sub_step.h"
 #include "../state/temp_data_dir.h"
@@ -21,6 +22,8 @@
 #include "procedure/sprite_fade.h"
 #include "procedure/stitches_controller.h"
 #include "procedure/transform_change.h"
+#include "state/game_data.h"
+#include "state/game_modes.h"
 
 namespace sw::test {
 namespace {
@@ -48,47 +51,16 @@ std::string LevelName(const ::testing::TestParamInfo<AutoplayLevel>& info) {
     return "Mode" + std::to_string(info.param.mode) + "Level" + std::to_string(info.param.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Foot, AutoplayLevelTest,
-                         ::testing::Values(AutoplayLevel{0, 0}, AutoplayLevel{0, 1},
-                                           AutoplayLevel{0, 2}, AutoplayLevel{0, 3},
-                                           AutoplayLevel{0, 4}, AutoplayLevel{0, 5},
-                                           AutoplayLevel{0, 6}, AutoplayLevel{0, 7},
-                                           AutoplayLevel{0, 8}),
-                         LevelName);
-INSTANTIATE_TEST_SUITE_P(Dermotology, AutoplayLevelTest,
-                         ::testing::Values(AutoplayLevel{1, 0}, AutoplayLevel{1, 1},
-                                           AutoplayLevel{1, 2}, AutoplayLevel{1, 3},
-                                           AutoplayLevel{1, 4}, AutoplayLevel{1, 5},
-                                           AutoplayLevel{1, 6}, AutoplayLevel{1, 7},
-                                           AutoplayLevel{1, 8}),
-                         LevelName);
-INSTANTIATE_TEST_SUITE_P(Brain, AutoplayLevelTest,
-                         ::testing::Values(AutoplayLevel{2, 0}, AutoplayLevel{2, 1},
-                                           AutoplayLevel{2, 2}, AutoplayLevel{2, 3},
-                                           AutoplayLevel{2, 4}, AutoplayLevel{2, 5},
-                                           AutoplayLevel{2, 6}, AutoplayLevel{2, 7},
-                                           AutoplayLevel{2, 8}),
-                         LevelName);
-INSTANTIATE_TEST_SUITE_P(Knee, AutoplayLevelTest,
-                         ::testing::Values(AutoplayLevel{3, 0}, AutoplayLevel{3, 1},
-                                           AutoplayLevel{3, 2}, AutoplayLevel{3, 3},
-                                           AutoplayLevel{3, 4}, AutoplayLevel{3, 5},
-                                           AutoplayLevel{3, 6}, AutoplayLevel{3, 7},
-                                           AutoplayLevel{3, 8}),
-                         LevelName);
-INSTANTIATE_TEST_SUITE_P(Cancer, AutoplayLevelTest,
-                         ::testing::Values(AutoplayLevel{4, 0}, AutoplayLevel{4, 1},
-                                           AutoplayLevel{4, 2}, AutoplayLevel{4, 3},
-                                           AutoplayLevel{4, 4}, AutoplayLevel{4, 5},
-                                           AutoplayLevel{4, 6}, AutoplayLevel{4, 7},
-                                           AutoplayLevel{4, 8}),
-                         LevelName);
-INSTANTIATE_TEST_SUITE_P(Emergency, AutoplayLevelTest,
-                         ::testing::Values(AutoplayLevel{5, 0}, AutoplayLevel{5, 1},
-                                           AutoplayLevel{5, 2}, AutoplayLevel{5, 3},
-                                           AutoplayLevel{5, 4}, AutoplayLevel{5, 5},
-                                           AutoplayLevel{5, 6}, AutoplayLevel{5, 7},
-                                           AutoplayLevel{5, 8}),
+// Every department's levels as the game is meant to hold them, whatever the assets hold:
+// a level whose asset goes missing fails here rather than dropping out of the table.
+std::vector<AutoplayLevel> EveryLevel() {
+    std::vector<AutoplayLevel> out;
+    for (int m = 0; m < kGameModesCount; ++m)
+        for (int n = 0; n < GameData::kMaxLevelsPerDepartment; ++n) out.push_back({m, n});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Departments, AutoplayLevelTest, ::testing::ValuesIn(EveryLevel()),
                          LevelName);
 
 struct PaceCase {
@@ -99,8 +71,9 @@ struct PaceCase {
 class UnhurriedPlayerTest : public ::testing::TestWithParam<PaceCase> {};
 
 // As the unhurried scripted player of level 0 (foot_level_play_test), who earns two stars
-// there: reading each notice, finding each target, carrying slowly. The later levels are
-// harder: no more than two stars at that pace.
+// there: reading each notice, finding each target, carrying slowly. The level times leave
+// that pace short of the third star everywhere but BRAIN 2, whose clips and camera moves take
+// both players as long (README: Coins and prices).
 TEST_P(UnhurriedPlayerTest, CompletesWithoutTheThirdStar) {
     TempDataDir dir;
     Engine engine;
@@ -113,21 +86,18 @@ TEST_P(UnhurriedPlayerTest, CompletesWithoutTheThirdStar) {
     EXPECT_LE(r.stars, GetParam().stars);
 }
 
-INSTANTIATE_TEST_SUITE_P(Foot, UnhurriedPlayerTest,
-                         ::testing::Values(PaceCase{{0, 0}, 2}, PaceCase{{0, 3}, 2},
-                                           PaceCase{{0, 4}, 2}, PaceCase{{0, 5}, 2},
-                                           PaceCase{{0, 6}, 2}, PaceCase{{0, 7}, 2},
-                                           PaceCase{{0, 8}, 2}),
-                         [](const ::testing::TestParamInfo<PaceCase>& i) {
-                             return "Mode" + std::to_string(i.param.level.mode) + "Level" +
-                                    std::to_string(i.param.level.level);
-                         });
+std::vector<PaceCase> UnhurriedCases() {
+    std::vector<PaceCase> out;
+    for (AutoplayLevel l : EveryLevel()) {
+        // Emergency's levels are being rewritten; their pace comes with them.
+        if (l.mode == static_cast<int>(GameModes::Emergency)) continue;
+        const bool brain2 = l.mode == static_cast<int>(GameModes::BRAIN) && l.level == 2;
+        out.push_back({l, brain2 ? 3 : 2});
+    }
+    return out;
+}
 
-// KNEE from its keyhole surgery (level 4) on.
-INSTANTIATE_TEST_SUITE_P(Knee, UnhurriedPlayerTest,
-                         ::testing::Values(PaceCase{{3, 4}, 2}, PaceCase{{3, 5}, 2},
-                                           PaceCase{{3, 6}, 2}, PaceCase{{3, 7}, 2},
-                                           PaceCase{{3, 8}, 2}),
+INSTANTIATE_TEST_SUITE_P(Departments, UnhurriedPlayerTest, ::testing::ValuesIn(UnhurriedCases()),
                          [](const ::testing::TestParamInfo<PaceCase>& i) {
                              return "Mode" + std::to_string(i.param.level.mode) + "Level" +
                                     std::to_string(i.param.level.level);
@@ -157,6 +127,13 @@ TEST(AutoplayMovesTest, EachKindFindsItsOwnMove) {
 
 TEST(AutoplayLevelsTest, ListsTheDepartmentLevelsThatExist) {
     std::vector<AutoplayLevel> levels = DepartmentLevels();
+    // The assets hold every level the table above plays.
+    const std::vector<AutoplayLevel> every = EveryLevel();
+    ASSERT_EQ(levels.size(), every.size());
+    for (size_t i = 0; i < every.size(); ++i) {
+        EXPECT_EQ(levels[i].mode, every[i].mode);
+        EXPECT_EQ(levels[i].level, every[i].level);
+    }
     ASSERT_GE(levels.size(), 3u);
     for (int n = 0; n < 3; ++n) {
         EXPECT_EQ(levels[static_cast<size_t>(n)].mode, 0);
