@@ -142,12 +142,13 @@ class StarsTest : public GameplayFlowTest, public ::testing::WithParamInterface<
 TEST_P(StarsTest, StarsAndCoinsFromTheTimeLeft) {
     const StarCase& c = GetParam();
     Open(0, 0);
+    // A three-star bonus of 100 here, whatever the game data gives FOOT.
+    Foot().bonusReward = 100;
     StartPlay();
     const int coins = g_->SaveData.totalCoins;
     Complete(c.timeLeft);
     EXPECT_EQ(ui_->CalculatedTime, c.stars);
     EXPECT_EQ(Foot().stars[0], c.stars);
-    // FOOT's three-star bonus is 100.
     EXPECT_EQ(g_->SaveData.totalCoins - coins, LevelCoins(c.stars) + (c.stars == 3 ? 100 : 0));
     EXPECT_EQ(ui_->_2XBonusBtn->object()->activeSelf(), c.stars == 3);
     if (c.stars == 3) {

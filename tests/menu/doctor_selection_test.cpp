@@ -11,6 +11,7 @@
 #include "platform/data/json.h"
 #include "selection_fixture.h"
 #include "services/ads_manager.h"
+#include "state/game_data.h"
 #include "state/json_helper.h"
 #include "state/purchase_journal.h"
 
@@ -84,7 +85,8 @@ TEST_F(DoctorScreenTest, FirstLaunchWritesTheAuthoredWardrobe) {
     // The list: FOOT's doctor is open, the others show their department's coin price.
     EXPECT_EQ(Words(doc_->doctorbuttontext[kFoot]), "Upgrade");
     EXPECT_FALSE(Shows(doc_->LockImagesDoctor[kFoot]));
-    EXPECT_EQ(Words(doc_->doctorbuttontext[kDerm]), "500");
+    EXPECT_EQ(Words(doc_->doctorbuttontext[kDerm]),
+              std::to_string(doc_->gameModes[kDerm].price_Coins));
     EXPECT_TRUE(Shows(doc_->LockImagesDoctor[kDerm]));
 }
 
@@ -190,7 +192,7 @@ TEST_F(DoctorScreenOnlineTest, VideosHereAndOnTheDepartmentScreenAddUp) {
 
 struct CoinUnlockCase {
     const char* name;
-    int coins;
+    int overPrice;  // coins held beyond DERMOTOLOGY's price (negative: short of it)
     bool unlocks;
 };
 
@@ -199,15 +201,18 @@ class DoctorCoinUnlockTest : public DoctorScreenTest,
 
 TEST_P(DoctorCoinUnlockTest, ThePriceOrNotEnough) {
     const CoinUnlockCase c = GetParam();
-    OpenDoctors([&](General_Manager& g) { g.SaveData.totalCoins = c.coins; });
+    const int price = GameData::Shared().modes()[kDerm].price_Coins;
+    ASSERT_GT(price, 0);
+    const int coins = price + c.overPrice;
+    OpenDoctors([&](General_Manager& g) { g.SaveData.totalCoins = coins; });
     PressDoctor(kDerm);
     Run(0.2);
-    EXPECT_EQ(Words(doc_->coinsToUnlock_txt), "500 Coins");
+    EXPECT_EQ(Words(doc_->coinsToUnlock_txt), std::to_string(price) + " Coins");
     EXPECT_EQ(Words(doc_->doctorlockedname), "Dr. Mia Lopez");
     TapOp("DoctorUnlockWithCash");
     EXPECT_EQ(Dept(kDerm).isUnlocked, c.unlocks);
     if (c.unlocks) {
-        EXPECT_EQ(g_->SaveData.totalCoins, c.coins - 500);
+        EXPECT_EQ(g_->SaveData.totalCoins, coins - price);
         EXPECT_EQ(Popup(),
                   "Unlocked / Department Unlocked / you sucessfully unlocked \n DERMOTOLOGY "
                   "Department");
@@ -223,15 +228,15 @@ TEST_P(DoctorCoinUnlockTest, ThePriceOrNotEnough) {
         EXPECT_TRUE(Shows(doc_->Characters[kDerm]));
         EXPECT_FALSE(Shows(doc_->Characters[kFoot]));
     } else {
-        EXPECT_EQ(g_->SaveData.totalCoins, c.coins);
+        EXPECT_EQ(g_->SaveData.totalCoins, coins);
         EXPECT_EQ(Popup(), "Not Enough / you need more gold coins / Please visit shop & buy now.");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DoctorCoinUnlockTest,
-                         ::testing::Values(CoinUnlockCase{"OneShort", 499, false},
-                                           CoinUnlockCase{"ExactlyThePrice", 500, true},
-                                           CoinUnlockCase{"More", 900, true}),
+                         ::testing::Values(CoinUnlockCase{"OneShort", -1, false},
+                                           CoinUnlockCase{"ExactlyThePrice", 0, true},
+                                           CoinUnlockCase{"More", 400, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DoctorScreenTest, PressesOutOfRangeChangeNothing) {

@@ -3,9 +3,12 @@ doctors. Department names are bound by their spelling (DERMOTOLOGY included)."""
 
 WRITER = "tools/kit/data/game_data.py"
 
-# name, bonus reward, unlock price in coins, unlock price in videos
-DEPARTMENTS = [("FOOT", 100, 0, 0), ("DERMOTOLOGY", 150, 500, 3), ("BRAIN", 200, 1000, 4),
-               ("KNEE", 250, 1500, 5), ("CANCER", 300, 2000, 6), ("Emergency", 350, 2500, 7)]
+# name, bonus reward, unlock price in coins, unlock price in videos. A completion credits at
+# most 100 of the bonus (the 2X video adds the whole bonus again), so no bonus goes past 100:
+# the "X" figure on the reward page is then what the player gets. Each price is what five
+# levels of the department before pay at three stars (README: Coins and prices).
+DEPARTMENTS = [("FOOT", 50, 0, 0), ("DERMOTOLOGY", 60, 750, 3), ("BRAIN", 70, 1000, 4),
+               ("KNEE", 80, 1250, 5), ("CANCER", 90, 1500, 6), ("Emergency", 100, 1750, 7)]
 LEVELS_PER_DEPARTMENT = 9
 AVATAR_PRICES = [0, 300, 400, 500, 600, 700, 800, 900]
 # Avatars unlocked by one rewarded video instead of coins.

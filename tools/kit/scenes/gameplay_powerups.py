@@ -10,7 +10,9 @@ from ..ui import button, image, rt
 
 ICONS = ["UI/powerup_c_speed.svg", "UI/powerup_ample_ticks.svg", "UI/powerup_deep_pockets.svg"]
 NAMES = ["C Speed", "Ample Ticks", "Deep Pockets"]
-PRICES = [150, 100, 200]
+# The shop's prices (reward_screens.POWER_UPS): a power-up costs the same wherever it is bought
+# (tests/tools/balance_test.py holds the two together).
+PRICES = [300, 200, 100]
 BUY_TEXTS = ["Stops the clock for 15 seconds.", "Adds 15 seconds to the clock.",
              "Doubles the bonus of a three-star level."]
 INFO_TEXTS = ["Tap it on the bar during a level: the clock stands still for 15 seconds.",
