@@ -2,7 +2,7 @@
 # Sets up a Debian 12 machine for Surgery Ward, builds it, and then plays or tests.
 #   tools/setup.sh play [game flags...]   build the release preset and start the game
 #   tools/setup.sh test                   build the debug preset and run every test under ctest
-#   tools/setup.sh build PRESET           only build (debug, release, asan, ubsan)
+#   tools/setup.sh build PRESET           only build (debug, release, asan, ubsan, fuzz)
 #   tools/setup.sh fuzz [SECONDS]         build the libFuzzer targets (clang) and run each one
 # Packages are installed only when missing, with sudo when not root.
 set -euo pipefail
@@ -13,7 +13,7 @@ packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-image
   fonts-dejavu-core clang-format)
 
 # Fuzzing and the clang sanitizer pass need clang and its runtime, only when asked for.
-{ [ "${1:-}" = "fuzz" ] || [ "${2:-}" = "ubsan" ]; } && packages+=(clang libclang-rt-14-dev)
+{ [ "${1:-}" = "fuzz" ] || [ "${2:-}" = "ubsan" ] || [ "${2:-}" = "fuzz" ]; } && packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
