@@ -142,7 +142,7 @@ def level_51():
     # A burn is cooled for a while, not splashed: the count shows how long.
     reading_step(lv, "Step_Cool", "water_bottle", b, "Drag the cool water onto the burn",
                  "Cooling", "s", 0, 20, seconds=2.6,
-                 fades=[(water, FADE_IN, 4), (blisters, FADE_OUT, 1.2)],
+                 fades=[(water, FADE_IN, 5), (blisters, FADE_OUT, 4)],
                  wait="Keep the water on the burn")
     s = rub(lv, "Step_Cream", "ointment_tube", b, "Rub the burn cream on, up and down", cream,
             FADE_IN, SCRUB)
@@ -230,10 +230,10 @@ def level_54():
 
 
 def level_55():
-    """Nosebleed: a look inside, the lip wiped, the nose held cold until the bleed stops,
+    """Nosebleed: the lip wiped, a look inside, the nose held cold until the bleed stops,
     sprayed and plugged."""
     lv = base("Level_55", "A ball hit her nose and it will not stop bleeding. Stop the bleed "
-              "and keep it stopped.", ["Look at the nose", "Wipe the blood",
+              "and keep it stopped.", ["Wipe the blood", "Look at the nose",
                                        "Hold the cold pack on", "Spray the nose",
                                        "Plug the nostrils"], 59, 90, 42, 6, body=SKIN_FACE)
     lv.overlay("Nose", "face_nose", 1)
@@ -242,15 +242,15 @@ def level_55():
     _, smear = lv.overlay("Smear", "face_nose_smear", 4)
     _, plugs = lv.overlay("Plugs", "face_nose_plugs", 5, alpha=0.0)
     nose = face(*NOSE_SPOTS["nose"])
-    s = STEPS.zoom_step(lv, "Step_Look", "Looking where the blood comes from", nose, 4.2, 1.0,
-                        red, fade=False)
-    s.step_fields.update(isExpressionChange=True, faceExpression=CONFUSE)
     rub(lv, "Step_Wipe", "gauze", face(*NOSE_SPOTS["chin"]), "Wipe the blood off, up and "
         "down", smear, FADE_OUT, SCRUB, face=ANGRY)
+    s = STEPS.zoom_step(lv, "Step_Look", "Looking where the blood comes from", nose, 4.2, 1.4,
+                        red, fade=False)
+    s.step_fields.update(isExpressionChange=True, faceExpression=CONFUSE)
     # Pressure and cold stop a nosebleed, given time: the count shows how long.
     reading_step(lv, "Step_Cold", "ice_pack", face(*NOSE_SPOTS["bridge"]),
                  "Drag the cold pack onto the top of her nose", "Holding", "s", 0, 10,
-                 seconds=2.6, fades=[(bleed, FADE_OUT, 1.2)], wait="Hold it there")
+                 seconds=2.6, fades=[(bleed, FADE_OUT, 4)], wait="Hold it there")
     arrive(lv, "Step_Spray", "spray_bottle", nose, "Drag the nose spray to her nose", red,
            FADE_OUT, SPRAY, face=NORMAL)
     tap_fade(lv, "Step_Plug", "cotton_ball", "Tap to put a cotton plug in each nostril", nose,
@@ -280,7 +280,7 @@ def level_56():
            "onto his chest", pads, FADE_IN, POP, more=[(press, FADE_OUT)])
     s = STEPS.viewer(lv, "Step_Shock", ["ecg_shock", "ecg_beat"], 0.8, "Tap to shock the "
                      "heart", "defibrillator", centre, zoom_to=LIGHTBOX)
-    lv.sub(s, "Colour", "SpriteFade", OperationObject=pale, fadeSpeed=2, fade=FADE_OUT,
+    lv.sub(s, "Colour", "SpriteFade", OperationObject=pale, fadeSpeed=4, fade=FADE_OUT,
            inputType=AUTO, Delay=0.6, CanActivateObjectOnComplete=True,
            ObjectToActivate=[beat.id], CanDisableObjectOnComplete=True,
            ObjectToDisable_onComplete=[flat.id])
