@@ -111,7 +111,7 @@ def level_50():
     """Glass shards: a fall through a window; the glass picked out, cleaned and wrapped."""
     lv = base("Level_50", "He fell through a glass door. Pick out the glass, clean the cuts "
               "and wrap the arm.", ["Pick out the glass", "Clean the cuts", "Spray antiseptic",
-                                    "Wrap the arm"], 55, 60, 30, 1)
+                                    "Wrap the arm"], 52, 60, 30, 1)
     _, cuts = lv.overlay("Cuts", "arm_glass_cuts", 1)
     shards, _ = lv.overlay("Glass", "arm_glass", 3)
     _, anti = lv.overlay("Antiseptic", "arm_cream", 4, alpha=0.0)
@@ -130,7 +130,7 @@ def level_51():
     """Burn dressing: a scald cooled under water for long enough, creamed and dressed."""
     lv = base("Level_51", "Hot tea spilled on her arm. Cool the burn, soothe it and put on a "
               "clean dressing.", ["Cool the burn", "Rub on burn cream", "Put on the dressing",
-                                  "Wrap the arm"], 55, 60, 32, 2)
+                                  "Wrap the arm"], 53, 60, 32, 2)
     lv.overlay("Healing", "arm_burn_healing", 1)
     _, burn = lv.overlay("Burn", "arm_burn", 2)
     _, blisters = lv.overlay("Blisters", "arm_burn_blisters", 3)
@@ -161,7 +161,7 @@ def level_52():
     """Dog bite: the bite washed, the germs killed, a shot against infection, a plaster."""
     lv = base("Level_52", "A dog bit him on the arm. Wash the bite, kill the germs and give "
               "him a shot.", ["Wash the bite", "Kill the germs", "Give the shot",
-                              "Rub on ointment", "Choose a plaster"], 61, 70, 34, 3)
+                              "Rub on ointment", "Choose a plaster"], 65, 70, 34, 3)
     lv.overlay("Marks", "arm_dog_bite_clean", 1)
     _, bite = lv.overlay("Bite", "arm_dog_bite", 2)
     _, shot = lv.overlay("Shot", "arm_gel", 4, alpha=0.0)
@@ -235,7 +235,7 @@ def level_55():
     lv = base("Level_55", "A ball hit her nose and it will not stop bleeding. Stop the bleed "
               "and keep it stopped.", ["Wipe the blood", "Look at the nose",
                                        "Hold the cold pack on", "Spray the nose",
-                                       "Plug the nostrils"], 59, 90, 42, 6, body=SKIN_FACE)
+                                       "Plug the nostrils"], 60, 90, 42, 6, body=SKIN_FACE)
     lv.overlay("Nose", "face_nose", 1)
     _, red = lv.overlay("Sore", "face_nose_red", 2, alpha=0.0)
     _, bleed = lv.overlay("Bleed", "face_nosebleed", 3)
@@ -259,12 +259,13 @@ def level_55():
 
 
 def level_56():
-    """CPR: the heart has stopped; chest presses, the pads, a shock, and the heart beats."""
+    """CPR: the heart has stopped; chest presses, the chest dried for the pads, a shock, and
+    the heart beats."""
     lv = base("Level_56", "He fell down in the street and his heart has stopped. Press, "
               "shock and bring him back!", ["Read the heart monitor", "Press on the chest",
-                                            "Put on the pads", "Shock the heart",
-                                            "Check the heart rate"], 66, 90, 44, 7,
-              body=CHEST)
+                                            "Dry the chest", "Put on the pads",
+                                            "Shock the heart", "Check the heart rate"],
+              66, 90, 44, 7, body=CHEST)
     flat, beat = heart_monitors(lv)
     _, pale = lv.overlay("Pale", "chest_pale", 1)
     _, press = lv.overlay("Press", "chest_press", 2, alpha=0.0)
@@ -276,8 +277,11 @@ def level_56():
     reading_step(lv, "Step_Press", "cpr_hands", centre, "Drag the hands onto the middle of "
                  "the chest", "Presses", "", 0, 30, seconds=3.0, fades=[(press, FADE_IN, 6)],
                  wait="Keep pressing, hard and fast")
+    # The pads only stick to dry skin.
+    rub(lv, "Step_Dry", "towel", centre, "Dry the chest with the towel, up and down", press,
+        FADE_OUT, SCRUB)
     arrive(lv, "Step_Pads", "defibrillator", chest(*CHEST_SPOTS["pad_top"]), "Drag the pads "
-           "onto his chest", pads, FADE_IN, POP, more=[(press, FADE_OUT)])
+           "onto his chest", pads, FADE_IN, POP)
     s = STEPS.viewer(lv, "Step_Shock", ["ecg_shock", "ecg_beat"], 0.8, "Tap to shock the "
                      "heart", "defibrillator", centre, zoom_to=LIGHTBOX)
     lv.sub(s, "Colour", "SpriteFade", OperationObject=pale, fadeSpeed=4, fade=FADE_OUT,
