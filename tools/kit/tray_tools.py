@@ -25,7 +25,7 @@ TIPS = {
     "drip_bag": (150, 236), "chemo_port": (79, 79), "dermatome": (45, 45),
     "radiation_head": (128, 118),
     "splint": (128, 128), "sling": (128, 128), "defibrillator": (128, 190),
-    "cpr_hands": (128, 168),
+    "cpr_hands": (128, 168), "eye_drops": (157, 197),
 }
 
 
@@ -52,6 +52,7 @@ EXTENT = {
     "ultrasound_probe": 200, "biopsy_needle": 200, "skin_marker": 200, "drip_bag": 216,
     "chemo_port": 190, "dermatome": 200, "radiation_head": 192,
     "splint": 200, "sling": 184, "defibrillator": 190, "cpr_hands": 160,
+    "eye_drops": 190,
 }
 
 

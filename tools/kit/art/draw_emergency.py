@@ -252,7 +252,54 @@ def nose_plugs():
     return a
 
 
-FACE_INJURIES = {"face_nose": nose, "face_nosebleed": nosebleed, "face_nose_smear": nose_smear,
+# -- something in the eye (the patient's right eye, on the viewer's left) --
+
+EYE = (236, 282)  # draw_patient's eye; its white is 27 x 33 px
+EYE_SPOTS = {"eye": EYE, "grit_1": (222, 268), "grit_2": (252, 286), "grit_3": (226, 304)}
+
+
+def eye_red():
+    """The sore eye: red all round it."""
+    a = face_art()
+    x, y = EYE
+    a.ellipse(x, y, 56, 58, fill=c("red", L), stroke=None, opacity=0.55)
+    return a
+
+
+def eye_grit():
+    """Dark specks of metal on the eye."""
+    a = face_art()
+    for k in (1, 2, 3):
+        x, y = EYE_SPOTS["grit_%d" % k]
+        a.circle(x, y, 7, fill=c("steel", D), stroke=OUTLINE, sw=2.5)
+    return a
+
+
+def eye_tears():
+    """A wet eye: a shine on it and tears running down the cheek."""
+    a = face_art()
+    x, y = EYE
+    a.ellipse(x, y + 30, 30, 8, fill=c("sky"), stroke=None, opacity=0.8)
+    for dx, length in ((-12, 40), (10, 26)):
+        a.line(x + dx, y + 36, x + dx - 4, y + 36 + length, stroke=c("sky", D), sw=7)
+        a.circle(x + dx - 4, y + 40 + length, 7, fill=c("sky"), stroke=None)
+    return a
+
+
+def eye_patch():
+    """A padded white patch over the eye, taped on."""
+    a = face_art()
+    x, y = EYE
+    a.shaded(ellipse_pts(x, y, 50, 56), "white", shade=6, sw=4)
+    for dy in (-26, 26):
+        with a.frame(x, y + dy, -20):
+            a.blob_rect(-62, -9, 124, 18, 6, "cream", hi=False, sw=3)
+    return a
+
+
+FACE_INJURIES = {"face_eye_red": eye_red, "face_eye_grit": eye_grit,
+                 "face_eye_tears": eye_tears, "face_eye_patch": eye_patch,
+                 "face_nose": nose, "face_nosebleed": nosebleed, "face_nose_smear": nose_smear,
                  "face_nose_red": nose_red, "face_nose_plugs": nose_plugs}
 
 
@@ -417,8 +464,18 @@ def sling_icon(pal):
 ITEMS = {"sling_%s" % k: sling_icon(k) for k in ["white"] + SLINGS}
 
 
-EMERGENCY_TOOLS = {"splint": splint, "sling": sling_tool, "defibrillator": defibrillator,
-                   "cpr_hands": hands}
+def eye_drops(a):
+    """A squeeze bottle of numbing eye drops, its nozzle down."""
+    with a.frame(128, 116, -20):
+        a.blob_rect(-38, -70, 76, 110, 20, "teal")
+        a.blob_rect(-30, -30, 60, 40, 8, "white", hi=False)
+        a.shaded([(-16, 40), (16, 40), (6, 84), (-6, 84)], "white", shade=3)
+        a.line(-12, -12, 12, -12, stroke=c("teal", D), sw=a.sw)
+        a.mark("tip", 0, 86)
+
+
+EMERGENCY_TOOLS = {"eye_drops": eye_drops, "splint": splint, "sling": sling_tool,
+                   "defibrillator": defibrillator, "cpr_hands": hands}
 
 
 def build(tools_dir, patient_dir):

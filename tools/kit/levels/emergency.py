@@ -8,7 +8,7 @@ The nosebleed is treated on the face close-up (face(px, py) on its 600 px canvas
 heart stop on the chest (chest(px, py)), with the heart monitor beside it."""
 
 from .. import choice_ui, steps
-from ..art.draw_emergency import CHEST_SPOTS, CUT_HALF, NOSE_SPOTS, SLINGS, SPOTS
+from ..art.draw_emergency import CHEST_SPOTS, CUT_HALF, EYE_SPOTS, NOSE_SPOTS, SLINGS, SPOTS
 from ..bodies import ARM, CHEST, SKIN_FACE
 from ..level import (ANGRY, AUTO, CONFUSE, FADE_IN, FADE_OUT, INJECT, NORMAL, POP, SCRUB,
                      SMILE, SPRAY, WATER, WHOOSH, Level)
@@ -295,32 +295,32 @@ def level_56():
 
 
 def level_57():
-    """An open break: the bone has cut the skin; set it, stitch the wound, splint the arm."""
-    lv = base("Level_57", "A fall from a ladder: the broken bone cut the skin. Set it, stitch "
-              "it and splint it.", ["Take the X-rays", "Clean and numb the cut",
-                                    "Set the bone", "Stitch the cut", "Put on the splint",
-                                    "Put on the sling"], 68, 100, 48, 1)
-    _, bruise = lv.overlay("Bruise", "arm_break", 1)
-    _, gash = lv.overlay("Gash", "arm_gash", 2)
-    _, bleed = lv.overlay("Blood", "arm_blood", 3)
-    _, numb = lv.overlay("Numb", "arm_gel", 4, alpha=0.0)
-    splint, _ = lv.overlay("Splint", "arm_splint", 6, active=False)
-    _, sling = lv.overlay("Sling", "arm_sling", 7, alpha=0.0)
-    c = spot("cut")
-    xrays(lv, "Step_Xray", ["arm_xray_1", "arm_xray_break"], 0.5,
-          "Tap to find the break on the X-rays")
-    rub(lv, "Step_Wipe", "gauze", c, "Rub away the blood with gauze", bleed, FADE_OUT, SCRUB)
-    arrive(lv, "Step_Numb", "syringe", near(c, 0, 0.9), "Drag the syringe beside the cut",
-           numb, FADE_IN, INJECT, face=ANGRY)
-    s = xrays(lv, "Step_Set", ["arm_xray_break", "arm_xray_set"], 0.6,
-              "Tap to pull the bone straight", zoom=True, fade=True)
-    lv.sub(s, "Settle", "SpriteFade", OperationObject=bruise, fadeSpeed=3, fade=FADE_OUT,
-           inputType=AUTO, Delay=0.3)
-    stitches(lv, "Step_Stitch", gash, 3)
-    fit(lv, "Step_Splint", "splint", "Tap to put the splint on", P("arm_splint"), "splint_57",
-        [splint.id])
-    tap_fade(lv, "Step_Sling", "sling", "Tap to put the arm in a sling", spot("break"), sling,
-             FADE_IN, WHOOSH, face=SMILE)
+    """Metal in the eye: the eye numbed, the chips found close up and lifted out, the eye
+    rinsed for long enough and patched."""
+    lv = base("Level_57", "A chip of metal flew into her eye at work. Numb it, find the bits, "
+              "take them out and rinse it.", ["Numb the eye", "Look for the metal",
+                                              "Pick out the bits", "Rinse the eye",
+                                              "Patch the eye"], 58, 100, 48, 1,
+              body=SKIN_FACE)
+    _, red = lv.overlay("Sore", "face_eye_red", 1)
+    grit, grit_rid = lv.overlay("Grit", "face_eye_grit", 10, alpha=0.0)
+    _, tears = lv.overlay("Tears", "face_eye_tears", 11, alpha=0.0)
+    _, patch = lv.overlay("Patch", "face_eye_patch", 12, alpha=0.0)
+    eye = face(*EYE_SPOTS["eye"])
+    arrive(lv, "Step_Drops", "eye_drops", near(eye, 0, 0.4), "Drag the numbing drops over "
+           "the eye", tears, FADE_IN, WATER, face=ANGRY)
+    s = STEPS.zoom_step(lv, "Step_Look", "Looking for the bits of metal", eye, 3.6, 1.4,
+                        grit_rid, fade=False)
+    s.step_fields.update(isExpressionChange=True, faceExpression=CONFUSE)
+    STEPS.pick_out(lv, "Step_Pick", "Drag each bit of metal into the dish",
+                   [("grit_%d" % k, face(*EYE_SPOTS["grit_%d" % k])) for k in (1, 2, 3)],
+                   replaces=grit, scale=0.4, size=(0.9, 0.9))
+    # An eye is rinsed for a while, not splashed: the count shows how long.
+    reading_step(lv, "Step_Rinse", "water_bottle", eye, "Drag the water onto the eye",
+                 "Rinsing", "s", 0, 15, seconds=2.6, fades=[(red, FADE_OUT, 4)],
+                 wait="Keep rinsing the eye")
+    tap_fade(lv, "Step_Patch", "tape_roll", "Tap to tape a patch over the eye", eye, patch,
+             FADE_IN, POP, face=SMILE, more=[(tears, FADE_OUT)])
     return lv
 
 
