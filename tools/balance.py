@@ -202,6 +202,15 @@ def intent_faults(economy, quick=None, unhurried=None):
             faults.append("%s costs %d: %s levels of %s at three stars reach it, not %d to %d" % (
                 deps[d]["name"], deps[d]["price"], "no" if n is None else n, deps[d - 1]["name"],
                 low, high))
+    for d in range(1, len(deps)):
+        if department_coins(economy, d) <= department_coins(economy, d - 1):
+            faults.append("%s pays %d at three stars, no more than %s (%d)" % (
+                deps[d]["name"], department_coins(economy, d), deps[d - 1]["name"],
+                department_coins(economy, d - 1)))
+    for dep in deps:
+        if 2 * dep["bonus"] > BONUS_CAP:
+            faults.append("%s's bonus of %d doubled passes the %d a completion credits: Deep "
+                          "Pockets would not double it" % (dep["name"], dep["bonus"], BONUS_CAP))
     if INTENT["wardrobe_within_department"]:
         for d, w in enumerate(economy["wardrobes"][:len(deps)]):
             if w["coins"] > department_coins(economy, d):

@@ -51,6 +51,9 @@ class ShippedEconomy(unittest.TestCase):
         totals = [r["total_quick"] for r in rows]
         self.assertEqual(len(totals), 54)
         self.assertTrue(all(b > a for a, b in zip(totals, totals[1:])))
+        # Each department pays more than the one before it.
+        per = [balance.department_coins(self.economy, d) for d in range(6)]
+        self.assertEqual(per, sorted(set(per)))
 
     def test_readme_holds_the_prices_and_coins_the_data_gives(self):
         with open(balance.README, encoding="utf-8") as f:
@@ -103,6 +106,11 @@ class FaultsFound(unittest.TestCase):
              "C Speed costs"),
             ("a level paying less than the one before", level_coins(3, 4, 0),
              "KNEE level 4 pays"),
+            ("a department paying less than the one before",
+             lambda e: [lv.__setitem__("coins", 0) for lv in e["departments"][4]["levels"]],
+             "CANCER pays"),
+            ("a bonus Deep Pockets cannot double",
+             lambda e: e["departments"][0].__setitem__("bonus", 60), "FOOT's bonus of 60"),
         ]
         for name, change, named in cases:
             with self.subTest(name):

@@ -111,7 +111,7 @@ def level_50():
     """Glass shards: a fall through a window; the glass picked out, cleaned and wrapped."""
     lv = base("Level_50", "He fell through a glass door. Pick out the glass, clean the cuts "
               "and wrap the arm.", ["Pick out the glass", "Clean the cuts", "Spray antiseptic",
-                                    "Wrap the arm"], 52, 60, 30, 1)
+                                    "Wrap the arm"], 52, 235, 105, 1)
     _, cuts = lv.overlay("Cuts", "arm_glass_cuts", 1)
     shards, _ = lv.overlay("Glass", "arm_glass", 3)
     _, anti = lv.overlay("Antiseptic", "arm_cream", 4, alpha=0.0)
@@ -130,7 +130,7 @@ def level_51():
     """Burn dressing: a scald cooled under water for long enough, creamed and dressed."""
     lv = base("Level_51", "Hot tea spilled on her arm. Cool the burn, soothe it and put on a "
               "clean dressing.", ["Cool the burn", "Rub on burn cream", "Put on the dressing",
-                                  "Wrap the arm"], 53, 60, 32, 2)
+                                  "Wrap the arm"], 53, 247, 111, 2)
     lv.overlay("Healing", "arm_burn_healing", 1)
     _, burn = lv.overlay("Burn", "arm_burn", 2)
     _, blisters = lv.overlay("Blisters", "arm_burn_blisters", 3)
@@ -161,7 +161,7 @@ def level_52():
     """Dog bite: the bite washed, the germs killed, a shot against infection, a plaster."""
     lv = base("Level_52", "A dog bit him on the arm. Wash the bite, kill the germs and give "
               "him a shot.", ["Wash the bite", "Kill the germs", "Give the shot",
-                              "Rub on ointment", "Choose a plaster"], 65, 70, 34, 3)
+                              "Rub on ointment", "Choose a plaster"], 65, 259, 117, 3)
     lv.overlay("Marks", "arm_dog_bite_clean", 1)
     _, bite = lv.overlay("Bite", "arm_dog_bite", 2)
     _, shot = lv.overlay("Shot", "arm_gel", 4, alpha=0.0)
@@ -185,7 +185,7 @@ def level_53():
     lv = base("Level_53", "She fell off her bike and broke her arm. X-ray it, set the bone "
               "and splint it.", ["Take the X-rays", "Numb the arm", "Set the bone",
                                  "Cool the swelling", "Put on the splint", "Choose a sling"],
-              61, 80, 38, 4)
+              61, 271, 123, 4)
     _, bruise = lv.overlay("Bruise", "arm_break", 1)
     _, numb = lv.overlay("Numb", "arm_gel", 2, alpha=0.0)
     splint, _ = lv.overlay("Splint", "arm_splint", 6, active=False)
@@ -210,7 +210,7 @@ def level_54():
     lv = base("Level_54", "A kitchen knife slipped and cut his arm deep. Stop the blood, "
               "stitch the cut and dress it.", ["Wipe the blood", "Spray antiseptic",
                                                "Numb the cut", "Stitch the cut",
-                                               "Dress the arm"], 61, 80, 40, 5)
+                                               "Dress the arm"], 61, 283, 129, 5)
     _, gash = lv.overlay("Gash", "arm_gash", 1)
     _, bleed = lv.overlay("Blood", "arm_blood", 2)
     _, anti = lv.overlay("Antiseptic", "arm_cream", 3, alpha=0.0)
@@ -235,7 +235,7 @@ def level_55():
     lv = base("Level_55", "A ball hit her nose and it will not stop bleeding. Stop the bleed "
               "and keep it stopped.", ["Wipe the blood", "Look at the nose",
                                        "Hold the cold pack on", "Spray the nose",
-                                       "Plug the nostrils"], 60, 90, 42, 6, body=SKIN_FACE)
+                                       "Plug the nostrils"], 60, 295, 135, 6, body=SKIN_FACE)
     lv.overlay("Nose", "face_nose", 1)
     _, red = lv.overlay("Sore", "face_nose_red", 2, alpha=0.0)
     _, bleed = lv.overlay("Bleed", "face_nosebleed", 3)
@@ -265,7 +265,7 @@ def level_56():
               "shock and bring him back!", ["Read the heart monitor", "Press on the chest",
                                             "Dry the chest", "Put on the pads",
                                             "Shock the heart", "Check the heart rate"],
-              66, 90, 44, 7, body=CHEST)
+              66, 307, 141, 7, body=CHEST)
     flat, beat = heart_monitors(lv)
     _, pale = lv.overlay("Pale", "chest_pale", 1)
     _, press = lv.overlay("Press", "chest_press", 2, alpha=0.0)
@@ -300,7 +300,7 @@ def level_57():
     lv = base("Level_57", "A chip of metal flew into her eye at work. Numb it, find the bits, "
               "take them out and rinse it.", ["Numb the eye", "Look for the metal",
                                               "Pick out the bits", "Rinse the eye",
-                                              "Patch the eye"], 58, 100, 48, 1,
+                                              "Patch the eye"], 58, 319, 147, 1,
               body=SKIN_FACE)
     _, red = lv.overlay("Sore", "face_eye_red", 1)
     grit, grit_rid = lv.overlay("Grit", "face_eye_grit", 10, alpha=0.0)
@@ -329,7 +329,7 @@ def level_58():
     lv = base("Level_58", "A car crash: glass in the arm, a deep cut and a broken bone. Fix it "
               "all.", ["Pick out the glass", "Wipe the blood",
                        "X-ray and set the bone", "Numb and stitch the cut",
-                       "Put on the splint", "Put on the sling"], 68, 120, 50, 2)
+                       "Put on the splint", "Put on the sling"], 68, 331, 153, 2)
     _, bruise = lv.overlay("Bruise", "arm_break", 1)
     _, gash = lv.overlay("Gash", "arm_gash", 2)
     _, bleed = lv.overlay("Blood", "arm_blood", 3)
