@@ -354,7 +354,6 @@ def main(argv=None):
                     help="exit 1 when README's table or an intent is off")
     ap.add_argument("--plot", help="also write the curve as an SVG here")
     a = ap.parse_args(argv)
-    economy = read_economy()
 
     def run(path, unhurried):
         if path:
@@ -362,6 +361,16 @@ def main(argv=None):
                 return read_run(f)
         return play(a.game, unhurried)
 
+    try:
+        return report(a, run)
+    except (OSError, ValueError, KeyError, TypeError, RuntimeError) as e:
+        # A missing or damaged file, or a run that failed: say which, not a traceback.
+        print("balance: %s: %s" % (type(e).__name__, e), file=sys.stderr)
+        return 2
+
+
+def report(a, run):
+    economy = read_economy()
     quick, slow = run(a.quick, False), run(a.unhurried, True)
     rows = curve(economy, quick, slow)
     new = section(economy, rows)
@@ -383,7 +392,6 @@ def main(argv=None):
     else:
         sys.stdout.buffer.write((new + "\n").encode("utf-8"))
     return 1 if faults else 0
-
 
 if __name__ == "__main__":
     sys.exit(main())
