@@ -76,7 +76,7 @@ def compose(frames, key, line, title, sheet):
     if not shots:
         return False
     shots.sort()
-    cmd = ["montage", "-font", "DejaVu-Sans", "-pointsize", "15", "-background", "#1e2430",
+    cmd = ["montage", "-depth", "8", "-font", "DejaVu-Sans", "-pointsize", "15", "-background", "#1e2430",
            "-fill", "#f0f0f0"]
     for _, shot, path in shots:
         cmd += ["-label", label_of(shot), path]

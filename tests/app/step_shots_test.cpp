@@ -49,25 +49,30 @@ TEST_P(StepShotsTest, EveryStepIsPicturedReachedThenDone) {
     };
     AutoplayResult r;
     std::string error;
-    ASSERT_TRUE(PlayLevel(engine, GetParam(), r, error, afterFrame, 10.0)) << error;
+    ASSERT_TRUE(PlayLevel(engine, GetParam(), r, error, afterFrame, 14.0)) << error;
     ASSERT_TRUE(r.completed);
     ASSERT_GT(steps, 0u);
-    ASSERT_GE(taken.size(), 2 * steps + 2);
+    ASSERT_GE(taken.size(), 2 * steps + 1);
     EXPECT_EQ(taken.front().name, "description");
-    EXPECT_EQ(taken.back().name, "tasks");
-    // Between them: step1, step1-done, step2, ... each once, in order.
+    // The task list last, unless the completion interstitial covered it until the page moved on.
+    const bool list = taken.back().name == "tasks";
+    const size_t end = taken.size() - (list ? 1 : 0);
+    EXPECT_EQ(end % 2, 1u);
+    // Between: step1, step1-done, step2, ... each once, in order.
     std::set<int> reachedIndices;
     int number = 0;
-    for (size_t k = 1; k + 1 < taken.size(); ++k) {
+    for (size_t k = 1; k < end; ++k) {
         const Shot& s = taken[k];
         const bool done = (k % 2) == 0;
         if (!done) ++number;
         EXPECT_EQ(s.name, "step" + std::to_string(number) + (done ? "-done" : "")) << k;
-        if (!done) reachedIndices.insert(s.stepIndex);
-        // A done shot shows the step finished (or the level gone on past it).
-        if (done) EXPECT_TRUE(s.completing || s.stepIndex >= number) << s.name;
+        if (done) {
+            // A done shot shows the step finished (or the level gone on past it).
+            EXPECT_TRUE(s.completing || s.stepIndex >= number) << s.name;
+        } else {
+            reachedIndices.insert(s.stepIndex);
+        }
     }
-    EXPECT_EQ(taken.size() % 2, 0u);
     // Every step of the level was on screen in one of its shots.
     for (int i = 0; i < static_cast<int>(steps); ++i)
         EXPECT_TRUE(reachedIndices.count(i)) << "no shot of step " << i;

@@ -12,8 +12,11 @@ bool AdOnScreen(const Engine& engine) {
         if (ad && ad->fullScreen()) return true;
     }
     const Ads_Manager* ads = Ads_Manager::instance;
-    const Object* panel = ads ? ads->ad_Break.get() : nullptr;
-    return panel && panel->activeInHierarchy();
+    if (!ads) return false;
+    // The black cover that hides the game behind an interstitial counts as the ad.
+    for (const Ref<Object>& panel : {ads->ad_Break, ads->Canvas_TransparencyRemoval})
+        if (panel && panel->activeInHierarchy()) return true;
+    return false;
 }
 
 }  // namespace sw

@@ -11,6 +11,7 @@
 
 #include "app/app_gameplay.h"
 #include "app/app_state_dump.h"
+#include "app/autoplay/ad_on_screen.h"
 #include "app/autoplay/step_shots.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/gp_ui_manager.h"
@@ -51,6 +52,12 @@ bool TaskListShown() {
     GameManager* gm = GameManager::Instance;
     GP_UI_Manager* ui = gm ? gm->ui_manager.get() : nullptr;
     return ui && ui->complete_Canvas && ui->complete_Canvas->activeInHierarchy();
+}
+
+bool RatePanelShown() {
+    GameManager* gm = GameManager::Instance;
+    GP_UI_Manager* ui = gm ? gm->ui_manager.get() : nullptr;
+    return ui && ui->IsUserRateUs;
 }
 
 }  // namespace
@@ -114,12 +121,13 @@ bool PlayLevel(Engine& engine, AutoplayLevel which, AutoplayResult& out, std::st
     if (out.completed && linger > 0) {
         const double until = engine.clock().unscaledTime + linger;
         bool opened = false;
-        double listSince = -1;
+        double listShown = 0;
         while (engine.clock().unscaledTime < until) {
-            if (!opened && TaskListShown()) {
-                const double now = engine.clock().unscaledTime;
-                if (listSince < 0) listSince = now;
-                if (now - listSince >= kTaskListRead)
+            // The rate panel that some completions open first is closed, as most players do.
+            if (!opened && RatePanelShown()) player.TapButtonAfterLevel("CloseRateUs");
+            if (!opened && TaskListShown() && !AdOnScreen(engine)) {
+                listShown += engine.config().fixedStep;
+                if (listShown >= kTaskListRead)
                     opened = player.TapButtonAfterLevel("OkayButtonPressed");
             }
             engine.step();
@@ -206,7 +214,7 @@ int RunAutoplay(const AppOptions& o) {
         AutoplayResult r;
         std::string error;
         // With captures, the complete screen and the reward page are shown too.
-        const double linger = capture ? 10.0 : 0.0;
+        const double linger = capture ? 14.0 : 0.0;
         if (!PlayLevel(engine, which, r, error, afterFrame, linger, o.unhurried)) {
             log::Error("autoplay: " + error);
             ++failures;

@@ -3,6 +3,7 @@
 #include "app/autoplay/ad_on_screen.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/gp_ui_manager.h"
+#include "procedure/level_manager.h"
 #include "procedure/step.h"
 
 namespace sw {
@@ -13,13 +14,23 @@ namespace {
 // a finished step's result stays on screen through its completion effects. Step times count
 // only while the level is in view (no description, no ad over it).
 constexpr double kDescriptionRead = 0.4;
-constexpr double kStepSettled = 0.5;
+constexpr double kStepSettled = 0.9;
 constexpr double kStepDoneShown = 0.3;
-// The task list has ticked its rows by then (and the autoplayer has not pressed Okay).
+// The task list has ticked its rows by then (and the autoplayer has not pressed Okay); ticked
+// under an ad, it is pictured as soon as it has come into view.
 constexpr double kTasksTicked = 1.8;
+constexpr double kListSettled = 0.3;
 
 bool Shown(const Ref<Object>& o) {
     return o && o->activeInHierarchy();
+}
+
+bool AllTicked(const GP_UI_Manager& ui) {
+    const Level_Manager* level = GameManager::Instance->current_Level.get();
+    const size_t rows = level ? level->CompleteTaskList.size() : 0;
+    for (size_t k = 0; k < rows && k < ui.taskTicks.size(); ++k)
+        if (!Shown(ui.taskTicks[k])) return false;
+    return true;
 }
 
 }  // namespace
@@ -50,9 +61,13 @@ std::string StepShots::Watch() {
         return "step" + std::to_string(stepNumber_) + "-done";
     }
 
+    const bool inView = !AdOnScreen(engine_);
     if (complete) {
-        if (completeSince_ < 0) completeSince_ = now;
-        if (!tasks_ && !Shown(ui->completePanel) && now - completeSince_ >= kTasksTicked) {
+        // The completion interstitial may come first: the list is read once it has closed.
+        if (inView) completeShown_ += frame;
+        if (!tasks_ && inView && !Shown(ui->completePanel) &&
+            (completeShown_ >= kTasksTicked ||
+             (completeShown_ >= kListSettled && AllTicked(*ui)))) {
             tasks_ = true;
             return "tasks";
         }
@@ -68,7 +83,6 @@ std::string StepShots::Watch() {
         if (step) ++stepNumber_;
     }
     if (!step) return {};
-    const bool inView = !AdOnScreen(engine_);
     if (inView) shown_ += frame;
     if (step->completing() && doneAt_ < 0) doneAt_ = shown_;
     // Reached: once settled in view, or at the latest when the step begins completing.

@@ -32,7 +32,7 @@ class StepShots {
     bool reachedShot_ = false;
     double doneAt_ = -1;  // shown_ when it began completing
     bool doneShot_ = false;
-    double completeSince_ = -1;
+    double completeShown_ = 0;  // seconds the complete screen has been in view
     bool tasks_ = false;
 };
 
