@@ -40,7 +40,11 @@ class LevelTextsFitTest : public ::testing::TestWithParam<int> {
         ASSERT_TRUE(label) << where;
         const RectTransform* rect = label->object()->getComponent<RectTransform>();
         ASSERT_TRUE(rect) << where;
-        const Vec2 size = rect->rectSize();
+        // The screens are not up yet; these labels keep their own size wherever they sit.
+        ASSERT_TRUE(rect->anchorMin.x == rect->anchorMax.x &&
+                    rect->anchorMin.y == rect->anchorMax.y)
+            << where << ": the label stretches with its parent";
+        const Vec2 size = rect->sizeDelta;
         label->text = text;
         const sdl::TextPicture p = cache_->get(label, 1.0f, size.x);
         EXPECT_LE(p.height, size.y)
