@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libnotify-dev nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core clang-format)
+  fonts-dejavu-core clang-format imagemagick)
 
 # Fuzzing and the clang sanitizer pass need clang and its runtime, only when asked for.
 { [ "${1:-}" = "fuzz" ] || [ "${2:-}" = "ubsan" ]; } && packages+=(clang libclang-rt-14-dev)

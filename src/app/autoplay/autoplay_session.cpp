@@ -7,10 +7,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/app_gameplay.h"
 #include "app/app_state_dump.h"
+#include "app/autoplay/ad_on_screen.h"
+#include "app/autoplay/step_shots.h"
 #include "gameplay/game_manager.h"
+#include "gameplay/gp_ui_manager.h"
 #include "platform/core/log.h"
 #include "platform/data/files.h"
 #include "platform/data/prefs.h"
@@ -28,15 +32,32 @@ namespace {
 // A level that neither completes nor fails in this much game time is stuck.
 constexpr double kMaxGameSeconds = 20 * 60;
 
-std::string FramePath(const std::string& dir, const AutoplayLevel& which, int64_t frame) {
+// `shot` names a frame taken for what it shows ("_step2-done" after the frame number).
+std::string FramePath(const std::string& dir, const AutoplayLevel& which, int64_t frame,
+                      const std::string& shot = {}) {
     char name[96];
     if (which.bonus)
-        std::snprintf(name, sizeof name, "/autoplay_%s_%06lld.png", which.bonus,
+        std::snprintf(name, sizeof name, "/autoplay_%s_%06lld", which.bonus,
                       static_cast<long long>(frame));
     else
-        std::snprintf(name, sizeof name, "/autoplay_%d%d_%06lld.png", which.mode, which.level,
+        std::snprintf(name, sizeof name, "/autoplay_%d%d_%06lld", which.mode, which.level,
                       static_cast<long long>(frame));
-    return dir + name;
+    return dir + name + (shot.empty() ? "" : "_" + shot) + ".png";
+}
+
+// A player looks over the complete screen's ticked task list before pressing Okay.
+constexpr double kTaskListRead = 2.2;
+
+bool TaskListShown() {
+    GameManager* gm = GameManager::Instance;
+    GP_UI_Manager* ui = gm ? gm->ui_manager.get() : nullptr;
+    return ui && ui->complete_Canvas && ui->complete_Canvas->activeInHierarchy();
+}
+
+bool RatePanelShown() {
+    GameManager* gm = GameManager::Instance;
+    GP_UI_Manager* ui = gm ? gm->ui_manager.get() : nullptr;
+    return ui && ui->IsUserRateUs;
 }
 
 }  // namespace
@@ -100,8 +121,15 @@ bool PlayLevel(Engine& engine, AutoplayLevel which, AutoplayResult& out, std::st
     if (out.completed && linger > 0) {
         const double until = engine.clock().unscaledTime + linger;
         bool opened = false;
+        double listShown = 0;
         while (engine.clock().unscaledTime < until) {
-            if (!opened) opened = player.TapButtonAfterLevel("OkayButtonPressed");
+            // The rate panel that some completions open first is closed, as most players do.
+            if (!opened && RatePanelShown()) player.TapButtonAfterLevel("CloseRateUs");
+            if (!opened && TaskListShown() && !AdOnScreen(engine)) {
+                listShown += engine.config().fixedStep;
+                if (listShown >= kTaskListRead)
+                    opened = player.TapButtonAfterLevel("OkayButtonPressed");
+            }
             engine.step();
             if (afterFrame) afterFrame();
         }
@@ -170,20 +198,23 @@ int RunAutoplay(const AppOptions& o) {
             std::filesystem::create_directories(o.captureDir, ec);
             capture = std::make_unique<FrameCapture>(engine);
         }
+        std::optional<StepShots> shots;
+        if (capture && o.captureOnStep) shots.emplace(engine);
         auto afterFrame = [&] {
             script.feed(engine,
                         scriptOffset + engine.clock().unscaledTime + engine.config().fixedStep);
             const int64_t f = engine.clock().frameCount;
-            if (capture && o.captureEvery > 0 && f % o.captureEvery == 0) {
+            const std::string shot = shots ? shots->Watch() : std::string();
+            if (capture && (!shot.empty() || (o.captureEvery > 0 && f % o.captureEvery == 0))) {
                 capture->draw();
-                capture->savePng(FramePath(o.captureDir, which, f), FrameCapture::kWidth,
+                capture->savePng(FramePath(o.captureDir, which, f, shot), FrameCapture::kWidth,
                                  FrameCapture::kHeight);
             }
         };
         AutoplayResult r;
         std::string error;
         // With captures, the complete screen and the reward page are shown too.
-        const double linger = capture ? 9.0 : 0.0;
+        const double linger = capture ? 14.0 : 0.0;
         if (!PlayLevel(engine, which, r, error, afterFrame, linger, o.unhurried)) {
             log::Error("autoplay: " + error);
             ++failures;
@@ -191,7 +222,9 @@ int RunAutoplay(const AppOptions& o) {
         }
         if (capture) {
             capture->draw();
-            capture->savePng(FramePath(o.captureDir, which, engine.clock().frameCount));
+            capture->savePng(FramePath(o.captureDir, which, engine.clock().frameCount,
+                                       shots && r.completed ? "reward" : ""),
+                             FrameCapture::kWidth, FrameCapture::kHeight);
         }
         std::printf("%s\n", ResultLine(which, r).c_str());
         std::fflush(stdout);

@@ -184,9 +184,8 @@ def level_10():
 
 
 def level_13():
-    lv = Level(SKIN_FACE, "Level_13", "A day at the beach without sun cream. Take off the "
-               "peeling skin, cool the burn and check its heat, test her dazzled eyes and find "
-               "her a hat.",
+    lv = Level(SKIN_FACE, "Level_13", "Sunburnt at the beach. Peel off the loose skin, cool the "
+               "burn, test her eyes and find her a hat.",
                ["Remove the peeling skin", "Cool the burn", "Measure the heat", "Spread aloe gel",
                 "Test her eyes", "Choose a sun hat"], 74.5, 151, 63)
     burn = lv.overlay("Sunburn", "skin_sunburn", 1)
@@ -295,7 +294,7 @@ def level_12():
 
     # 2. Judge each mole shown close up.
     s = choice_step(lv, "Step_Judge", "magnifier",
-                    "Is the mole in the close-up harmless? Tap Harmless or Check it",
+                    "Is the close-up mole harmless? Tap Harmless or Check it",
                     QUIZ_AT)
     choice_ui.quiz(lv, s, "Judge", [("Items/mole_round.svg", 0), ("Items/mole_uneven.svg", 1),
                                     ("Items/mole_round.svg", 0)],
@@ -410,7 +409,7 @@ def level_15():
 
 def level_16():
     lv = Level(ARM, "Level_16", "He wants his old tattoo gone. Numb the skin, put on safe "
-               "goggles and fade the tattoo with the laser, a pass at a time.",
+               "goggles and fade the tattoo with the laser.",
                ["Numb the skin and wipe it", "Choose the goggles", "Laser the colour",
                 "Cool the skin", "Laser the lines", "Spread aloe gel"], 76.5, 187, 81, head=5)
     colour = lv.overlay("TattooColour", "arm_tattoo_colour", 2)
@@ -432,7 +431,7 @@ def level_16():
 
     # 3. Goggles against the laser light: the lens that keeps the chart sharp.
     s = choice_step(lv, "Step_Goggles", "magnifier",
-                    "Laser light is bright. Tap the goggle lenses until the chart is sharp",
+                    "Tap the goggle lenses until the chart looks sharp",
                     ui(-105, -820), isExpressionChange=True, faceExpression=CONFUSE)
     choice_ui.eye_test(lv, s, "Goggles", 3, (2.9, -3.9, 0), (-4.11, 2.99, 0), lens_scale=0.2,
                        chart_scale=0.75)
@@ -516,7 +515,7 @@ def level_18():
     lv = Level(ARM, "Level_18", "Dry, itchy eczema patches on the arm. Rinse them, match each "
                "patch to its cream, care for the skin and cover it.",
                ["Rinse the skin", "Match the creams", "Choose a moisturiser", "Cream each patch",
-                "Cool the skin", "Choose a patch and bandage the arm"], 83, 211, 93)
+                 "Cool the skin", "Patch and bandage the arm"], 83, 211, 93)
     patches = [lv.overlay("Eczema%d" % k, "arm_eczema_%d" % k, 2) for k in (1, 2, 3)]
     creams = [lv.overlay("Cream%d" % k, "arm_cream_%d" % k, 5, active=False) for k in (1, 2, 3)]
     wrap = lv.overlay("Bandage", "arm_bandage", 7, active=False)

@@ -604,8 +604,8 @@ def level_05():
 
 
 def level_06():
-    lv = Level(FOOT, "Level_06", "Dry, cracked heels that hurt to walk on. Smooth them, check the "
-               "skin, clean and fill the cracks, then wrap the heel.",
+    lv = Level(FOOT, "Level_06", "Dry, cracked heels that hurt. Smooth them, check the skin, "
+               "fill the cracks and wrap the heel.",
                ["Scrub the dry skin", "Measure the moisture", "Kill the germs",
                 "Fill the cracks", "Moisturise the heel", "Wrap the heel"], 72, 157, 66, head=1)
     h = spot("heel")
