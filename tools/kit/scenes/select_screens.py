@@ -36,6 +36,12 @@ DOCTORS = [
      "Dr. Omar is ready for every emergency. Unlock his ward for the fastest cases!"),
 ]
 # The level screen's star guide: stars and what earns them (the level's time left).
+# The department strip: chip size and spacing, and the names the centre chip unfolds.
+CHIP = 150
+CHIP_PITCH = 250
+NAMES = ["FOOT", "DERMOTOLOGY", "BRAIN", "KNEE", "CANCER", "Emergency"]
+# Easing numbers as the engine stores them.
+EASE_IN_OUT_QUAD = 3
 STAR_RULES = [(3, "25 s or more left"), (2, "10 s or more left"), (1, "Finished in time")]
 
 
@@ -123,7 +129,8 @@ def mode_selection():
         chip("Stars", "chip_stars", 800, stars, stars_total)])
 
     # The level bar under the card, on a strip of its own, with the count of open levels.
-    strip = obj("LevelStrip", [rt((940, 90), (0, 318)), image(color="#ffffffd8", raycast=False)])
+    strip_back = obj("LevelStrip", [rt((940, 90), (0, 318)),
+                                    image(color="#ffffffd8", raycast=False)])
     bar, fill = s.bar("LevelBar", (110, 318), (640, 56))
     open_count = label("OpenLevels", "0", 44, (-390, 318), (70, 70), align=ui.RIGHT)
     open_words = label("OpenWords", "open", 34, (-295, 318), (110, 60), bold=False,
@@ -157,10 +164,21 @@ def mode_selection():
     play_words = label("Caption", "Play", 40, (40, 4), (260, 90), color="#ffffff")
     play = s.button("PlayButton", menu("btn_play"), "OpenLevelSelection", (300, -650),
                     (400, 150), [play_words])
-    pointer = s.picture("TutorialPointer", "UI/hint_hand.svg", (440, -700), (150, 150),
+    # The first-time pointer taps at the play button, to and fro between its two marks.
+    pointer = s.picture("TutorialPointer", "UI/hint_hand.svg", (0, 0), (150, 150),
                         active=False)
+    pointer.pos = (440, -700, 0)
+    pointer_from = obj("PointerFrom", [], pos=(440, -700))
+    pointer_to = obj("PointerTo", [], pos=(405, -660))
+    pointer.components.append(comp(
+        "Test_Lerping", StartPoint=rid(pointer_from), EndPoint=rid(pointer_to),
+        targetObj=rid(pointer), LerpSpeed=1.6,
+        Curve={"keys": [{"time": 0, "value": 0, "ease": EASE_IN_OUT_QUAD},
+                        {"time": 1, "value": 1}]}))
 
-    unlock, unlock_fields = unlock_panel(s)
+    strip = department_strip(s)
+
+    unlock, unlock_fields = unlock_panel(s, [prev_btn, next_btn, strip])
     s.fields.update(unlock_fields)
     s.fields.update(
         doctorlockedinfo=[{"DoctorImage": "Sprites/Menu/doctor_%d.svg" % pic,
@@ -180,16 +198,44 @@ def mode_selection():
         TotalLevels_Top=rid(levels), CompleteLevels_Top=rid(done),
         TotalLevelsCompleted_Top=rid(number.children[0]), StartCount=rid(stars),
         TotalStars=rid(stars_total), levelsUnlockedTxt=rid(open_count),
-        filler=rid(fill), coinsTxt=rid(coins), playBtn=rid(play),
+        filler=rid(fill), coinsTxt=rid(coins), playBtn=rid(play), DepartmentStrip=rid(strip),
         NextButton=rid(play), playtext=rid(play_words), M_Tutorials=rid(pointer))
     return s.root("Canvas_ModeSelection", "ModeSelection_Manager", [
-        card, strip, bar, open_count, open_words, coin_chip, free, prev_btn, next_btn, doctor, play,
-        pointer, unlock])
+        card, strip_back, bar, open_count, open_words, coin_chip, free, prev_btn, next_btn, strip,
+        doctor, play, pointer_from, pointer_to, pointer, unlock])
 
 
-def unlock_panel(s):
+def department_strip(s):
+    """The strip of department chips under the door: dragged sideways it glides
+    (`HorizontalUIScroller`), a tap on a chip browses to its department, and the chip in the
+    centre zone grows and unfolds its name (`UIScaler_OnTrigger`). The screen centres the
+    department it shows."""
+    obj, label = s.obj, s.label
+    chips = []
+    for d, key in enumerate(KEYS):
+        head = label("Name", NAMES[d], 30, (0, -102), (300, 44))
+        head.scale = (1, 0, 1)
+        chips.append(obj("Chip%d" % (d + 1), [
+            rt((CHIP, CHIP), (CHIP_PITCH * d, 0)), image(menu("dept_" + key)),
+            button(s.ctl, "BrowseTo", d), comp("BoxCollider2D"),
+            comp("Mode_Button", buttonHead=rid(head))], [head], scale=(0.8, 0.8, 1)))
+    content = obj("Chips", [rt((0, 0), (0, 0))], chips)
+    positions = [CHIP_PITCH * d for d in range(len(KEYS))]
+    zone = obj("CentreZone", [rt((CHIP, CHIP), (0, 0)), comp("BoxCollider2D", isTrigger=True),
+                              comp("UIScaler_OnTrigger", Item_List=[rid(c) for c in chips],
+                                   Mode_Button=[rid(c) for c in chips])])
+    return obj("DepartmentStrip", [
+        rt((1080, 250), (0, -400)), image(color="#ffffff00"),
+        comp("Mask", showMaskGraphic=False),
+        comp("HorizontalUIScroller", Content=rid(content), itemPositions=positions,
+             Direction=0, IsSnapTo=True, SnapToItem=1, DragSpeed=12, ScrollerInertia=8,
+             MaxStepInterval=100, MinPos=0, MaxPos=positions[-1])], [zone, content])
+
+
+def unlock_panel(s, hidden_while_open=()):
     """The panel a locked department's play button opens: the department, its doctor's
-    words, and its two prices: coins and videos (the count so far over the count needed)."""
+    words, and its two prices: coins and videos (the count so far over the count needed).
+    While it is up the browse arrows and the strip step aside (`ActiveObject`)."""
     obj, label = s.obj, s.label
     dept = label("Department", "", 50, (0, 250), (760, 80))
     words = label("Words", "", 36, (0, 130), (720, 150), color="#4a6a85", bold=False)
@@ -208,7 +254,9 @@ def unlock_panel(s):
         label("Hint", "Unlock with coins or watch videos", 32, (0, -440), (760, 60),
               color="#4a6a85", bold=False),
         close])
-    root = obj("UnlockPanel", [stretch()], [s.S.backdrop("cc"), panel], active=False)
+    aside = [rid(o) for o in hidden_while_open]
+    root = obj("UnlockPanel", [stretch(), comp("ActiveObject", StartObj=aside, EndObj=aside)],
+               [s.S.backdrop("cc"), panel], active=False)
     return root, dict(unlockPanel=rid(root), coinsToUnlock_txt=rid(price),
                       videosToUnlock_txt=rid(watched), TotalVideoUnlock=rid(needed),
                       LockedDoctorBottomText=rid(words), LockedDepartmentName=rid(dept))
