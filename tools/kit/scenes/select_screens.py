@@ -37,8 +37,8 @@ DOCTORS = [
 ]
 # The level screen's star guide: stars and what earns them (the level's time left).
 # The department strip: chip size and spacing, and the names the centre chip unfolds.
-CHIP = 150
-CHIP_PITCH = 250
+CHIP = 120
+CHIP_PITCH = 220
 NAMES = ["FOOT", "DERMOTOLOGY", "BRAIN", "KNEE", "CANCER", "Emergency"]
 # Easing numbers as the engine stores them.
 EASE_IN_OUT_QUAD = 3
@@ -213,20 +213,20 @@ def department_strip(s):
     obj, label = s.obj, s.label
     chips = []
     for d, key in enumerate(KEYS):
-        head = label("Name", NAMES[d], 30, (0, -102), (300, 44))
+        head = label("Name", NAMES[d], 28, (0, -84), (300, 40))
         head.scale = (1, 0, 1)
         chips.append(obj("Chip%d" % (d + 1), [
-            rt((CHIP, CHIP), (CHIP_PITCH * d, 0)), image(menu("dept_" + key)),
+            rt((CHIP, CHIP), (CHIP_PITCH * d, 16)), image(menu("dept_" + key)),
             button(s.ctl, "BrowseTo", d), comp("BoxCollider2D"),
             comp("Mode_Button", buttonHead=rid(head))], [head], scale=(0.8, 0.8, 1)))
     content = obj("Chips", [rt((0, 0), (0, 0))], chips)
     positions = [CHIP_PITCH * d for d in range(len(KEYS))]
-    zone = obj("CentreZone", [rt((CHIP, CHIP), (0, 0)), comp("BoxCollider2D", isTrigger=True),
+    zone = obj("CentreZone", [rt((CHIP, CHIP), (0, 16)), comp("BoxCollider2D", isTrigger=True),
                               comp("UIScaler_OnTrigger", Item_List=[rid(c) for c in chips],
                                    Mode_Button=[rid(c) for c in chips])])
     return obj("DepartmentStrip", [
-        rt((1080, 250), (0, -400)), image(color="#ffffff00"),
-        comp("Mask", showMaskGraphic=False),
+        rt((1080, 190), (0, -430)), image(color="#ffffffd8"),
+        comp("Mask", showMaskGraphic=True),
         comp("HorizontalUIScroller", Content=rid(content), itemPositions=positions,
              Direction=0, IsSnapTo=True, SnapToItem=1, DragSpeed=12, ScrollerInertia=8,
              MaxStepInterval=100, MinPos=0, MaxPos=positions[-1])], [zone, content])
