@@ -45,6 +45,7 @@ void InertialUIScroller::Describe(ClassBuilder<InertialUIScroller>& c) {
 SW_REGISTER(InertialUIScroller)
 
 void InertialUIScroller::Start() {
+    if (placed_) return;
     const bool fromLast = FirstItemAtMax();
     // The snap item is clamped into the list: a stale authored number starts at an end, never
     // past the list.
@@ -55,6 +56,17 @@ void InertialUIScroller::Start() {
         return;
     }
     value = fromLast ? MaxPos : MinPos;
+}
+
+void InertialUIScroller::JumpTo(float v) {
+    placed_ = true;
+    value = std::clamp(v, MinPos, std::max(MinPos, MaxPos));
+    if (Object* content = Content ? Content->object() : nullptr) {
+        Vec3 p = content->localPosition;
+        (axis_ == Axis::X ? p.x : p.y) = -value;
+        p.z = 0;
+        content->localPosition = p;
+    }
 }
 
 void InertialUIScroller::OnBeginDrag(const PointerEventData& e) {

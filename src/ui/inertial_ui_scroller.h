@@ -45,6 +45,10 @@ class InertialUIScroller : public Behaviour,
     void SetScrollerInertia(const std::string& text);
     void SetMaxStepInterval(const std::string& text);
 
+    // Puts the list at scroll value v (clamped into the range) at once, content included; a
+    // value put there before the start is kept.
+    void JumpTo(float v);
+
     void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData&) override {}
     void OnEndDrag(const PointerEventData& e) override;
@@ -61,6 +65,7 @@ class InertialUIScroller : public Behaviour,
   private:
     float& OnAxis(Vec2& v) const { return axis_ == Axis::X ? v.x : v.y; }
     Axis axis_;
+    bool placed_ = false;
 };
 
 }  // namespace sw

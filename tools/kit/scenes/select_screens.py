@@ -263,9 +263,26 @@ def unlock_panel(s, hidden_while_open=()):
 
 
 # --- the level screen -----------------------------------------------------------------
-GRID_X = [-300, 0, 300]
-GRID_Y = [190, -90, -370]
-TILE = 210
+# The tiles stand in a list of two columns, taller than its window on the board: it is dragged
+# up and down (`VerticalUIScroller`) and opens at the newest open level. Level 9 is alone on
+# the last row, in the middle.
+TILE = 240
+LIST_W, LIST_H = 900, 800
+LIST_Y = -110
+COLUMNS_X = [-170, 170]
+ROW_PITCH = 320
+ROW0_Y = LIST_H // 2 - 160
+
+
+def tile_place(i):
+    row, col = divmod(i, 2)
+    x = 0 if i == 8 else COLUMNS_X[col]
+    return x, ROW0_Y - ROW_PITCH * row
+
+
+# The list's range: from the first row at the top to the last row's caption at the bottom.
+LIST_MIN = -(ROW_PITCH * 4 - (LIST_H - 2 * 160 - 40))
+LIST_MAX = 0
 # The tile pictures are 220 px: their star sockets and plate, scaled to the tile.
 TILE_K = TILE / 220
 TILE_STARS = [(60, 166), (110, 176), (160, 166)]
@@ -285,10 +302,9 @@ def level_tile(s, i):
         s.picture("Star%d" % (k + 1), menu("level_star_off"), (x, -86), (36, 36))
         for k, x in enumerate((-40, 0, 40))])
     status = s.picture("Status", menu("level_status_locked"), (82, 82), (76, 76))
-    caption = label("Label", "Locked", 34, (0, -136), (260, 50))
-    tile = s.button("Level%d" % (i + 1), menu("level_locked"), "LoadLevel",
-                    (GRID_X[i % 3], GRID_Y[i // 3]), (TILE, TILE),
-                    [locked, unlocked, status, caption], arg=i)
+    caption = label("Label", "Locked", 34, (0, -(TILE // 2 + 31)), (260, 50))
+    tile = s.button("Level%d" % (i + 1), menu("level_locked"), "LoadLevel", tile_place(i),
+                    (TILE, TILE), [locked, unlocked, status, caption], arg=i)
     entry = dict(levelBtn=rid(tile), levelBtn_Img=rid(tile), levelStatus_Img=rid(status),
                  levelNo_Txt=rid(caption), stars=[rid(x) for x in stars],
                  LockedLevelStarParent=rid(locked), UnlockedLevelStarParent=rid(unlocked))
@@ -327,15 +343,24 @@ def level_selection():
     total = label("Total", "0", 44, (-130, star_y), (100, 70), align=ui.LEFT)
     bar, fill = s.bar("StarBar", (150, star_y), (440, 56))
     tiles, entries = zip(*(level_tile(s, i) for i in range(9)))
+    pointer = s.picture("TutorialPointer", "UI/hint_hand.svg",
+                        (tile_place(0)[0] + 100, tile_place(0)[1] - 130), (150, 150),
+                        active=False)
+    content = obj("Tiles", [rt((0, 0), (0, 0))], list(tiles) + [pointer])
+    rows = [ROW0_Y - ROW_PITCH * r for r in range(5)]
+    level_list = obj("LevelList", [
+        rt((LIST_W, LIST_H), (0, LIST_Y)), image(color="#ffffff00"),
+        comp("Mask", showMaskGraphic=False),
+        comp("VerticalUIScroller", Content=rid(content),
+             itemPositions=[max(LIST_MIN, min(LIST_MAX, y)) for y in reversed(rows)],
+             Direction=0, IsSnapTo=False, SnapToItem=1, DragSpeed=12, ScrollerInertia=8,
+             MaxStepInterval=100, MinPos=LIST_MIN, MaxPos=LIST_MAX)], [content])
     free = s.wide("FreeCoins", menu("btn_free_coins"), "WatchAdForReward", (0, -610),
                   "+500 Free", size=(420, 158))
-    pointer = s.picture("TutorialPointer", "UI/hint_hand.svg",
-                        (GRID_X[0] + 90, GRID_Y[0] - 120), (150, 150), active=False)
     board = obj("Board", [rt((1000, 1500), (0, -5)), image(menu("panel_levels"))], [
         icon, title, info,
         s.picture("Star", menu("level_star_on"), (-330, star_y), (76, 76)), earned,
-        label("Slash", "/", 44, (-185, star_y), (30, 70)), total, bar] + list(tiles) +
-        [free, pointer])
+        label("Slash", "/", 44, (-185, star_y), (30, 70)), total, bar, level_list, free])
     guide = star_guide(s)
     s.fields.update(
         levelsUIElements=list(entries),
@@ -350,7 +375,8 @@ def level_selection():
         Icons=["Sprites/" + menu("dept_" + key) for key in KEYS],
         DepartmentIconPlaceholder=rid(icon), CurrentLeveName=rid(title),
         EarnedStarTxt=rid(earned), TotalStarTxt=rid(total), Filler=rid(fill),
-        L_Tutorials=rid(pointer), TopPanel=rid(guide), IsPanelActive=False)
+        L_Tutorials=rid(pointer), TopPanel=rid(guide), IsPanelActive=False,
+        LevelList=rid(level_list))
     return s.root("Canvas_LevelSelction", "LevelSelection_Manager", [board, guide])
 
 
