@@ -42,6 +42,7 @@ CHIP_PITCH = 220
 NAMES = ["FOOT", "DERMOTOLOGY", "BRAIN", "KNEE", "CANCER", "Emergency"]
 # Easing numbers as the engine stores them.
 EASE_IN_OUT_QUAD = 3
+EASE_OUT_BACK = 14
 STAR_RULES = [(3, "25 s or more left"), (2, "10 s or more left"), (1, "Finished in time")]
 
 
@@ -357,10 +358,15 @@ def level_selection():
              MaxStepInterval=100, MinPos=LIST_MIN, MaxPos=LIST_MAX)], [content])
     free = s.wide("FreeCoins", menu("btn_free_coins"), "WatchAdForReward", (0, -610),
                   "+500 Free", size=(420, 158))
-    board = obj("Board", [rt((1000, 1500), (0, -5)), image(menu("panel_levels"))], [
+    # The board pops up each time the screen opens (`UI_Anim_Replay` restarts its tween).
+    pop = comp("TweenList", tweens=[{"kind": 3, "to": [1, 1, 1], "duration": 0.3,
+                                     "ease": EASE_OUT_BACK}], playOnEnable=False)
+    board = obj("Board", [rt((1000, 1500), (0, -5)), image(menu("panel_levels")), pop], [
         icon, title, info,
         s.picture("Star", menu("level_star_on"), (-330, star_y), (76, 76)), earned,
-        label("Slash", "/", 44, (-185, star_y), (30, 70)), total, bar, level_list, free])
+        label("Slash", "/", 44, (-185, star_y), (30, 70)), total, bar, level_list, free],
+        scale=(0.92, 0.92, 1))
+    board.components.append(comp("UI_Anim_Replay", animList=[rid(board)]))
     guide = star_guide(s)
     s.fields.update(
         levelsUIElements=list(entries),
