@@ -312,7 +312,11 @@ void GameManager::StartBonusLevel(const char* path, const char* event) {
     TotalTime = authoredTotalTime_;
     DisableHelpinhHand();
     ShowDescriptionTasks();
-    if (ui_manager) ui_manager->BonusLevelStarted();
+    if (ui_manager) {
+        // At once, not at the level's first frame: the screen shows from this frame on.
+        ui_manager->SetLevelStartDescription(current_Level->tasksDescription, 0, 0);
+        ui_manager->BonusLevelStarted();
+    }
 }
 
 void GameManager::IsUserUSedPowerUpsGameplay() {

@@ -69,6 +69,7 @@ TEST_F(BonusEntryTest, TheButtonsPlayEachBonusLevelAndNextClearsTheFlag) {
         EXPECT_TRUE(ui_->description_Canvas->activeSelf());
         EXPECT_FALSE(gm_->isComplete);
         EXPECT_FALSE(gm_->IsGamePlayHalted);
+        EXPECT_EQ(ui_->description_txt->text, gm_->current_Level->tasksDescription);
         StartPlay();
         EXPECT_TRUE(ui_->gamePlay_Canvas->activeSelf());
         EXPECT_NEAR(gm_->TotalTime, gm_->current_Level->timeToComplete, 2 * kFrame);
