@@ -31,6 +31,8 @@ namespace {
 
 // A level that neither completes nor fails in this much game time is stuck.
 constexpr double kMaxGameSeconds = 20 * 60;
+// The reward page and its buttons come within seconds of a completion.
+constexpr double kBonusButtonWait = 30;
 
 // `shot` names a frame taken for what it shows ("_step2-done" after the frame number).
 std::string FramePath(const std::string& dir, const AutoplayLevel& which, int64_t frame,
@@ -58,6 +60,41 @@ bool RatePanelShown() {
     GameManager* gm = GameManager::Instance;
     GP_UI_Manager* ui = gm ? gm->ui_manager.get() : nullptr;
     return ui && ui->IsUserRateUs;
+}
+
+// As a player reaches a bonus level: the department's last level played to its end, then
+// the bonus level's button on the reward page pressed through the pointer.
+bool ReachBonusLevel(Engine& engine, const char* entry, std::string& error,
+                     const std::function<void()>& afterFrame, bool unhurried) {
+    Autoplayer first(engine, unhurried);
+    while (!first.finished() && engine.clock().time < kMaxGameSeconds) {
+        first.BeforeFrame();
+        engine.step();
+        if (afterFrame) afterFrame();
+    }
+    if (!first.result().completed) {
+        error = std::string("the level before the bonus level of ") + entry + " did not complete";
+        return false;
+    }
+    GameManager* gm = GameManager::Instance;
+    const double until = engine.clock().unscaledTime + kBonusButtonWait;
+    while (gm && gm->isComplete && engine.clock().unscaledTime < until) {
+        // The bonus level's button is on the reward page: Continue opens it when it has not
+        // come by itself yet.
+        TapTarget button;
+        first.TapButtonAfterLevel(FindTapOpTarget(engine, entry, button) ? entry
+                                                                         : "OkayButtonPressed");
+        engine.step();
+        if (afterFrame) afterFrame();
+        gm = GameManager::Instance;
+    }
+    if (!gm || gm->isComplete || !gm->current_Level ||
+        !gm->current_Level->object()->activeInHierarchy()) {
+        error = std::string("the bonus level of ") + entry +
+                " did not start from the reward page's button";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -92,21 +129,8 @@ bool PlayLevel(Engine& engine, AutoplayLevel which, AutoplayResult& out, std::st
                 ", level " + std::to_string(which.level);
         return false;
     }
-    if (which.bonus) {
-        // As from the department level's complete screen: that level is put away before it
-        // ever plays, and the bonus level takes its place.
-        GameManager* gm = GameManager::Instance;
-        if (!gm) {
-            error = "no gameplay manager to start the bonus level";
-            return false;
-        }
-        if (Level_Manager* shown = gm->current_Level.get()) shown->object()->setActive(false);
-        if (!gm->CallOperation(which.bonus) || !gm->current_Level ||
-            !gm->current_Level->object()->activeInHierarchy()) {
-            error = std::string("the bonus level of ") + which.bonus + " did not start";
-            return false;
-        }
-    }
+    if (which.bonus && !ReachBonusLevel(engine, which.bonus, error, afterFrame, unhurried))
+        return false;
     Autoplayer player(engine, unhurried);
     const auto started = std::chrono::steady_clock::now();
     while (!player.finished() && engine.clock().time < kMaxGameSeconds) {
