@@ -202,6 +202,15 @@ def intent_faults(economy, quick=None, unhurried=None):
             faults.append("%s costs %d: %s levels of %s at three stars reach it, not %d to %d" % (
                 deps[d]["name"], deps[d]["price"], "no" if n is None else n, deps[d - 1]["name"],
                 low, high))
+    for d in range(1, len(deps)):
+        if department_coins(economy, d) <= department_coins(economy, d - 1):
+            faults.append("%s pays %d at three stars, no more than %s (%d)" % (
+                deps[d]["name"], department_coins(economy, d), deps[d - 1]["name"],
+                department_coins(economy, d - 1)))
+    for dep in deps:
+        if 2 * dep["bonus"] > BONUS_CAP:
+            faults.append("%s's bonus of %d doubled passes the %d a completion credits: Deep "
+                          "Pockets would not double it" % (dep["name"], dep["bonus"], BONUS_CAP))
     if INTENT["wardrobe_within_department"]:
         for d, w in enumerate(economy["wardrobes"][:len(deps)]):
             if w["coins"] > department_coins(economy, d):
@@ -345,7 +354,6 @@ def main(argv=None):
                     help="exit 1 when README's table or an intent is off")
     ap.add_argument("--plot", help="also write the curve as an SVG here")
     a = ap.parse_args(argv)
-    economy = read_economy()
 
     def run(path, unhurried):
         if path:
@@ -353,6 +361,16 @@ def main(argv=None):
                 return read_run(f)
         return play(a.game, unhurried)
 
+    try:
+        return report(a, run)
+    except (OSError, ValueError, KeyError, TypeError, RuntimeError) as e:
+        # A missing or damaged file, or a run that failed: say which, not a traceback.
+        print("balance: %s: %s" % (type(e).__name__, e), file=sys.stderr)
+        return 2
+
+
+def report(a, run):
+    economy = read_economy()
     quick, slow = run(a.quick, False), run(a.unhurried, True)
     rows = curve(economy, quick, slow)
     new = section(economy, rows)
@@ -374,7 +392,6 @@ def main(argv=None):
     else:
         sys.stdout.buffer.write((new + "\n").encode("utf-8"))
     return 1 if faults else 0
-
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Surgery Ward, builds it, and then plays or tests.
 #   tools/setup.sh play [game flags...]   build the release preset and start the game
-#   tools/setup.sh test                   build the debug preset and run every test under ctest
+#   tools/setup.sh test                   build the release preset (the one play uses) and run every
+#                                         test under ctest
 #   tools/setup.sh build PRESET           only build (debug, release, asan, ubsan, fuzz)
 #   tools/setup.sh fuzz [SECONDS]         build the libFuzzer targets (clang) and run each one
 # Packages are installed only when missing, with sudo when not root.
@@ -10,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libnotify-dev nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core clang-format)
+  fonts-dejavu-core clang-format imagemagick)
 
 # Fuzzing and the clang sanitizer pass need clang and its runtime, only when asked for.
 { [ "${1:-}" = "fuzz" ] || [ "${2:-}" = "ubsan" ] || [ "${2:-}" = "fuzz" ]; } && packages+=(clang libclang-rt-14-dev)
@@ -41,8 +42,8 @@ case "$what" in
     exec build/release/surgery-ward "$@"
     ;;
   test)
-    build debug
-    ctest --preset debug
+    build release
+    ctest --preset release
     ;;
   build)
     build "${1:-debug}"

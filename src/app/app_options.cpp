@@ -24,6 +24,8 @@ const char* UsageText() {
            "                       game's invariants every frame\n"
            "  --capture DIR        headless: save frames as PNG in DIR (always the last one)\n"
            "  --capture-every N    headless: also every N frames\n"
+           "  --capture-on step    autoplay: also the description, each step reached and\n"
+           "                       done, the task list and the reward page\n"
            "  --mode M --level N   start the gameplay scene on department M, level N\n"
            "  --autoplay           headless: play that level through the pointer, print a\n"
            "                       JSON line (completed, stars, time left, frames, wall ms)\n"
@@ -99,6 +101,10 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             if (!value(v)) return false;
             if (!ParseInt(v, o.captureEvery) || o.captureEvery < 1)
                 return error = "--capture-every needs a count >= 1", false;
+        } else if (a == "--capture-on") {
+            if (!value(v)) return false;
+            if (v != "step") return error = "--capture-on takes 'step'", false;
+            o.captureOnStep = true;
         } else if (a == "--mode" || a == "--level") {
             if (!value(v)) return false;
             int64_t n;

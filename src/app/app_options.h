@@ -19,6 +19,7 @@ struct AppOptions {
     std::string inputFile;
     std::string captureDir;        // headless: write PNG frames here
     int64_t captureEvery = 0;      // every N frames (0: only the last)
+    bool captureOnStep = false;    // autoplay: also at each step reached and done
     int mode = -1;                 // start the gameplay scene on this department...
     int level = -1;                // ...and level
     bool autoplay = false;         // play that level by the pointer and print the result

@@ -173,6 +173,10 @@ int RunGame(const AppOptions& o, WindowedRunner windowed) {
         log::Error("--capture needs --headless");
         return 2;
     }
+    if (o.captureOnStep && (o.captureDir.empty() || !(o.autoplay || o.autoplayAll))) {
+        log::Error("--capture-on step needs --capture DIR and --autoplay or --autoplay-all");
+        return 2;
+    }
     // An autoplay run without a data directory plays on a scratch record of its own.
     InstanceLock lock;
     if (!((o.autoplay || o.autoplayAll || o.autoplayJourney) && o.dataDir.empty())) {

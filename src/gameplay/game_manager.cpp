@@ -92,6 +92,7 @@ std::string GameManager::LevelPath(int mode, int levelNo) {
 
 void GameManager::Awake() {
     Instance = this;
+    authoredTotalTime_ = TotalTime;
     LevelHost::Install(&GameplayLevelHost::Shared());
     general_manager = General_Manager::Instance;
     if (isTestMode) {
@@ -148,6 +149,10 @@ void GameManager::Start() {
         if (s.ispowerupsplay && s.Ample_Ticks <= 0) s.Ample_Ticks += 1;
         PowerUpsCount();
     }
+    ShowDescriptionTasks();
+}
+
+void GameManager::ShowDescriptionTasks() {
     if (!current_Level) return;
     const auto& tasks = current_Level->CompleteTaskList;
     // A row past the level's list is hidden, its bullet with it.
@@ -284,16 +289,34 @@ void GameManager::ResetTimeScale() {
 }
 
 void GameManager::PlayGermsLevel() {
-    if (general_manager) general_manager->IsPlayedBonusLevel = true;
-    if (AnalyicsManager::Instance)
-        AnalyicsManager::Instance->LogEventNoParam("BonusLevel_Start_Germs");
-    if (!InstantiateLevel(kGermsLevel) && ui_manager) ui_manager->LevelNotFound();
+    StartBonusLevel(kGermsLevel, "BonusLevel_Start_Germs");
 }
 
 void GameManager::PlayPuzzleLevel() {
+    StartBonusLevel(kPuzzleLevel, "Bon_S_1");
+}
+
+void GameManager::StartBonusLevel(const char* path, const char* event) {
     if (general_manager) general_manager->IsPlayedBonusLevel = true;
-    if (AnalyicsManager::Instance) AnalyicsManager::Instance->LogEventNoParam("Bon_S_1");
-    if (!InstantiateLevel(kPuzzleLevel) && ui_manager) ui_manager->LevelNotFound();
+    if (AnalyicsManager::Instance) AnalyicsManager::Instance->LogEventNoParam(event);
+    // The finished level stays, hidden by its complete screen; the one it replaces as
+    // current must not keep running under the bonus level either.
+    if (current_Level) current_Level->object()->setActive(false);
+    if (!InstantiateLevel(path)) {
+        if (ui_manager) ui_manager->LevelNotFound();
+        return;
+    }
+    // The bonus level is a level of its own: a fresh clock, and its own start screen.
+    isComplete = false;
+    IsGamePlayHalted = false;
+    TotalTime = authoredTotalTime_;
+    DisableHelpinhHand();
+    ShowDescriptionTasks();
+    if (ui_manager) {
+        // At once, not at the level's first frame: the screen shows from this frame on.
+        ui_manager->SetLevelStartDescription(current_Level->tasksDescription, 0, 0);
+        ui_manager->BonusLevelStarted();
+    }
 }
 
 void GameManager::IsUserUSedPowerUpsGameplay() {

@@ -141,6 +141,10 @@ class GameManager : public Behaviour {
     // Ample Ticks or C Speed is in its 15-s phase.
     bool powerupActive_ = false;
     bool InstantiateLevel(const std::string& path);
+    void StartBonusLevel(const char* path, const char* event);
+    void ShowDescriptionTasks();
+    // The description screen's clock, for a bonus level started later in the scene.
+    float authoredTotalTime_ = 20;
     void TimerTick();
     // Takes one power-up for a use on the bar: the level's reservation when there is one,
     // else one from the record. False when neither is there.

@@ -145,6 +145,7 @@ void GP_UI_Manager::Describe(ClassBuilder<GP_UI_Manager>& c) {
     c.field<&GP_UI_Manager::BonusRewardTxt>("BonusRewardTxt");
     c.field<&GP_UI_Manager::_2XBonusTxt>("_2XBonusTxt");
     c.field<&GP_UI_Manager::_2XBonusBtn>("_2XBonusBtn");
+    c.field<&GP_UI_Manager::BonusLevelButtons>("BonusLevelButtons");
     c.field<&GP_UI_Manager::patientsName>("patientsName");
     c.field<&GP_UI_Manager::CompleteMsgs>("CompleteMsgs");
     c.field<&GP_UI_Manager::starsLC>("starsLC");
@@ -185,6 +186,7 @@ void GP_UI_Manager::Describe(ClassBuilder<GP_UI_Manager>& c) {
     c.op<&GP_UI_Manager::AutomaticStart>("AutomaticStart");
     c.op<&GP_UI_Manager::StarReveal>("StarReveal");
     c.op<&GP_UI_Manager::CompletionInterstitial>("CompletionInterstitial");
+    c.op<&GP_UI_Manager::ShowPauseButton>("ShowPauseButton");
     c.field<&GP_UI_Manager::DeepPocketsBarButton>("DeepPocketsBarButton");
     c.field<&GP_UI_Manager::AmpleTicksBarButton>("AmpleTicksBarButton");
     c.field<&GP_UI_Manager::C_SpeedBarButton>("C_SpeedBarButton");
@@ -315,9 +317,10 @@ void GP_UI_Manager::OnEnable() {
         if (GamePlayerDoctorImage && m < DoctorsImages_s.size())
             GamePlayerDoctorImage->sprite = DoctorsImages_s[m];
     }
+    descriptionCount_ = counter;
     CountDownTick();
     InvokeRepeating("CountDownTick", 1, 1);
-    Invoke("AutomaticStart", 10);
+    Invoke("AutomaticStart", kAutomaticStartAfter);
     SetActive(PauseButton, false);
 }
 
@@ -817,6 +820,9 @@ void GP_UI_Manager::GameComplete() {
     Is_DeepPocket_Used = false;
     if (_2XBonusBtn) _2XBonusBtn->object()->setActive(r.stars == 3);
     if (r.stars == 3) SetText(_2XBonusTxt, "X" + std::to_string(2 * bonusReward));
+    // Next clears the bonus flag only after a department's last level, so the bonus levels are
+    // offered there (and again after one, to play the other).
+    SetActive(BonusLevelButtons, in.totalLevels > 0 && in.level == in.totalLevels - 1);
     ShowFadeImg(UI_fadeDelay);
 
     if (!patientsName.empty())
@@ -967,6 +973,43 @@ void GP_UI_Manager::OkayButtonPressed() {
     if (Sounds_GP* s = Sounds_GP::instance) s->PlayCompleteSound();
     if (Ads_Manager::instance) Ads_Manager::instance->bannerAdshowing = false;
     HideAds(true);
+}
+
+void GP_UI_Manager::BonusLevelStarted() {
+    for (const char* pending : {"OkayButtonPressed", "CompletionInterstitial", "StarReveal"})
+        CancelInvoke(pending);
+    starRevealStarted_ = false;
+    countStart = 0;
+    CurrentIndex = 0;
+    if (_2XBonusBtn) {
+        _2XBonusBtn->interactable = true;
+        _2XBonusBtn->object()->setActive(false);
+    }
+    for (const Ref<Object>& o : stars) SetActive(o, false);
+    for (const Ref<Object>& o : starShineLC) SetActive(o, false);
+    for (const Ref<ParticleSystem>& p : starsLC)
+        if (p) p->object()->setActive(false);
+    SetActive(BonusLevelButtons, false);
+    SetActive(completePanel, false);
+    SetActive(taskListPanel, true);
+    SetActive(complete_Canvas, false);
+    SetActive(gamePlay_Canvas, false);
+    SetActive(PauseButton, false);
+    HideAds(false);
+    SetActive(description_Canvas, true);
+    ShowFadeImg(UI_fadeDelay);
+    counter = descriptionCount_;
+    CancelInvoke("CountDownTick");
+    CancelInvoke("AutomaticStart");
+    CountDownTick();
+    InvokeRepeating("CountDownTick", 1, 1);
+    Invoke("AutomaticStart", kAutomaticStartAfter);
+    // The pause button comes back with play, as at the scene's start.
+    Invoke("ShowPauseButton", 2);
+}
+
+void GP_UI_Manager::ShowPauseButton() {
+    SetActive(PauseButton, true);
 }
 
 void GP_UI_Manager::StarReveal() {

@@ -82,6 +82,8 @@ class GP_UI_Manager : public Behaviour {
     std::vector<Ref<Object>> taskTicks;
     Ref<Text> rewardCoin_txt, LevelRewardTxt, PerformanceRewardTxt, BonusRewardTxt, _2XBonusTxt;
     Ref<Button> _2XBonusBtn;
+    // The reward page's bonus-level buttons, offered on a department's last level only.
+    Ref<Object> BonusLevelButtons;
     std::vector<std::string> patientsName, CompleteMsgs;
     std::vector<Ref<ParticleSystem>> starsLC;
     std::vector<Ref<Object>> stars, starShineLC;
@@ -162,6 +164,10 @@ class GP_UI_Manager : public Behaviour {
     void SkipLevel();
     void GiveReward();
     void OkayButtonPressed();
+    void ShowPauseButton();
+    // A bonus level took the finished level's place: the complete screen goes and the bonus
+    // level starts as a level does, at its description screen.
+    void BonusLevelStarted();
     void GiveDoubleReward();
     void DoubleRewardGiven();
     void Next();
@@ -250,6 +256,9 @@ class GP_UI_Manager : public Behaviour {
     bool leaving_ = false;
     bool nextPressed_ = false;
     bool starRevealStarted_ = false;
+    // The description screen's count as authored, for a bonus level's own start.
+    int descriptionCount_ = 10;
+    static constexpr float kAutomaticStartAfter = 10;
     int tasksShown_ = 0;
     // The time scale from before the app went to the background.
     float scaleBeforeBackground_ = 1;

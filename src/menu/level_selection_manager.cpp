@@ -38,6 +38,7 @@ void LevelSelection_Manager::Describe(ClassBuilder<LevelSelection_Manager>& c) {
     c.field<&M::TotalStarTxt>("TotalStarTxt");
     c.field<&M::Filler>("Filler");
     c.field<&M::L_Tutorials>("L_Tutorials");
+    c.field<&M::LevelList>("LevelList");
     c.field<&M::TopPanel>("TopPanel");
     c.field<&M::IsPanelActive>("IsPanelActive");
     c.op<&M::LoadLevel>("LoadLevel");
@@ -113,6 +114,19 @@ void LevelSelection_Manager::OnEnable() {
     totalLevels = g ? std::clamp(g->totalLevels, 0, static_cast<int>(levelsUIElements.size())) : 0;
     if (g) SetText(CurrentLeveName, GameModesName(g->selectedMode) + " DEPARTMENT");
     LayOutGrid();
+    ScrollToNewestLevel();
+}
+
+void LevelSelection_Manager::ScrollToNewestLevel() {
+    VerticalUIScroller* list = LevelList.get();
+    if (!list || totalLevels <= 0) return;
+    const int newest = std::clamp(levelsUnlocked - 1, 0, totalLevels - 1);
+    const Button* tile = levelsUIElements[static_cast<size_t>(newest)].levelBtn.get();
+    if (!tile) return;
+    // The list's content sits at minus the value: the tile's own height centres it.
+    const Object* o = tile->object();
+    const auto* rect = o->getComponent<RectTransform>();
+    list->JumpTo((rect ? rect->anchoredPosition.y : 0) + o->localPosition.y);
 }
 
 void LevelSelection_Manager::OnDisable() {

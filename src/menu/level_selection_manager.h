@@ -22,6 +22,7 @@
 #include "platform/data/resources.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_text.h"
+#include "ui/vertical_ui_scroller.h"
 
 namespace sw {
 
@@ -49,6 +50,8 @@ class LevelSelection_Manager : public Behaviour {
     Ref<Text> CurrentLeveName, EarnedStarTxt, TotalStarTxt;
     Ref<Object> Filler;
     Ref<Object> L_Tutorials;
+    // The scrolled list of tiles; it opens at the newest open level.
+    Ref<VerticalUIScroller> LevelList;
     Ref<Object> TopPanel;
     bool IsPanelActive = false;
 
@@ -71,6 +74,7 @@ class LevelSelection_Manager : public Behaviour {
 
   private:
     void LayOutGrid();
+    void ScrollToNewestLevel();
     void FreeCoinsReward();
     void Popup(const std::string& top, const std::string& middle, const std::string& bottom,
                int picture);

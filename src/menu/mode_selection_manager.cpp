@@ -54,7 +54,9 @@ void ModeSelection_Manager::Describe(ClassBuilder<ModeSelection_Manager>& c) {
     c.field<&M::TotalVideoUnlock>("TotalVideoUnlock");
     c.field<&M::LockedDoctorBottomText>("LockedDoctorBottomText");
     c.field<&M::LockedDepartmentName>("LockedDepartmentName");
+    c.field<&M::DepartmentStrip>("DepartmentStrip");
     c.op<&M::NextDepartment>("NextDepartment");
+    c.op<&M::BrowseTo>("BrowseTo");
     c.op<&M::PrevDepartment>("PrevDepartment");
     c.op<&M::OpenLevelSelection>("OpenLevelSelection");
     c.op<&M::OpenLevelSelectionPanel>("OpenLevelSelectionPanel");
@@ -152,6 +154,17 @@ void ModeSelection_Manager::ShowDepartment(int d) {
     LockedDoorInfo(d);
     SetToIcon();
     ShowProgress(d);
+    if (HorizontalUIScroller* strip = DepartmentStrip.get()) {
+        // Its first showing starts there too, whichever starts first.
+        strip->SnapToItem = d + 1;
+        if (static_cast<size_t>(d) < strip->itemPositions.size())
+            strip->value = strip->itemPositions[static_cast<size_t>(d)];
+    }
+}
+
+void ModeSelection_Manager::BrowseTo(int d) {
+    while (index < d && index < Departments() - 1) NextDepartment();
+    while (index > d && index > 0) PrevDepartment();
 }
 
 void ModeSelection_Manager::ShowProgress(int d) {

@@ -28,6 +28,7 @@
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_text.h"
 #include "state/modes_data.h"
+#include "ui/horizontal_ui_scroller.h"
 
 namespace sw {
 
@@ -68,6 +69,8 @@ class ModeSelection_Manager : public Behaviour {
     Ref<Object> unlockPanel;
     Ref<Text> coinsToUnlock_txt, videosToUnlock_txt, TotalVideoUnlock;
     Ref<Text> LockedDoctorBottomText, LockedDepartmentName;
+    // The strip of department chips; it centres the department shown.
+    Ref<HorizontalUIScroller> DepartmentStrip;
 
     // Screen state.
     int index = 0;
@@ -86,6 +89,8 @@ class ModeSelection_Manager : public Behaviour {
     void WatchAdForReward();
     void ExitModePanel();
     void CloseUnlockPanel();
+    // A chip of the department strip: browses straight to department d.
+    void BrowseTo(int d);
 
     void SetCoinsWithCounterAnim();
     void ChangeLockedDoctorInfo(int CurrentDoctor);

@@ -33,6 +33,7 @@ void ReceptionistAnimationHandling::Describe(ClassBuilder<ReceptionistAnimationH
     c.op<&ReceptionistAnimationHandling::MouthTalk>("MouthTalk");
     c.op<&ReceptionistAnimationHandling::Glance>("Glance");
     c.op<&ReceptionistAnimationHandling::GlanceEnd>("GlanceEnd");
+    c.op<&ReceptionistAnimationHandling::AwaitRoom>("AwaitRoom");
 }
 SW_REGISTER(ReceptionistAnimationHandling)
 
@@ -65,6 +66,10 @@ ReceptionistAnimationHandling::~ReceptionistAnimationHandling() {
     if (instance == this) instance = nullptr;
 }
 
+namespace {
+constexpr float kRoomCheck = 0.1f;
+}  // namespace
+
 bool ReceptionistAnimationHandling::RoomShown() const {
     return EnviromentObject && EnviromentObject->activeInHierarchy();
 }
@@ -86,7 +91,7 @@ void ReceptionistAnimationHandling::CallStart() {
     // One talking mouth at a time, even when a call begins before the last one ended.
     CancelInvoke("MouthTalk");
     InvokeRepeating("MouthTalk", 0.4f, 0.15f);
-    if (RoomShown()) Invoke("CallEnd", callLength);
+    EndLater(true);
 }
 
 void ReceptionistAnimationHandling::CallEnd() {
@@ -120,7 +125,31 @@ void ReceptionistAnimationHandling::HandAniamtionsControlled() {
 
 void ReceptionistAnimationHandling::Glance() {
     Show(EyesMovement, true);
-    if (RoomShown()) Invoke("GlanceEnd", 0.5f);
+    EndLater(false);
+}
+
+void ReceptionistAnimationHandling::EndLater(bool call) {
+    if (RoomShown()) {
+        if (call) {
+            callEndWaits_ = false;
+            Invoke("CallEnd", callLength);
+        } else {
+            glanceEndWaits_ = false;
+            Invoke("GlanceEnd", 0.5f);
+        }
+        return;
+    }
+    // A screen over her room hides it: the ending waits for the room, not for ever. Delayed
+    // calls go on while she is hidden herself.
+    (call ? callEndWaits_ : glanceEndWaits_) = true;
+    if (!IsInvoking("AwaitRoom")) InvokeRepeating("AwaitRoom", kRoomCheck, kRoomCheck);
+}
+
+void ReceptionistAnimationHandling::AwaitRoom() {
+    if (!RoomShown()) return;
+    CancelInvoke("AwaitRoom");
+    if (callEndWaits_) EndLater(true);
+    if (glanceEndWaits_) EndLater(false);
 }
 
 void ReceptionistAnimationHandling::GlanceEnd() {

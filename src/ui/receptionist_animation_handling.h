@@ -41,12 +41,16 @@ class ReceptionistAnimationHandling : public Behaviour {
     void MouthTalk();
     void Glance();
     void GlanceEnd();
+    // While her room is hidden an ending waits; it comes once the room is shown again.
+    void AwaitRoom();
 
     void Start() override;
     ~ReceptionistAnimationHandling() override;
 
   private:
     bool RoomShown() const;
+    void EndLater(bool call);
+    bool callEndWaits_ = false, glanceEndWaits_ = false;
 };
 
 }  // namespace sw

@@ -2,29 +2,9 @@
 
 #include "platform/audio/audio.h"
 #include "platform/core/fields.h"
+#include "ui/utf8_char.h"
 
 namespace sw {
-
-namespace {
-
-// Bytes of the UTF-8 character that starts at s[i]; a stray byte counts as one, so a broken
-// text still types to its end.
-size_t CharLength(const std::string& s, size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    size_t n = 1;
-    if (b >= 0xF0 && b < 0xF8)
-        n = 4;
-    else if (b >= 0xE0)
-        n = b < 0xF0 ? 3 : 1;
-    else if (b >= 0xC0)
-        n = 2;
-    if (i + n > s.size()) return 1;
-    for (size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-    return n;
-}
-
-}  // namespace
 
 void TextTyping::Describe(ClassBuilder<TextTyping>& c) {
     c.base<Behaviour>();
@@ -60,7 +40,7 @@ void TextTyping::StartTypingInfo(const std::string& msg) {
 
 Routine TextTyping::TypeText(std::string text) {
     for (size_t i = 0; i < text.size();) {
-        const size_t n = CharLength(text, i);
+        const size_t n = Utf8CharLength(text, i);
         if (Text* label = textLabel.get()) label->text.append(text, i, n);
         i += n;
         if (player_ && !typingSound.empty()) player_->PlayOneShot(typingSound);

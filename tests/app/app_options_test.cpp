@@ -68,6 +68,11 @@ const OptionCase kCases[] = {
      true,
      "",
      [](const AppOptions& o) { return o.captureDir == "out" && o.captureEvery == 30; }},
+    {"CaptureOnStep",
+     {"--capture", "out", "--capture-on", "step"},
+     true,
+     "",
+     [](const AppOptions& o) { return o.captureDir == "out" && o.captureOnStep; }},
     {"SeedZeroIsGiven",
      {"--seed", "0"},
      true,
@@ -86,6 +91,7 @@ const OptionCase kCases[] = {
     {"LevelOutOfRange", {"--level", "100"}, false, "--level needs a number 0..99", nullptr},
     {"CaptureEveryZero", {"--capture-every", "0"}, false, "--capture-every", nullptr},
     {"UnhurriedWithoutAutoplay", {"--unhurried"}, false, "--unhurried needs --autoplay", nullptr},
+    {"CaptureOnOther", {"--capture-on", "frame"}, false, "--capture-on takes 'step'", nullptr},
     {"MonkeyZeroFrames", {"--monkey", "0"}, false, "--monkey", nullptr},
 };
 

@@ -89,8 +89,6 @@ TEST_P(UnhurriedPlayerTest, CompletesWithoutTheThirdStar) {
 std::vector<PaceCase> UnhurriedCases() {
     std::vector<PaceCase> out;
     for (AutoplayLevel l : EveryLevel()) {
-        // Emergency's levels are being rewritten; their pace comes with them.
-        if (l.mode == static_cast<int>(GameModes::Emergency)) continue;
         const bool brain2 = l.mode == static_cast<int>(GameModes::BRAIN) && l.level == 2;
         out.push_back({l, brain2 ? 3 : 2});
     }

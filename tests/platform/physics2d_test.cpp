@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/physics/physics2d.h"
+#include "platform/ui/ui.h"
 
 namespace sw {
 namespace {
@@ -354,6 +355,58 @@ TEST_F(Physics2DTest, ContactsAreMeasuredWhereCollidersStandAtThePhase) {
     engine.stepFrames(2);
     EXPECT_EQ(Log(), (std::vector<std::string>{"A:CEnter:B/A", "B:CEnter:A/B", "A:CExit:B/A",
                                                "B:CExit:A/B"}));
+}
+
+}  // namespace
+}  // namespace sw
+
+namespace sw {
+namespace {
+
+// UI boxes meet only UI boxes. A world circle or polygon that takes over the place a UI box
+// held in the phase (that box gone, as with a menu screen left behind) is a world shape
+// again: it meets the world and answers point queries.
+TEST_F(Physics2DTest, AWorldShapeAfterAUiBoxIsInTheWorldAgain) {
+    struct Case {
+        const char* kind;
+        std::function<Collider2D*(Object*)> add;
+    };
+    const std::vector<Case> cases = {
+        {"circle",
+         [](Object* o) {
+             auto* c = o->addComponent<CircleCollider2D>();
+             c->radius = 0.5f;
+             return c;
+         }},
+        {"polygon",
+         [](Object* o) {
+             auto* p = o->addComponent<PolygonCollider2D>();
+             p->points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+             return p;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Log().clear();
+        Object* canvas = Object::Create("Canvas");
+        canvas->addComponent<Canvas>();
+        Object* chip = Object::Create("Chip", canvas);
+        chip->addComponent<RectTransform>()->sizeDelta = {100, 100};
+        chip->addComponent<BoxCollider2D>();
+        engine.step();
+        Object::Destroy(canvas);
+        engine.step();
+        Object* shape = Object::Create("Shape");
+        shape->addComponent<ContactLog>();
+        Collider2D* collider = c.add(shape);
+        BoxCollider2D* tool = Box("Tool", {0.2f, 0, 0});
+        engine.step();
+        EXPECT_EQ(Count("Shape:CEnter:Tool/Shape"), 1);
+        EXPECT_EQ(Physics2D::OverlapPoint({-0.3f, 0}), collider);
+        Object::Destroy(shape);
+        Object::Destroy(tool->object());
+        engine.step();
+    }
 }
 
 }  // namespace

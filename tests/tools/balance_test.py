@@ -2,9 +2,13 @@
 pace README states holds, each check fails when a price or reward moves past it, and README's
 table is the one the data gives."""
 
+import contextlib
 import copy
+import io
+import json
 import os
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
@@ -51,6 +55,9 @@ class ShippedEconomy(unittest.TestCase):
         totals = [r["total_quick"] for r in rows]
         self.assertEqual(len(totals), 54)
         self.assertTrue(all(b > a for a, b in zip(totals, totals[1:])))
+        # Each department pays more than the one before it.
+        per = [balance.department_coins(self.economy, d) for d in range(6)]
+        self.assertEqual(per, sorted(set(per)))
 
     def test_readme_holds_the_prices_and_coins_the_data_gives(self):
         with open(balance.README, encoding="utf-8") as f:
@@ -103,6 +110,11 @@ class FaultsFound(unittest.TestCase):
              "C Speed costs"),
             ("a level paying less than the one before", level_coins(3, 4, 0),
              "KNEE level 4 pays"),
+            ("a department paying less than the one before",
+             lambda e: [lv.__setitem__("coins", 0) for lv in e["departments"][4]["levels"]],
+             "CANCER pays"),
+            ("a bonus Deep Pockets cannot double",
+             lambda e: e["departments"][0].__setitem__("bonus", 60), "FOOT's bonus of 60"),
         ]
         for name, change, named in cases:
             with self.subTest(name):
@@ -135,6 +147,31 @@ class Runs(unittest.TestCase):
         with self.assertRaises(ValueError):
             balance.read_run(['{"mode": 2, "level": 1, "completed": false, "stars": 0, '
                               '"timeLeft": 0}'])
+
+
+
+class CommandLine(unittest.TestCase):
+    def check(self, *files):
+        err = io.StringIO()
+        with contextlib.redirect_stderr(err):
+            code = balance.main(["--check", "--quick", files[0], "--unhurried", files[1]])
+        return code, err.getvalue()
+
+    def test_check_refuses_a_stale_table_and_names_a_missing_run(self):
+        economy = balance.read_economy()
+        with tempfile.TemporaryDirectory() as d:
+            # Runs that keep 99 s everywhere: not the times README's table holds.
+            runs = os.path.join(d, "runs.jsonl")
+            with open(runs, "w") as f:
+                for (m, n), (_, stars) in sorted(balance.three_star_run(economy).items()):
+                    f.write(json.dumps({"mode": m, "level": n, "completed": True,
+                                        "stars": stars, "timeLeft": 99.0}) + "\n")
+            code, err = self.check(runs, runs)
+            self.assertEqual(code, 1)
+            self.assertIn("README.md's coin curve is not what", err)
+            code, err = self.check(os.path.join(d, "absent.jsonl"), runs)
+            self.assertEqual(code, 2)
+            self.assertIn("absent.jsonl", err)
 
 
 if __name__ == "__main__":

@@ -76,6 +76,31 @@ TEST(ReceptionistTest, CallsTalkThroughSixMouthsAndEndOnlyInHerRoom) {
     room->setActive(true);
     engine.stepFrames(30);
     EXPECT_TRUE(r->onCall);
+    // Its ending waited for the room: the call ends its length after the room came back, the
+    // glance half a second after.
+    engine.stepFrames(static_cast<int>(r->callLength * 60) - 30 + 9);
+    EXPECT_FALSE(r->onCall);
+    EXPECT_FALSE(talk->activeSelf());
+    EXPECT_TRUE(phone->activeSelf());
+}
+
+TEST(ReceptionistTest, AGlanceInAHiddenRoomEndsOnceTheRoomIsBack) {
+    Engine engine;
+    Object* room = Object::Create("Lobby");
+    Object* eyes = Object::Create("Eyes", room);
+    eyes->setActive(false);
+    auto* r = Object::Create("Receptionist", room)->addComponent<ReceptionistAnimationHandling>();
+    r->EyesMovement = eyes;
+    r->EnviromentObject = room;
+    engine.step();
+    room->setActive(false);
+    engine.stepFrames(2 * 60);  // the glance at 1.8 s comes while the room is hidden
+    EXPECT_TRUE(eyes->activeSelf());
+    room->setActive(true);
+    engine.stepFrames(3);
+    EXPECT_TRUE(eyes->activeSelf());
+    engine.stepFrames(40);  // ended by 2.6 s, before the next glance at 3.3 s
+    EXPECT_FALSE(eyes->activeSelf());
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(UiScrollerTest, StartsAtTheSnapItemClampedIntoTheList) {
         s->SnapToItem = c.item;
         s->itemPositions = c.items;
         engine.step();
-        EXPECT_FLOAT_EQ(s->XValue, c.expected)
+        EXPECT_FLOAT_EQ(s->value, c.expected)
             << "direction " << static_cast<int>(c.dir) << " item " << c.item;
         Object::Destroy(s);
         engine.step();
@@ -93,9 +93,9 @@ TEST_F(UiScrollerTest, ReleasedPastTheEndSpringsBackAndTheContentEasesAfter) {
     auto* s = Horizontal();
     s->ScrollerInertia = 6;
     engine.step();
-    s->XValue = s->MaxPos + 200;
+    s->value = s->MaxPos + 200;
     engine.step();
-    EXPECT_FLOAT_EQ(s->XValue, 1000);
+    EXPECT_FLOAT_EQ(s->value, 1000);
     // The content covers a tenth of the remaining way a frame (6 x 1/60), so it lags.
     const float first = ContentX();
     EXPECT_LT(first, 0);
@@ -112,20 +112,20 @@ TEST_F(UiScrollerTest, ADragOvershootsAtMostThreeHundredThenSettlesInside) {
     engine.step();
     // A long, steady drag to the left pushes the value up, never beyond the overshoot.
     Drag({500, 480}, {-480, 0}, 120, false);
-    EXPECT_GT(s->XValue, 1000);
-    EXPECT_LE(s->XValue, 1300);
+    EXPECT_GT(s->value, 1000);
+    EXPECT_LE(s->value, 1300);
     EXPECT_TRUE(s->isTouched);
     engine.input().push(Kind::Release, {20, 480});
     engine.step();
     EXPECT_FALSE(s->isTouched);
-    EXPECT_FLOAT_EQ(s->XValue, 1000);
+    EXPECT_FLOAT_EQ(s->value, 1000);
     // And a drag the other way cannot sink it below the start less the overshoot.
     Drag({20, 480}, {500, 0}, 240, false);
-    EXPECT_GE(s->XValue, -300);
-    EXPECT_LT(s->XValue, 0);
+    EXPECT_GE(s->value, -300);
+    EXPECT_LT(s->value, 0);
     engine.input().push(Kind::Release, {520, 480});
     engine.stepFrames(300);
-    EXPECT_FLOAT_EQ(s->XValue, 0);
+    EXPECT_FLOAT_EQ(s->value, 0);
     EXPECT_NEAR(ContentX(), 0, 1);
 }
 
@@ -135,15 +135,15 @@ TEST_F(UiScrollerTest, AHeldFingerStopsTheScrollOnceTheAnchorCatchesUp) {
     s->MinPos = -5000;
     s->MaxPos = 5000;
     engine.step();
-    const float start = s->XValue;
+    const float start = s->value;
     Drag({400, 480}, {-100, 0}, 6, false);
-    EXPECT_GT(s->XValue, start);
+    EXPECT_GT(s->value, start);
     // Held still, the anchor moves to the finger at the next check and the value stays.
     engine.stepFrames(30);
-    const float held = s->XValue;
+    const float held = s->value;
     engine.stepFrames(30);
-    EXPECT_FLOAT_EQ(s->XValue, held);
-    EXPECT_FLOAT_EQ(s->Xdifference, 0);
+    EXPECT_FLOAT_EQ(s->value, held);
+    EXPECT_FLOAT_EQ(s->difference, 0);
 }
 
 TEST_F(UiScrollerTest, TuningFromTextTakesWholeNumbersOnly) {
@@ -169,10 +169,10 @@ TEST_F(UiScrollerTest, TheVerticalOneClampsItsSnapItemAndScrollsOnY) {
     v->itemPositions = {0, 200, 400};
     v->DragSpeed = 30;
     engine.step();
-    EXPECT_FLOAT_EQ(v->YValue, 400);
+    EXPECT_FLOAT_EQ(v->value, 400);
     // A finger moving down pushes the value up, within the overshoot.
     Drag({270, 900}, {0, -600}, 120);
-    EXPECT_FLOAT_EQ(v->YValue, 800);
+    EXPECT_FLOAT_EQ(v->value, 800);
     engine.stepFrames(300);
     EXPECT_NEAR(contentRt->object()->localPosition.y, -800, 1);
     EXPECT_FLOAT_EQ(contentRt->object()->localPosition.x, 0);

@@ -24,7 +24,8 @@ TIPS = {
     "ultrasound_probe": (50, 50), "biopsy_needle": (43, 43), "skin_marker": (47, 47),
     "drip_bag": (150, 236), "chemo_port": (79, 79), "dermatome": (45, 45),
     "radiation_head": (128, 118),
-    "splint": (128, 128), "sling": (128, 128),
+    "splint": (128, 128), "sling": (128, 128), "defibrillator": (128, 190),
+    "cpr_hands": (128, 168), "eye_drops": (157, 197),
 }
 
 
@@ -50,7 +51,8 @@ EXTENT = {
     "xray_camera": 200, "arthroscope": 200, "knee_brace": 172, "joint_implant": 190,
     "ultrasound_probe": 200, "biopsy_needle": 200, "skin_marker": 200, "drip_bag": 216,
     "chemo_port": 190, "dermatome": 200, "radiation_head": 192,
-    "splint": 200, "sling": 184,
+    "splint": 200, "sling": 184, "defibrillator": 190, "cpr_hands": 160,
+    "eye_drops": 190,
 }
 
 

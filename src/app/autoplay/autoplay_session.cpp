@@ -7,10 +7,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/app_gameplay.h"
 #include "app/app_state_dump.h"
+#include "app/autoplay/ad_on_screen.h"
+#include "app/autoplay/step_shots.h"
 #include "gameplay/game_manager.h"
+#include "gameplay/gp_ui_manager.h"
 #include "platform/core/log.h"
 #include "platform/data/files.h"
 #include "platform/data/prefs.h"
@@ -27,16 +31,70 @@ namespace {
 
 // A level that neither completes nor fails in this much game time is stuck.
 constexpr double kMaxGameSeconds = 20 * 60;
+// The reward page and its buttons come within seconds of a completion.
+constexpr double kBonusButtonWait = 30;
 
-std::string FramePath(const std::string& dir, const AutoplayLevel& which, int64_t frame) {
+// `shot` names a frame taken for what it shows ("_step2-done" after the frame number).
+std::string FramePath(const std::string& dir, const AutoplayLevel& which, int64_t frame,
+                      const std::string& shot = {}) {
     char name[96];
     if (which.bonus)
-        std::snprintf(name, sizeof name, "/autoplay_%s_%06lld.png", which.bonus,
+        std::snprintf(name, sizeof name, "/autoplay_%s_%06lld", which.bonus,
                       static_cast<long long>(frame));
     else
-        std::snprintf(name, sizeof name, "/autoplay_%d%d_%06lld.png", which.mode, which.level,
+        std::snprintf(name, sizeof name, "/autoplay_%d%d_%06lld", which.mode, which.level,
                       static_cast<long long>(frame));
-    return dir + name;
+    return dir + name + (shot.empty() ? "" : "_" + shot) + ".png";
+}
+
+// A player looks over the complete screen's ticked task list before pressing Okay.
+constexpr double kTaskListRead = 2.2;
+
+bool TaskListShown() {
+    GameManager* gm = GameManager::Instance;
+    GP_UI_Manager* ui = gm ? gm->ui_manager.get() : nullptr;
+    return ui && ui->complete_Canvas && ui->complete_Canvas->activeInHierarchy();
+}
+
+bool RatePanelShown() {
+    GameManager* gm = GameManager::Instance;
+    GP_UI_Manager* ui = gm ? gm->ui_manager.get() : nullptr;
+    return ui && ui->IsUserRateUs;
+}
+
+// As a player reaches a bonus level: the department's last level played to its end, then
+// the bonus level's button on the reward page pressed through the pointer.
+bool ReachBonusLevel(Engine& engine, const char* entry, std::string& error,
+                     const std::function<void()>& afterFrame, bool unhurried) {
+    Autoplayer first(engine, unhurried);
+    while (!first.finished() && engine.clock().time < kMaxGameSeconds) {
+        first.BeforeFrame();
+        engine.step();
+        if (afterFrame) afterFrame();
+    }
+    if (!first.result().completed) {
+        error = std::string("the level before the bonus level of ") + entry + " did not complete";
+        return false;
+    }
+    GameManager* gm = GameManager::Instance;
+    const double until = engine.clock().unscaledTime + kBonusButtonWait;
+    while (gm && gm->isComplete && engine.clock().unscaledTime < until) {
+        // The bonus level's button is on the reward page: Continue opens it when it has not
+        // come by itself yet.
+        TapTarget button;
+        first.TapButtonAfterLevel(FindTapOpTarget(engine, entry, button) ? entry
+                                                                         : "OkayButtonPressed");
+        engine.step();
+        if (afterFrame) afterFrame();
+        gm = GameManager::Instance;
+    }
+    if (!gm || gm->isComplete || !gm->current_Level ||
+        !gm->current_Level->object()->activeInHierarchy()) {
+        error = std::string("the bonus level of ") + entry +
+                " did not start from the reward page's button";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -71,21 +129,8 @@ bool PlayLevel(Engine& engine, AutoplayLevel which, AutoplayResult& out, std::st
                 ", level " + std::to_string(which.level);
         return false;
     }
-    if (which.bonus) {
-        // As from the department level's complete screen: that level is put away before it
-        // ever plays, and the bonus level takes its place.
-        GameManager* gm = GameManager::Instance;
-        if (!gm) {
-            error = "no gameplay manager to start the bonus level";
-            return false;
-        }
-        if (Level_Manager* shown = gm->current_Level.get()) shown->object()->setActive(false);
-        if (!gm->CallOperation(which.bonus) || !gm->current_Level ||
-            !gm->current_Level->object()->activeInHierarchy()) {
-            error = std::string("the bonus level of ") + which.bonus + " did not start";
-            return false;
-        }
-    }
+    if (which.bonus && !ReachBonusLevel(engine, which.bonus, error, afterFrame, unhurried))
+        return false;
     Autoplayer player(engine, unhurried);
     const auto started = std::chrono::steady_clock::now();
     while (!player.finished() && engine.clock().time < kMaxGameSeconds) {
@@ -100,8 +145,15 @@ bool PlayLevel(Engine& engine, AutoplayLevel which, AutoplayResult& out, std::st
     if (out.completed && linger > 0) {
         const double until = engine.clock().unscaledTime + linger;
         bool opened = false;
+        double listShown = 0;
         while (engine.clock().unscaledTime < until) {
-            if (!opened) opened = player.TapButtonAfterLevel("OkayButtonPressed");
+            // The rate panel that some completions open first is closed, as most players do.
+            if (!opened && RatePanelShown()) player.TapButtonAfterLevel("CloseRateUs");
+            if (!opened && TaskListShown() && !AdOnScreen(engine)) {
+                listShown += engine.config().fixedStep;
+                if (listShown >= kTaskListRead)
+                    opened = player.TapButtonAfterLevel("OkayButtonPressed");
+            }
             engine.step();
             if (afterFrame) afterFrame();
         }
@@ -170,20 +222,23 @@ int RunAutoplay(const AppOptions& o) {
             std::filesystem::create_directories(o.captureDir, ec);
             capture = std::make_unique<FrameCapture>(engine);
         }
+        std::optional<StepShots> shots;
+        if (capture && o.captureOnStep) shots.emplace(engine);
         auto afterFrame = [&] {
             script.feed(engine,
                         scriptOffset + engine.clock().unscaledTime + engine.config().fixedStep);
             const int64_t f = engine.clock().frameCount;
-            if (capture && o.captureEvery > 0 && f % o.captureEvery == 0) {
+            const std::string shot = shots ? shots->Watch() : std::string();
+            if (capture && (!shot.empty() || (o.captureEvery > 0 && f % o.captureEvery == 0))) {
                 capture->draw();
-                capture->savePng(FramePath(o.captureDir, which, f), FrameCapture::kWidth,
+                capture->savePng(FramePath(o.captureDir, which, f, shot), FrameCapture::kWidth,
                                  FrameCapture::kHeight);
             }
         };
         AutoplayResult r;
         std::string error;
         // With captures, the complete screen and the reward page are shown too.
-        const double linger = capture ? 9.0 : 0.0;
+        const double linger = capture ? 14.0 : 0.0;
         if (!PlayLevel(engine, which, r, error, afterFrame, linger, o.unhurried)) {
             log::Error("autoplay: " + error);
             ++failures;
@@ -191,7 +246,9 @@ int RunAutoplay(const AppOptions& o) {
         }
         if (capture) {
             capture->draw();
-            capture->savePng(FramePath(o.captureDir, which, engine.clock().frameCount));
+            capture->savePng(FramePath(o.captureDir, which, engine.clock().frameCount,
+                                       shots && r.completed ? "reward" : ""),
+                             FrameCapture::kWidth, FrameCapture::kHeight);
         }
         std::printf("%s\n", ResultLine(which, r).c_str());
         std::fflush(stdout);

@@ -6,14 +6,13 @@
 
 #include "app/app_services.h"
 #include "app/app_state_dump.h"
+#include "app/autoplay/ad_on_screen.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/data/files.h"
 #include "platform/data/prefs.h"
 #include "platform/headless/capture.h"
 #include "platform/headless/script.h"
-#include "platform/services/ad_overlay.h"
-#include "services/ads_manager.h"
 #include "state/game_data.h"
 #include "state/general_manager.h"
 
@@ -56,17 +55,6 @@ bool Journey::TapOp(const std::string& operation, std::optional<int> argument) {
     releaseAt_ = t.screen;
     settleUntil_ = Now() + kSettle;
     return true;
-}
-
-bool Journey::AdShowing() const {
-    for (Object* root : engine_.roots()) {
-        if (!root->activeSelf()) continue;
-        const AdOverlay* ad = root->getComponent<AdOverlay>();
-        if (ad && ad->fullScreen()) return true;
-    }
-    const Ads_Manager* ads = Ads_Manager::instance;
-    const Object* panel = ads ? ads->ad_Break.get() : nullptr;
-    return panel && panel->activeInHierarchy();
 }
 
 bool Journey::NextLevel(AutoplayLevel& out) const {
@@ -188,7 +176,7 @@ bool Journey::InGameplay() {
         Fail("the gameplay scene was never left after level " + std::to_string(playing_.level + 1));
         return false;
     }
-    if (AdShowing()) return true;
+    if (AdOnScreen(engine_)) return true;
     // Home after most levels; Next after a department's last, which opens the next one.
     const bool last = g && g->currentLevelNo >= g->totalLevels - 1;
     const char* exit = r.completed && last ? "Next" : "Home";
@@ -227,7 +215,7 @@ bool Journey::Frame() {
         Fail("stuck on the scene '" + scene + "'");
         return false;
     }
-    if (Now() < settleUntil_ || AdShowing()) return true;
+    if (Now() < settleUntil_ || AdOnScreen(engine_)) return true;
     if (scene == "Menu") return InMenu();
     // The tutorial's stand-in leads on to the menu; the splash goes on by itself.
     if (scene == "Tutorial") TapOp("LoadAnyScene");

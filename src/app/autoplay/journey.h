@@ -54,7 +54,6 @@ class Journey {
     bool NextLevel(AutoplayLevel& out) const;
     bool TapOp(const std::string& operation, std::optional<int> argument = std::nullopt);
     bool Available(const std::string& operation, std::optional<int> argument = std::nullopt);
-    bool AdShowing() const;
     void Fail(const std::string& why);
     double Now() const;
 

@@ -323,6 +323,8 @@ void CircleCollider2D::Describe(ClassBuilder<CircleCollider2D>& c) {
 SW_REGISTER(CircleCollider2D)
 
 void CircleCollider2D::buildShape(WorldShape& out) const {
+    // Shapes are reused slot by slot: a UI box's flag must not stay with a world shape.
+    out.onScreen = false;
     out.circle = true;
     out.points.clear();
     out.pieceEnds.clear();
@@ -396,6 +398,7 @@ void PolygonCollider2D::cut() const {
 }
 
 void PolygonCollider2D::buildShape(WorldShape& out) const {
+    out.onScreen = false;
     out.circle = false;
     out.points.clear();
     out.pieceEnds.clear();

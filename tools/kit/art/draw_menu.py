@@ -1076,6 +1076,25 @@ def doctor(skin, hair, style, scrubs, extras):
     return a
 
 
+def doctor_lids(skin):
+    """A doctor's eyes shut, over the doctor picture (600 x 900): lids of the face's skin
+    with the lash line. The blinking face shows the open eyes over them."""
+    a = Art(600, 900, 6)
+    for s in (-1, 1):
+        a.ellipse(300 + s * 40, 186, 17, 21, fill=skin[1], stroke=None)
+        a.line_pts(arc_pts(300 + s * 40, 186, 13, 7, 20, 160, 8), sw=6)
+    return a
+
+
+def doctor_eyes_open():
+    """The doctors' open eyes alone, where every doctor picture has them."""
+    a = Art(600, 900, 6)
+    for s in (-1, 1):
+        a.ellipse(300 + s * 40, 186, 12, 16, fill=OUTLINE, stroke=None)
+        a.circle(300 + s * 40 - 4, 180, 4, fill="#ffffff", stroke=None)
+    return a
+
+
 # --- menu buttons -----------------------------------------------------------------------
 def icon_back(a, pal="white"):
     a.shaded([(36, -12), (-4, -12), (-4, -34), (-42, 0), (-4, 34), (-4, 12), (36, 12)], pal, shade=4, hi=False)
@@ -1104,6 +1123,8 @@ def build(out_dir):
         pics[name] = fn()
     for i, look in enumerate(DOCTORS):
         pics[f"doctor_{i}"] = doctor(*look)
+    pics["doctor_0_lids"] = doctor_lids(DOCTORS[0][0])
+    pics["doctor_eyes_open"] = doctor_eyes_open()
     for name, art in pics.items():
         art.save(f"{out_dir}/{name}.svg", BY)
     return {}

@@ -363,13 +363,21 @@ def arm_bandage():
     return a
 
 
+# Each pattern's strip has a colour of its own, so plasters side by side in a chooser are
+# told apart at a glance (the pad's little pattern alone is too small on a card).
+PLASTER_STRIPS = [("#ffe3c8", "#f6cda4", "#dcaa7c"), ("#fff0b0", "#ffe07a", "#d9b040"),
+                  ("#ffd8e6", "#ffb6cc", "#de84a4"), ("#dcefff", "#b4dafa", "#7fb2d8"),
+                  ("#d4f4ea", "#a8e6d2", "#69bca2")]
+
+
 def plaster(a, cx, cy, s, pattern, deg=-8):
+    strip = PLASTER_STRIPS[pattern % len(PLASTER_STRIPS)]
     with a.frame(cx, cy, deg, s):
-        a.blob_rect(-110, -40, 220, 80, 36, ("#ffe3c8", "#f6cda4", "#dcaa7c"), shade=6, hi=False)
+        a.blob_rect(-110, -40, 220, 80, 36, strip, shade=6, hi=False)
         a.blob_rect(-42, -28, 84, 56, 10, ("#fff8f0", "#fbeee0", "#e8d4bc"), hi=False, sw=3)
         for x in (-80, -66, 66, 80):
             for y in (-14, 0, 14):
-                a.circle(x, y, 2.5, fill="#dcaa7c", stroke=None)
+                a.circle(x, y, 2.5, fill=strip[2], stroke=None)
         draw_pattern(a, pattern)
 
 

@@ -4,11 +4,11 @@ doctors. Department names are bound by their spelling (DERMOTOLOGY included)."""
 WRITER = "tools/kit/data/game_data.py"
 
 # name, bonus reward, unlock price in coins, unlock price in videos. A completion credits at
-# most 100 of the bonus (the 2X video adds the whole bonus again), so no bonus goes past 100:
-# the "X" figure on the reward page is then what the player gets. Each price is what five
-# levels of the department before pay at three stars (README: Coins and prices).
-DEPARTMENTS = [("FOOT", 50, 0, 0), ("DERMOTOLOGY", 60, 750, 3), ("BRAIN", 70, 1000, 4),
-               ("KNEE", 80, 1250, 5), ("CANCER", 90, 1500, 6), ("Emergency", 100, 1750, 7)]
+# most 100 of the bonus, so no bonus goes past 50: Deep Pockets then really doubles it, and
+# the 2X button's "X" figure is what the video brings in all. Each price is what five levels
+# of the department before pay at three stars (README: Coins and prices).
+DEPARTMENTS = [("FOOT", 25, 0, 0), ("DERMOTOLOGY", 30, 750, 3), ("BRAIN", 35, 1000, 4),
+               ("KNEE", 40, 1250, 5), ("CANCER", 45, 1500, 6), ("Emergency", 50, 1750, 7)]
 LEVELS_PER_DEPARTMENT = 9
 AVATAR_PRICES = [0, 300, 400, 500, 600, 700, 800, 900]
 # Avatars unlocked by one rewarded video instead of coins.

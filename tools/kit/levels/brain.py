@@ -56,7 +56,7 @@ def level_20():
     """Scan reading: the headache patient's scans, read and explained (a funnel level)."""
     lv = base("Level_20", "Bad headaches for a week. Read the scans, find the cause and calm "
               "the pressure.", ["Hold up the scans", "Clean the scalp", "Place the sensors",
-                                "Ease the swelling", "Dress the head"], 54.5, 110, 60, 1)
+                                "Ease the swelling", "Dress the head"], 54.5, 145, 60, 1)
     _, swelling = lv.overlay("Swelling", "brain_swelling", 1)
     _, gel = lv.overlay("Gel", "brain_gel", 2, alpha=0.0)
     _, sensors = lv.overlay("Sensors", "brain_electrodes", 3, alpha=0.0)
@@ -78,7 +78,7 @@ def level_21():
     """Skull opening: mark, drill the burr holes, saw the flap free and lift it."""
     lv = base("Level_21", "The skull must be opened to reach a bleed. Mark the spot, drill and "
               "saw it open.", ["Clean the scalp", "Mark the circle", "Drill the holes",
-                               "Saw the bone", "Lift the flap"], 53.5, 122, 66, 2)
+                               "Saw the bone", "Lift the flap"], 53.5, 157, 66, 2)
     _, dirt = lv.overlay("ScalpBlood", "brain_scalp_blood", 1)
     marked, mark_rid = lv.overlay("Marked", "brain_marked", 2, alpha=0.0)
     burrs, _ = lv.overlay("Burrs", "brain_burrs", 3, active=False)
@@ -101,7 +101,7 @@ def level_22():
     """Tumour removal: scan, zoom in, open, take the tumour out and close."""
     lv = base("Level_22", "A scan showed a small tumour. Find it, take it out and close the "
               "skull.", ["Read the scans", "Numb the scalp", "Open the skull",
-                         "Look closer", "Remove the tumour", "Close the skull"], 62, 134, 72, 3)
+                         "Look closer", "Remove the tumour", "Close the skull"], 62, 169, 72, 3)
     _, numb = lv.overlay("Numb", "brain_gel", 1, alpha=0.0)
     _, opened = lv.overlay("Open", "brain_open", 2, alpha=0.0)
     _, tum = lv.overlay("Tumour", "brain_tumour", 3)
@@ -130,7 +130,7 @@ def level_23():
     """Clot: the second funnel level; a bleed found on the scans, drained and sealed."""
     lv = base("Level_23", "A fall left a clot under the skull. Find it, drain it and seal the "
               "spot.", ["Read the scans", "Numb the scalp", "Drill a hole", "Drain the clot",
-                        "Seal the spot", "Dress the head"], 58.5, 146, 78, 4)
+                        "Seal the spot", "Dress the head"], 58.5, 181, 78, 4)
     _, numb = lv.overlay("Numb", "brain_gel", 1, alpha=0.0)
     burrs, _ = lv.overlay("Burrs", "brain_burrs", 2, active=False)
     # The clot lies under the bone: it shows once the hole is drilled.
@@ -156,7 +156,7 @@ def level_24():
     """Nerve repair: open, zoom onto the cut nerve, join it with a stitch."""
     lv = base("Level_24", "A cut nerve stops the patient smiling. Open up, join the nerve and "
               "close.", ["Numb the scalp", "Open the skull", "Look closer", "Join the nerve",
-                         "Close the skull", "Dress the head"], 58, 158, 84, 5)
+                         "Close the skull", "Dress the head"], 58, 193, 84, 5)
     _, numb = lv.overlay("Numb", "brain_gel", 1, alpha=0.0)
     _, opened = lv.overlay("Open", "brain_open", 2, alpha=0.0)
     cut, cut_rid = lv.overlay("Nerve", "brain_nerve_cut", 3, alpha=0.0)
@@ -188,7 +188,7 @@ def level_25():
     """Head wound stitches: clean, numb, stitch the gash closed, dress."""
     lv = base("Level_25", "A deep cut on the scalp. Clean it, numb it and stitch it closed.",
               ["Clean the blood", "Spray antiseptic", "Numb the wound", "Stitch the cut",
-               "Dress the head"], 58, 170, 90, 6)
+               "Dress the head"], 58, 205, 90, 6)
     _, blood = lv.overlay("Blood", "brain_scalp_blood", 2)
     cut, cut_rid = lv.overlay("Wound", "brain_wound", 1)
     _, gel = lv.overlay("Antiseptic", "brain_gel", 3, alpha=0.0)
@@ -217,7 +217,7 @@ def level_26():
     lv = base("Level_26", "A cracked patch of skull needs a metal plate. Open, fit the implant "
               "and close.", ["Read the scans", "Numb the scalp", "Open the skull",
                              "Fit the implant", "Stitch the scalp", "Dress the head"],
-              58.5, 182, 96, 1)
+              58.5, 217, 96, 1)
     _, numb = lv.overlay("Numb", "brain_gel", 1, alpha=0.0)
     _, opened = lv.overlay("Open", "brain_open", 2, alpha=0.0)
     plate, _ = lv.overlay("Plate", "brain_skull_back", 5, active=False)
@@ -254,7 +254,7 @@ def level_27():
     lv = base("Level_27", "After a knock, blood pools under the skull. Drill, drain it and "
               "stitch the scalp.", ["Shave the spot", "Numb the scalp", "Drill the holes",
                                     "Look closer", "Drain the blood", "Stitch the scalp",
-                                    "Dress the head"], 70, 194, 102, 2)
+                                    "Dress the head"], 70, 229, 102, 2)
     _, hair = lv.overlay("Stubble", "brain_scalp_blood", 1)
     _, numb = lv.overlay("Numb", "brain_gel", 2, alpha=0.0)
     burrs, _ = lv.overlay("Burrs", "brain_burrs", 3, active=False)
@@ -285,7 +285,7 @@ def level_28():
     lv = base("Level_28", "A tumour presses on a nerve. Find it, remove it, repair the nerve "
               "and close up.", ["Read the scans", "Numb the scalp", "Saw the skull",
                                 "Look closer", "Remove the tumour", "Join the nerve",
-                                "Fit the plate", "Dress the head"], 70.5, 206, 108, 3)
+                                "Fit the plate", "Dress the head"], 70.5, 241, 108, 3)
     _, numb = lv.overlay("Numb", "brain_gel", 1, alpha=0.0)
     _, opened = lv.overlay("Open", "brain_open", 2, alpha=0.0)
     _, nerve_rid = lv.overlay("Nerve", "brain_nerve_cut", 3, alpha=0.0)

@@ -103,7 +103,7 @@ def level_40():
     """Scan and biopsy: a lump in the chest scanned and a small sample taken."""
     lv = base("Level_40", "She found a lump in her chest. Scan it and take a tiny sample to "
               "test.", ["Clean the skin", "Put on the gel", "Scan the lump", "Take a sample",
-                        "Put on a plaster"], 55.5, 160, 90, 1)
+                        "Put on a plaster"], 55.5, 205, 90, 1)
     _, lump = lv.overlay("Lump", "cancer_lump", 1)
     _, anti = lv.overlay("Antiseptic", "cancer_antiseptic_lump", 2, alpha=0.0)
     _, gel = lv.overlay("Gel", "cancer_gel", 3, alpha=0.0)
@@ -125,7 +125,7 @@ def level_41():
     """Chemo drip: the medicine runs in through a line in the chest; the lump shrinks."""
     lv = base("Level_41", "Time for his medicine. Check his heart, hang the drip and watch "
               "the lump shrink.", ["Check the heart", "Clean the skin", "Numb the skin",
-                                   "Start the drip", "Scan the lump again"], 61, 172, 96, 2)
+                                   "Start the drip", "Scan the lump again"], 61, 217, 96, 2)
     lump, lump_rid = lv.overlay("Lump", "cancer_lump", 1)
     _, small = lv.overlay("Smaller", "cancer_lump_small", 2, alpha=0.0)
     _, anti = lv.overlay("Antiseptic", "cancer_antiseptic_port", 3, alpha=0.0)
@@ -148,7 +148,7 @@ def level_42():
     lv = base("Level_42", "The lump has to come out. Numb the skin, cut it out and stitch "
               "the cut.", ["Spray antiseptic", "Numb the skin", "Mark where to cut",
                            "Open the skin", "Lift the lump out", "Stitch the cut"],
-              66, 184, 102, 3)
+              66, 229, 102, 3)
     lump, _ = lv.overlay("Lump", "cancer_lump", 1)
     _, anti = lv.overlay("Antiseptic", "cancer_antiseptic_lump", 2, alpha=0.0)
     _, numb = lv.overlay("Numb", "cancer_numb_lump", 3, alpha=0.0)
@@ -172,7 +172,7 @@ def level_43():
     """Radiation mark-up: the field found on the scan, marked on the skin, the beam lined up."""
     lv = base("Level_43", "The beam must hit only the lump. Scan, mark the spot and line up "
               "the machine.", ["Scan the lump", "Mark the beam's field", "Line up the beam",
-                               "Soothe the skin", "Check the scan"], 56, 196, 108, 4)
+                               "Soothe the skin", "Check the scan"], 56, 241, 108, 4)
     lump, lump_rid = lv.overlay("Lump", "cancer_lump", 1)
     _, small = lv.overlay("Smaller", "cancer_lump_small", 2, alpha=0.0)
     _, marks = lv.overlay("Marks", "cancer_marks", 3, alpha=0.0)
@@ -195,7 +195,7 @@ def level_44():
     """Port implant: a small port set under the collarbone for later drips."""
     lv = base("Level_44", "He needs many drips. Put a small port under his skin so each one "
               "is easy.", ["Kill the germs", "Clean and numb the skin", "Make a small cut",
-                           "Fit the port", "Stitch the cut", "Pick a plaster"], 73, 208, 114, 5)
+                           "Fit the port", "Stitch the cut", "Pick a plaster"], 73, 253, 114, 5)
     _, anti = lv.overlay("Antiseptic", "cancer_antiseptic_port", 1, alpha=0.0)
     _, numb = lv.overlay("Numb", "cancer_numb_port", 2, alpha=0.0)
     port, _ = lv.overlay("Port", "cancer_port_in", 3, active=False)
@@ -223,7 +223,7 @@ def level_45():
     lv = base("Level_45", "A patch of skin cancer on her belly. Cut it out and cover it with "
               "new skin.", ["Look closer", "Clean and numb it", "Cut the patch out",
                             "Take new skin", "Lay the new skin", "Stitch it in place"],
-              60.5, 220, 120, 6)
+              60.5, 265, 120, 6)
     mole, mole_rid = lv.overlay("Patch", "cancer_mole", 1)
     _, anti = lv.overlay("Antiseptic", "cancer_antiseptic_mole", 2, alpha=0.0)
     _, numb = lv.overlay("Numb", "cancer_numb_mole", 3, alpha=0.0)
@@ -255,7 +255,7 @@ def level_46():
     lv = base("Level_46", "A dark patch that keeps growing. Check it, cut it out and close the "
               "skin.", ["Look closer and kill the germs", "Mark round the patch",
                         "Numb and cut it out", "Lift it out", "Stitch the cut",
-                        "Pick a plaster"], 77, 232, 126, 3)
+                        "Pick a plaster"], 77, 277, 126, 3)
     mole, mole_rid = lv.overlay("Patch", "cancer_mole", 1)
     _, anti = lv.overlay("Antiseptic", "cancer_antiseptic_mole", 2, alpha=0.0)
     _, numb = lv.overlay("Numb", "cancer_numb_mole", 3, alpha=0.0)
@@ -286,7 +286,7 @@ def level_47():
     lv = base("Level_47", "A lump deep in the belly. Reach it through two tiny holes and lift "
               "it out.", ["Check the heart", "Clean and numb the belly", "Make the keyholes",
                           "Look inside", "Free and lift out the lump", "Cover the keyholes"],
-              71.5, 244, 132, 4)
+              71.5, 289, 132, 4)
     _, anti = lv.overlay("Antiseptic", "cancer_antiseptic_belly", 1, alpha=0.0)
     _, numb = lv.overlay("Numb", "cancer_numb_lump", 2, alpha=0.0, offset=(-0.8, -2.9))
     _, holes = lv.overlay("Keyholes", "cancer_keyholes", 3, alpha=0.0)
@@ -314,7 +314,7 @@ def level_48():
               "port and start the drip.", ["Scan and sample the lump", "Open the skin",
                                            "Lift the lump out", "Stitch the cut",
                                            "Fit the port", "Start the drip"],
-              65, 256, 138, 5)
+              65, 301, 138, 5)
     lump, lump_rid = lv.overlay("Lump", "cancer_lump", 1)
     _, gel = lv.overlay("Gel", "cancer_gel", 2, alpha=0.0)
     _, numb = lv.overlay("Numb", "cancer_numb_lump", 3, alpha=0.0)

@@ -142,7 +142,7 @@ def level_10():
     lv = Level(SKIN_FACE, "Level_10", "Spots all over her face. Wash it, clear the spots, get "
                "rid of the germs and soothe the skin with a cream.",
                ["Wash the face", "Clear the spots", "Kill the germs", "Choose a cream",
-                "Rub the cream in"], 72, 85, 45)
+                "Rub the cream in"], 72, 115, 45)
     oil = lv.overlay("Oil", "skin_oil", 2)
     red = lv.overlay("Redness", "skin_acne_red", 1)
     spots = [lv.overlay("Spot%d" % k, "skin_acne_%d" % k, 3) for k in range(1, 5)]
@@ -184,11 +184,10 @@ def level_10():
 
 
 def level_13():
-    lv = Level(SKIN_FACE, "Level_13", "A day at the beach without sun cream. Take off the "
-               "peeling skin, cool the burn and check its heat, test her dazzled eyes and find "
-               "her a hat.",
+    lv = Level(SKIN_FACE, "Level_13", "Sunburnt at the beach. Peel off the loose skin, cool the "
+               "burn, test her eyes and find her a hat.",
                ["Remove the peeling skin", "Cool the burn", "Measure the heat", "Spread aloe gel",
-                "Test her eyes", "Choose a sun hat"], 74.5, 121, 63)
+                "Test her eyes", "Choose a sun hat"], 74.5, 151, 63)
     burn = lv.overlay("Sunburn", "skin_sunburn", 1)
     flakes = [lv.overlay("Flake%d" % k, "skin_peel_%d" % k, 3) for k in (1, 2, 3)]
     aloe = lv.overlay("Aloe", "skin_aloe", 5, alpha=0.0)
@@ -239,7 +238,7 @@ def level_11():
     lv = Level(ARM, "Level_11", "An itchy red rash on the forearm. Cool it, choose a cream, rub "
                "it in and wrap it up.",
                ["Cool the rash", "Choose a cream", "Rub the cream in", "Bandage the arm"],
-               55, 97, 51, head=1)
+               55, 127, 51, head=1)
     rash = lv.overlay("Rash", "arm_rash", 1)
     cream = lv.overlay("Cream", "arm_cream", 5, alpha=0.0)
     wrap = lv.overlay("Bandage", "arm_bandage", 7, active=False)
@@ -273,7 +272,7 @@ def level_12():
     lv = Level(ARM, "Level_12", "A check-up of the moles on the arm. Look at each one, tell the "
                "harmless from the one to check, and cover it.",
                ["Look at the moles", "Judge each mole", "Find the moles", "Cover the odd mole"],
-               54.5, 109, 57, head=2)
+               54.5, 139, 57, head=2)
     for k in (1, 2, 3):
         lv.overlay("Mole%d" % k, "arm_mole_%d" % k, 2)
     odd = arm(560, 330)
@@ -295,7 +294,7 @@ def level_12():
 
     # 2. Judge each mole shown close up.
     s = choice_step(lv, "Step_Judge", "magnifier",
-                    "Is the mole in the close-up harmless? Tap Harmless or Check it",
+                    "Is the close-up mole harmless? Tap Harmless or Check it",
                     QUIZ_AT)
     choice_ui.quiz(lv, s, "Judge", [("Items/mole_round.svg", 0), ("Items/mole_uneven.svg", 1),
                                     ("Items/mole_round.svg", 0)],
@@ -325,7 +324,7 @@ def level_14():
     lv = Level(ARM, "Level_14", "Three bee stings on the arm. Scrape the stingers out, wash the "
                "stings, calm the swelling and soothe them.",
                ["Scrape out the stingers", "Wash the stings", "Choose a remedy",
-                "Cool the swelling", "Dab on cream", "Put on a plaster"], 71, 133, 69, head=3)
+                "Cool the swelling", "Dab on cream", "Put on a plaster"], 71, 163, 69, head=3)
     swelling = lv.overlay("Swelling", "arm_sting_swelling", 1)
     stingers = [lv.overlay("Stinger%d" % k, "arm_stinger_%d" % k, 3) for k in (1, 2, 3)]
     cream = lv.overlay("Cream", "arm_cream", 5, alpha=0.0)
@@ -374,7 +373,7 @@ def level_15():
     lv = Level(ARM, "Level_15", "An old scar on the forearm. Clean it, massage in the gel, fade "
                "it with the laser and choose a scar patch.",
                ["Spray antiseptic", "Massage in the gel", "Fade the scar", "Cool the skin",
-                "Choose a scar patch"], 65.5, 145, 75, head=4)
+                "Choose a scar patch"], 65.5, 175, 75, head=4)
     scar = lv.overlay("Scar", "arm_scar", 2)
     gel = lv.overlay("Gel", "arm_gel", 5, alpha=0.0)
     spot = arm(520, 300)
@@ -410,9 +409,9 @@ def level_15():
 
 def level_16():
     lv = Level(ARM, "Level_16", "He wants his old tattoo gone. Numb the skin, put on safe "
-               "goggles and fade the tattoo with the laser, a pass at a time.",
+               "goggles and fade the tattoo with the laser.",
                ["Numb the skin and wipe it", "Choose the goggles", "Laser the colour",
-                "Cool the skin", "Laser the lines", "Spread aloe gel"], 76.5, 157, 81, head=5)
+                "Cool the skin", "Laser the lines", "Spread aloe gel"], 76.5, 187, 81, head=5)
     colour = lv.overlay("TattooColour", "arm_tattoo_colour", 2)
     lines = lv.overlay("TattooLines", "arm_tattoo_line", 3)
     numb = lv.overlay("Numbing", "arm_cream", 5, alpha=0.0)
@@ -432,7 +431,7 @@ def level_16():
 
     # 3. Goggles against the laser light: the lens that keeps the chart sharp.
     s = choice_step(lv, "Step_Goggles", "magnifier",
-                    "Laser light is bright. Tap the goggle lenses until the chart is sharp",
+                    "Tap the goggle lenses until the chart looks sharp",
                     ui(-105, -820), isExpressionChange=True, faceExpression=CONFUSE)
     choice_ui.eye_test(lv, s, "Goggles", 3, (2.9, -3.9, 0), (-4.11, 2.99, 0), lens_scale=0.2,
                        chart_scale=0.75)
@@ -464,7 +463,7 @@ def level_17():
     lv = Level(ARM, "Level_17", "Back from a walk in the woods with ticks on the arm. Find them "
                "all, twist them out and care for the bites.",
                ["Find the ticks", "Spray antiseptic", "Twist out the ticks", "Clean the bites",
-                "Apply ointment", "Bandage the arm"], 76, 169, 87, head=6)
+                "Apply ointment", "Bandage the arm"], 76, 199, 87, head=6)
     ticks = [lv.overlay("Tick%d" % k, "arm_tick_%d" % k, 3) for k in (1, 2, 3)]
     bites = lv.overlay("Bites", "arm_bite_marks", 1, active=False)
     cream = lv.overlay("Ointment", "arm_cream", 5, alpha=0.0)
@@ -516,7 +515,7 @@ def level_18():
     lv = Level(ARM, "Level_18", "Dry, itchy eczema patches on the arm. Rinse them, match each "
                "patch to its cream, care for the skin and cover it.",
                ["Rinse the skin", "Match the creams", "Choose a moisturiser", "Cream each patch",
-                "Cool the skin", "Choose a patch and bandage the arm"], 83, 181, 93)
+                 "Cool the skin", "Patch and bandage the arm"], 83, 211, 93)
     patches = [lv.overlay("Eczema%d" % k, "arm_eczema_%d" % k, 2) for k in (1, 2, 3)]
     creams = [lv.overlay("Cream%d" % k, "arm_cream_%d" % k, 5, active=False) for k in (1, 2, 3)]
     wrap = lv.overlay("Bandage", "arm_bandage", 7, active=False)

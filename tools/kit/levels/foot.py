@@ -23,7 +23,7 @@ def level_00():
     lv = Level(FOOT, "Level_00", "A splinter went deep into the sole. Clean the foot, pull the "
                "splinter out and dress the spot.",
                ["Clean the dirt", "Spray antiseptic", "Pull out the splinter",
-                "Apply ointment", "Bandage the foot"], 65.5, 60, 30, head=1)
+                "Apply ointment", "Bandage the foot"], 65.5, 85, 30, head=1)
     dirt = [lv.overlay("Dirt%d" % i, "foot_dirt_%d" % i, 2)[1] for i in range(1, 5)]
     swelling = lv.overlay("Swelling", "foot_swelling", 1)
     splinter = lv.overlay("Splinter", "foot_splinter", 4)
@@ -108,7 +108,7 @@ def level_01():
     lv = Level(FOOT, "Level_01", "The big toenail has grown into the skin. Numb the toe, clip the "
                "nail free, clean and dress it.",
                ["Cool the toe", "Numb the toe", "Clip the nail", "Clean the blood",
-                "Apply ointment", "Bandage the toe"], 71, 72, 36, head=2)
+                "Apply ointment", "Bandage the toe"], 71, 97, 36, head=2)
     toe = at(165, 160)
     redness = lv.overlay("Redness", "foot_toe_redness", 1)
     nail = lv.overlay("IngrownNail", "foot_nail_ingrown", 5)
@@ -228,7 +228,7 @@ def level_02():
     lv = Level(FOOT, "Level_02", "A deep cut full of mud and glass. Rinse it, clear it out and "
                "close it up.",
                ["Rinse the wound", "Sponge the mud", "Pick out the glass",
-                "Disinfect the cut", "Bandage the foot"], 67.5, 84, 42, head=3)
+                "Disinfect the cut", "Bandage the foot"], 67.5, 109, 42, head=3)
     cut = at(300, 560)
     lv.overlay("Wound", "foot_wound", 3)
     blood = lv.overlay("Blood", "foot_blood", 4)
@@ -426,7 +426,7 @@ def level_03():
     lv = Level(FOOT, "Level_03", "A big blister on the heel. Disinfect it, drain it, trim the "
                "loose skin and cover it up.",
                ["Spray antiseptic", "Drain the blister", "Dab it dry", "Trim the loose skin",
-                "Apply ointment", "Put on a plaster"], 64.5, 96, 48, head=4)
+                "Apply ointment", "Put on a plaster"], 64.5, 121, 48, head=4)
     b = spot("blister")
     lv.overlay("BlisterRaw", "foot_blister_raw", 2)
     dome = lv.overlay("Blister", "foot_blister", 3)
@@ -483,7 +483,7 @@ def level_04():
     lv = Level(FOOT, "Level_04", "A wart on the ball of the foot. Freeze it, file it down, lift "
                "it out and cover the spot.",
                ["Freeze the wart", "File it down", "Lift out the wart", "Pull out the roots",
-                "Disinfect the spot", "Put on a plaster"], 67.5, 108, 54, head=5)
+                "Disinfect the spot", "Put on a plaster"], 67.5, 133, 54, head=5)
     w = spot("wart")
     lv.overlay("Scar", "foot_wart_scar", 2)
     wart = lv.overlay("Wart", "foot_wart", 3)
@@ -531,7 +531,7 @@ def level_05():
     lv = Level(FOOT, "Level_05", "Itchy athlete's foot between the toes. Wash it, dry it, kill the "
                "germs, treat the skin and keep it dry.",
                ["Rinse the toes", "Dry the toes", "Kill the germs", "Apply antifungal cream",
-                "Dust with powder", "Put on a clean sock"], 73.5, 120, 60, head=6)
+                "Dust with powder", "Put on a clean sock"], 73.5, 145, 60, head=6)
     f = spot("fungus")
     red = lv.overlay("Redness", "foot_fungus_red", 1)
     flakes = lv.overlay("Flakes", "foot_fungus_flakes", 2)
@@ -604,10 +604,10 @@ def level_05():
 
 
 def level_06():
-    lv = Level(FOOT, "Level_06", "Dry, cracked heels that hurt to walk on. Smooth them, check the "
-               "skin, clean and fill the cracks, then wrap the heel.",
+    lv = Level(FOOT, "Level_06", "Dry, cracked heels that hurt. Smooth them, check the skin, "
+               "fill the cracks and wrap the heel.",
                ["Scrub the dry skin", "Measure the moisture", "Kill the germs",
-                "Fill the cracks", "Moisturise the heel", "Wrap the heel"], 72, 132, 66, head=1)
+                "Fill the cracks", "Moisturise the heel", "Wrap the heel"], 72, 157, 66, head=1)
     h = spot("heel")
     cracks = [lv.overlay("Crack%d" % (k + 1), "foot_crack_%d" % (k + 1), 3)
               for k in range(len(CRACKS))]
@@ -649,7 +649,7 @@ def level_07():
     lv = Level(FOOT, "Level_07", "A painful bunion under old strapping. Take the tape off, X-ray "
                "it, cool it, then fit a spacer and a splint.",
                ["Peel off the old tape", "X-ray the joint", "Cool the bunion", "Fit the spacer",
-                "Put on the splint", "Strap the toe"], 67.5, 144, 72, head=2)
+                "Put on the splint", "Strap the toe"], 67.5, 169, 72, head=2)
     bn = spot("bunion")
     lv.overlay("Bunion", "foot_bunion", 2)
     red = lv.overlay("Redness", "foot_bunion_red", 3)
@@ -718,7 +718,7 @@ def level_08():
                "it, clean the graze and wrap the ankle firmly.",
                ["X-ray the ankle", "Cool the swelling", "Kill the germs", "Clean out the graze",
                 "Apply ointment", "Wrap the ankle"],
-               84, 156, 78, head=3)
+               84, 181, 78, head=3)
     a = spot("ankle")
     g = spot("graze")
     swelling = lv.overlay("Swelling", "foot_ankle_swelling", 2)

@@ -82,7 +82,7 @@ def level_30():
     lv = base("Level_30", "A fall on the stairs. Clean the graze, X-ray the knee and wrap it "
               "up.", ["Pick out the grit", "Clean the graze", "Take the X-rays", "Cool the knee",
                "Wrap the knee"],
-              56.5, 135, 75, 1)
+              56.5, 175, 75, 1)
     _, scrape = lv.overlay("Scrape", "knee_scrape", 1)
     _, cold = lv.overlay("Ice", "knee_ice", 2, alpha=0.0)
     _, band = lv.overlay("Bandage", "knee_bandage", 3, alpha=0.0)
@@ -106,7 +106,7 @@ def level_31():
     """Fluid drain: the puffy knee cleaned, numbed, drained and checked on an X-ray."""
     lv = base("Level_31", "The knee is puffed up with fluid. Clean it, numb it and drain it.",
               ["Spray antiseptic", "Numb the knee", "Drain the fluid", "Check the X-ray",
-               "Wrap the knee"], 58.5, 147, 81, 2)
+               "Wrap the knee"], 58.5, 187, 81, 2)
     _, puff = lv.overlay("Fluid", "knee_fluid", 1)
     _, anti = lv.overlay("Antiseptic", "knee_antiseptic", 2, alpha=0.0)
     _, swell = lv.overlay("Swelling", "knee_swelling", 3)
@@ -127,7 +127,7 @@ def level_32():
     """Kneecap: a slipped kneecap found on the films, numbed and pushed home, then braced."""
     lv = base("Level_32", "The kneecap slipped out of place. Find it on the X-ray, put it back "
               "and brace the knee.", ["Take the X-rays", "Numb the knee", "Put the kneecap back",
-                                      "Cool the knee", "Fit the brace"], 54, 159, 87, 3)
+                                      "Cool the knee", "Fit the brace"], 54, 199, 87, 3)
     _, cap_out = lv.overlay("CapOut", "knee_cap_out", 1)
     _, cap_in = lv.overlay("CapIn", "knee_cap_in", 2, alpha=0.0)
     _, swell = lv.overlay("Swelling", "knee_swelling", 3)
@@ -150,7 +150,7 @@ def level_33():
     """Brace fitting: a bruised, strained knee looked at closely, creamed and braced."""
     lv = base("Level_33", "A strained knee after football. Cool the bruise, check the X-rays "
               "and fit a brace.", ["Cool the bruise", "Take the X-rays", "Look closer",
-                                   "Rub in the gel", "Fit the brace"], 57.5, 171, 93, 4)
+                                   "Rub in the gel", "Fit the brace"], 57.5, 211, 93, 4)
     _, bruise = lv.overlay("Bruise", "knee_bruise", 1)
     _, gel = lv.overlay("Gel", "knee_gel", 2, alpha=0.0)
     _, swell = lv.overlay("Swelling", "knee_swelling", 3, alpha=0.0)
@@ -174,7 +174,7 @@ def level_34():
               "with the camera.", ["Kill the germs", "Clean and numb the knee",
                                    "Make the keyholes", "Look inside", "Trim the cartilage",
                                    "Cover the keyholes"],
-              69, 183, 99, 5, screen=INSIDE)
+              69, 223, 99, 5, screen=INSIDE)
     _, anti = lv.overlay("Antiseptic", "knee_antiseptic", 1, alpha=0.0)
     _, numb = lv.overlay("Numb", "knee_gel", 2, alpha=0.0)
     _, holes = lv.overlay("Keyholes", "knee_portals", 3, alpha=0.0)
@@ -209,7 +209,7 @@ def level_35():
     lv = base("Level_35", "A torn ligament makes the knee give way. Open it, stitch the "
               "ligament and close.", ["Read the X-rays", "Clean and open the knee",
                                       "Look inside", "Join the ligament", "Close the joint",
-                                      "Stitch the cut"], 63.3, 195, 105, 6)
+                                      "Stitch the cut"], 63.3, 235, 105, 6)
     _, anti = lv.overlay("Antiseptic", "knee_antiseptic", 1, alpha=0.0)
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 2, alpha=0.0)
     _, opened = lv.overlay("Open", "knee_open", 3, alpha=0.0)
@@ -233,7 +233,7 @@ def level_36():
     """A cracked shin bone: the crack on film, the knee opened, a pin drilled in, closed."""
     lv = base("Level_36", "A crack in the bone under the knee. Find it, pin it and close up.",
               ["Read the X-rays", "Numb the knee", "Mark and open the knee",
-               "Drill in the pin", "Stitch the cut", "Fit the brace"], 62, 207, 111, 7)
+               "Drill in the pin", "Stitch the cut", "Fit the brace"], 62, 247, 111, 7)
     _, numb = lv.overlay("Numb", "knee_gel", 1, alpha=0.0)
     _, mark = lv.overlay("Marked", "knee_marked", 2, alpha=0.0)
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 3, alpha=0.0)
@@ -259,7 +259,7 @@ def level_37():
     """Knee replacement: the worn joint sawn smooth and a new one fitted."""
     lv = base("Level_37", "The knee joint is worn out. Open it, shape the bone and fit a new "
               "joint.", ["Read the X-rays", "Clean and numb the knee", "Open the knee",
-                         "Saw the bone", "Fit the new joint", "Close up and check"], 68, 219, 117, 1)
+                         "Saw the bone", "Fit the new joint", "Close up and check"], 68, 259, 117, 1)
     _, anti = lv.overlay("Antiseptic", "knee_antiseptic", 1, alpha=0.0)
     _, numb = lv.overlay("Numb", "knee_gel", 2, alpha=0.0)
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 3, alpha=0.0)
@@ -295,7 +295,7 @@ def level_38():
               "Fix it all.", ["Drain the fluid", "Read the X-rays",
                               "Numb and open the knee", "Join the ligament",
                               "Drill and fit a new joint", "Close up and brace"],
-              75.5, 231, 123, 2)
+              75.5, 271, 123, 2)
     _, puff = lv.overlay("Fluid", "knee_fluid", 1)
     _, numb = lv.overlay("Numb", "knee_gel", 2, alpha=0.0)
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 3, alpha=0.0)

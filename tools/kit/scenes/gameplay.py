@@ -362,6 +362,18 @@ class GameplayScene:
         double_btn = obj("DoubleButton", [rt((420, 158), (0, -865)), image("UI/btn_double.svg"),
                                           button(self.UI, "GiveDoubleReward")], [double_txt],
                          active=False)
+        # The bonus levels, offered beside the video button after a department's last level.
+        def bonus_button(name, op, picture, words, x):
+            return obj(name, [rt((300, 150), (x, -865)), image("UI/btn_blank.svg"),
+                              button(self.GM, op)], [
+                obj("Picture", [rt((96, 96), (-92, 6)),
+                                image(picture, raycast=False, preserveAspect=True)]),
+                label("Caption", words, 34, (46, 6), (180, 110), bold=True)])
+        bonus = obj("BonusLevels", [rt((0, 0), (0, 0))], [
+            bonus_button("GermsBonus", "PlayGermsLevel", "Patient/germ_green.svg",
+                         "Bonus\nGerms", -400),
+            bonus_button("PuzzleBonus", "PlayPuzzleLevel", "Patient/heart_piece_1.svg",
+                         "Bonus\nPuzzle", 400)], active=False)
         buttons_y = on_panel(500, 1255)[1]
         next_btn = self.ui_button("Next", "btn_next.svg", "Next", (220, buttons_y), (170, 170))
         home_btn = self.ui_button("Home", "btn_home.svg", "Home", (-220, buttons_y), (170, 170))
@@ -375,7 +387,7 @@ class GameplayScene:
                                                  anchor_max=(1, 1))],
                             [reward_page] + shines + [star_row] + star_pops +
                             [ribbon, row_level, row_perf, row_bonus, total, double_btn,
-                             home_btn, restart_btn, next_btn], active=False,
+                             bonus, home_btn, restart_btn, next_btn], active=False,
                             scale=(0.8, 0.8, 1))
 
         mode_completed = obj("ModeCompleted", [stretch()], [
@@ -402,6 +414,7 @@ class GameplayScene:
             rewardCoin_txt=rid(total), LevelRewardTxt=rid(level_val),
             PerformanceRewardTxt=rid(perf_val), BonusRewardTxt=rid(bonus_val),
             _2XBonusTxt=rid(double_txt), _2XBonusBtn=rid(double_btn),
+            BonusLevelButtons=rid(bonus),
             patientsName=PATIENT_NAMES, CompleteMsgs=PRAISE,
             stars=[rid(s) for s in star_pops], starShineLC=[rid(s) for s in shines],
             CompleteVariations=["Sprites/UI/stars_%d.svg" % n for n in (1, 2, 3)],

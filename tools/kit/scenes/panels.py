@@ -31,10 +31,17 @@ def clicks(*calls):
     return comp("Button", onClick=[{"target": t, "operation": o, "argument": a} for t, o, a in calls])
 
 
-def frame(S, title, line, body, back):
-    return S.obj("Frame", [rt((900, 1200), (0, 100)), image("Menu/panel_screen.svg")], [
-        S.label("Title", title, 60, (20, TITLE_Y + 4), (500, 100), bold=True),
-        S.label("Line", line, 42, (0, BODY_TOP - 80), (720, 120), color=INK)] + body + [back])
+def frame(S, title, line, body, back, typed=False):
+    """A screen's frame. A typed line types itself out each time the screen opens, and a tap
+    on it shows it whole (`TextTyper`)."""
+    heading = S.label("Title", title, 60, (20, TITLE_Y + 4), (500, 100), bold=True)
+    words = S.label("Line", line, 42, (0, BODY_TOP - 80), (720, 120), color=INK)
+    if typed:
+        words.components[1]["fields"]["raycastTarget"] = True  # the label takes the tap
+        typer = words.add("TextTyper", typeSpeed=0.04, startDelay=0.3, startOnStart=True)
+        words.components.append(button(typer, "QuickSkip"))
+    return S.obj("Frame", [rt((900, 1200), (0, 100)), image("Menu/panel_screen.svg")],
+                 [heading, words] + body + [back])
 
 
 def root(tree, name, content, comps):
@@ -110,7 +117,7 @@ def exit_screen():
                 S.label("Caption", "Stay", 48, (0, 4), (300, 100), bold=True)])]
     content = S.obj("Content", [stretch()], [
         S.backdrop(), frame(S, "Leaving?", "Your patients will miss you!", body,
-                            back_button(S, panel, "BackBtn"))])
+                            back_button(S, panel, "BackBtn"), typed=True)])
     return root(tree, "Exit", content, [{"type": "ExitPanel", "id": panel,
                                          "fields": {"Panel": content.id}}])
 
@@ -123,7 +130,17 @@ def credits_screen():
     for k, (role, who) in enumerate(CREDITS):
         y = 180 - 150 * k
         body.append(S.label("Role%d" % k, role, 44, (0, y + 30), (760, 60), color=INK, bold=True))
-        body.append(S.label("Who%d" % k, who, 40, (0, y - 25), (760, 60), color="#4a6a85"))
+        # Each name writes itself out when the screen opens, one after the other.
+        who_line = S.label("Who%d" % k, who, 40, (0, y - 25), (760, 60), color="#4a6a85")
+        who_line.components.append(comp("TextWriter", timePerCharacter=0.03,
+                                        startDelay=0.3 + 0.6 * k))
+        body.append(who_line)
+    # The closing line comes once the names have been written, the first time the screen opens.
+    thanks = S.label("Thanks", "Thanks for playing!", 44, (0, 180 - 150 * len(CREDITS)),
+                     (760, 60), color="#e0a21a", bold=True, active=False)
+    body.append(thanks)
+    body.append(S.obj("ThanksAfterNames", [comp("ActiveObjectAfterDelay",
+                                                 ObjsToActivate=[thanks.id], delay=3.5)]))
     content = S.obj("Content", [stretch()], [
         S.backdrop(), frame(S, "Credits", "Surgery Ward", body, back_button(S, fun, "BackBtn"))])
     return root(tree, "Credits", content, [{"type": "Panel_FunCall", "id": fun,

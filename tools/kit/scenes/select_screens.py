@@ -36,6 +36,13 @@ DOCTORS = [
      "Dr. Omar is ready for every emergency. Unlock his ward for the fastest cases!"),
 ]
 # The level screen's star guide: stars and what earns them (the level's time left).
+# The department strip: chip size and spacing, and the names the centre chip unfolds.
+CHIP = 120
+CHIP_PITCH = 220
+NAMES = ["FOOT", "DERMOTOLOGY", "BRAIN", "KNEE", "CANCER", "Emergency"]
+# Easing numbers as the engine stores them.
+EASE_IN_OUT_QUAD = 3
+EASE_OUT_BACK = 14
 STAR_RULES = [(3, "25 s or more left"), (2, "10 s or more left"), (1, "Finished in time")]
 
 
@@ -123,7 +130,8 @@ def mode_selection():
         chip("Stars", "chip_stars", 800, stars, stars_total)])
 
     # The level bar under the card, on a strip of its own, with the count of open levels.
-    strip = obj("LevelStrip", [rt((940, 90), (0, 318)), image(color="#ffffffd8", raycast=False)])
+    strip_back = obj("LevelStrip", [rt((940, 90), (0, 318)),
+                                    image(color="#ffffffd8", raycast=False)])
     bar, fill = s.bar("LevelBar", (110, 318), (640, 56))
     open_count = label("OpenLevels", "0", 44, (-390, 318), (70, 70), align=ui.RIGHT)
     open_words = label("OpenWords", "open", 34, (-295, 318), (110, 60), bold=False,
@@ -157,10 +165,21 @@ def mode_selection():
     play_words = label("Caption", "Play", 40, (40, 4), (260, 90), color="#ffffff")
     play = s.button("PlayButton", menu("btn_play"), "OpenLevelSelection", (300, -650),
                     (400, 150), [play_words])
-    pointer = s.picture("TutorialPointer", "UI/hint_hand.svg", (440, -700), (150, 150),
+    # The first-time pointer taps at the play button, to and fro between its two marks.
+    pointer = s.picture("TutorialPointer", "UI/hint_hand.svg", (0, 0), (150, 150),
                         active=False)
+    pointer.pos = (440, -700, 0)
+    pointer_from = obj("PointerFrom", [], pos=(440, -700))
+    pointer_to = obj("PointerTo", [], pos=(405, -660))
+    pointer.components.append(comp(
+        "Test_Lerping", StartPoint=rid(pointer_from), EndPoint=rid(pointer_to),
+        targetObj=rid(pointer), LerpSpeed=1.6,
+        Curve={"keys": [{"time": 0, "value": 0, "ease": EASE_IN_OUT_QUAD},
+                        {"time": 1, "value": 1}]}))
 
-    unlock, unlock_fields = unlock_panel(s)
+    strip = department_strip(s)
+
+    unlock, unlock_fields = unlock_panel(s, [prev_btn, next_btn, strip])
     s.fields.update(unlock_fields)
     s.fields.update(
         doctorlockedinfo=[{"DoctorImage": "Sprites/Menu/doctor_%d.svg" % pic,
@@ -180,16 +199,44 @@ def mode_selection():
         TotalLevels_Top=rid(levels), CompleteLevels_Top=rid(done),
         TotalLevelsCompleted_Top=rid(number.children[0]), StartCount=rid(stars),
         TotalStars=rid(stars_total), levelsUnlockedTxt=rid(open_count),
-        filler=rid(fill), coinsTxt=rid(coins), playBtn=rid(play),
+        filler=rid(fill), coinsTxt=rid(coins), playBtn=rid(play), DepartmentStrip=rid(strip),
         NextButton=rid(play), playtext=rid(play_words), M_Tutorials=rid(pointer))
     return s.root("Canvas_ModeSelection", "ModeSelection_Manager", [
-        card, strip, bar, open_count, open_words, coin_chip, free, prev_btn, next_btn, doctor, play,
-        pointer, unlock])
+        card, strip_back, bar, open_count, open_words, coin_chip, free, prev_btn, next_btn, strip,
+        doctor, play, pointer_from, pointer_to, pointer, unlock])
 
 
-def unlock_panel(s):
+def department_strip(s):
+    """The strip of department chips under the door: dragged sideways it glides
+    (`HorizontalUIScroller`), a tap on a chip browses to its department, and the chip in the
+    centre zone grows and unfolds its name (`UIScaler_OnTrigger`). The screen centres the
+    department it shows."""
+    obj, label = s.obj, s.label
+    chips = []
+    for d, key in enumerate(KEYS):
+        head = label("Name", NAMES[d], 28, (0, -84), (300, 40))
+        head.scale = (1, 0, 1)
+        chips.append(obj("Chip%d" % (d + 1), [
+            rt((CHIP, CHIP), (CHIP_PITCH * d, 16)), image(menu("dept_" + key)),
+            button(s.ctl, "BrowseTo", d), comp("BoxCollider2D"),
+            comp("Mode_Button", buttonHead=rid(head))], [head], scale=(0.8, 0.8, 1)))
+    content = obj("Chips", [rt((0, 0), (0, 0))], chips)
+    positions = [CHIP_PITCH * d for d in range(len(KEYS))]
+    zone = obj("CentreZone", [rt((CHIP, CHIP), (0, 16)), comp("BoxCollider2D", isTrigger=True),
+                              comp("UIScaler_OnTrigger", Item_List=[rid(c) for c in chips],
+                                   Mode_Button=[rid(c) for c in chips])])
+    return obj("DepartmentStrip", [
+        rt((1080, 190), (0, -430)), image(color="#ffffffd8"),
+        comp("Mask", showMaskGraphic=True),
+        comp("HorizontalUIScroller", Content=rid(content), itemPositions=positions,
+             Direction=0, IsSnapTo=True, SnapToItem=1, DragSpeed=12, ScrollerInertia=8,
+             MaxStepInterval=100, MinPos=0, MaxPos=positions[-1])], [zone, content])
+
+
+def unlock_panel(s, hidden_while_open=()):
     """The panel a locked department's play button opens: the department, its doctor's
-    words, and its two prices: coins and videos (the count so far over the count needed)."""
+    words, and its two prices: coins and videos (the count so far over the count needed).
+    While it is up the browse arrows and the strip step aside (`ActiveObject`)."""
     obj, label = s.obj, s.label
     dept = label("Department", "", 50, (0, 250), (760, 80))
     words = label("Words", "", 36, (0, 130), (720, 150), color="#4a6a85", bold=False)
@@ -208,16 +255,35 @@ def unlock_panel(s):
         label("Hint", "Unlock with coins or watch videos", 32, (0, -440), (760, 60),
               color="#4a6a85", bold=False),
         close])
-    root = obj("UnlockPanel", [stretch()], [s.S.backdrop("cc"), panel], active=False)
+    aside = [rid(o) for o in hidden_while_open]
+    root = obj("UnlockPanel", [stretch(), comp("ActiveObject", StartObj=aside, EndObj=aside)],
+               [s.S.backdrop("cc"), panel], active=False)
     return root, dict(unlockPanel=rid(root), coinsToUnlock_txt=rid(price),
                       videosToUnlock_txt=rid(watched), TotalVideoUnlock=rid(needed),
                       LockedDoctorBottomText=rid(words), LockedDepartmentName=rid(dept))
 
 
 # --- the level screen -----------------------------------------------------------------
-GRID_X = [-300, 0, 300]
-GRID_Y = [190, -90, -370]
-TILE = 210
+# The tiles stand in a list of two columns, taller than its window on the board: it is dragged
+# up and down (`VerticalUIScroller`) and opens at the newest open level. Level 9 is alone on
+# the last row, in the middle.
+TILE = 240
+LIST_W, LIST_H = 900, 800
+LIST_Y = -110
+COLUMNS_X = [-170, 170]
+ROW_PITCH = 320
+ROW0_Y = LIST_H // 2 - 160
+
+
+def tile_place(i):
+    row, col = divmod(i, 2)
+    x = 0 if i == 8 else COLUMNS_X[col]
+    return x, ROW0_Y - ROW_PITCH * row
+
+
+# The list's range: from the first row at the top to the last row's caption at the bottom.
+LIST_MIN = -(ROW_PITCH * 4 - (LIST_H - 2 * 160 - 40))
+LIST_MAX = 0
 # The tile pictures are 220 px: their star sockets and plate, scaled to the tile.
 TILE_K = TILE / 220
 TILE_STARS = [(60, 166), (110, 176), (160, 166)]
@@ -237,10 +303,9 @@ def level_tile(s, i):
         s.picture("Star%d" % (k + 1), menu("level_star_off"), (x, -86), (36, 36))
         for k, x in enumerate((-40, 0, 40))])
     status = s.picture("Status", menu("level_status_locked"), (82, 82), (76, 76))
-    caption = label("Label", "Locked", 34, (0, -136), (260, 50))
-    tile = s.button("Level%d" % (i + 1), menu("level_locked"), "LoadLevel",
-                    (GRID_X[i % 3], GRID_Y[i // 3]), (TILE, TILE),
-                    [locked, unlocked, status, caption], arg=i)
+    caption = label("Label", "Locked", 34, (0, -(TILE // 2 + 31)), (260, 50))
+    tile = s.button("Level%d" % (i + 1), menu("level_locked"), "LoadLevel", tile_place(i),
+                    (TILE, TILE), [locked, unlocked, status, caption], arg=i)
     entry = dict(levelBtn=rid(tile), levelBtn_Img=rid(tile), levelStatus_Img=rid(status),
                  levelNo_Txt=rid(caption), stars=[rid(x) for x in stars],
                  LockedLevelStarParent=rid(locked), UnlockedLevelStarParent=rid(unlocked))
@@ -279,15 +344,29 @@ def level_selection():
     total = label("Total", "0", 44, (-130, star_y), (100, 70), align=ui.LEFT)
     bar, fill = s.bar("StarBar", (150, star_y), (440, 56))
     tiles, entries = zip(*(level_tile(s, i) for i in range(9)))
+    pointer = s.picture("TutorialPointer", "UI/hint_hand.svg",
+                        (tile_place(0)[0] + 100, tile_place(0)[1] - 130), (150, 150),
+                        active=False)
+    content = obj("Tiles", [rt((0, 0), (0, 0))], list(tiles) + [pointer])
+    rows = [ROW0_Y - ROW_PITCH * r for r in range(5)]
+    level_list = obj("LevelList", [
+        rt((LIST_W, LIST_H), (0, LIST_Y)), image(color="#ffffff00"),
+        comp("Mask", showMaskGraphic=False),
+        comp("VerticalUIScroller", Content=rid(content),
+             itemPositions=[max(LIST_MIN, min(LIST_MAX, y)) for y in reversed(rows)],
+             Direction=0, IsSnapTo=False, SnapToItem=1, DragSpeed=12, ScrollerInertia=8,
+             MaxStepInterval=100, MinPos=LIST_MIN, MaxPos=LIST_MAX)], [content])
     free = s.wide("FreeCoins", menu("btn_free_coins"), "WatchAdForReward", (0, -610),
                   "+500 Free", size=(420, 158))
-    pointer = s.picture("TutorialPointer", "UI/hint_hand.svg",
-                        (GRID_X[0] + 90, GRID_Y[0] - 120), (150, 150), active=False)
-    board = obj("Board", [rt((1000, 1500), (0, -5)), image(menu("panel_levels"))], [
+    # The board pops up each time the screen opens (`UI_Anim_Replay` restarts its tween).
+    pop = comp("TweenList", tweens=[{"kind": 3, "to": [1, 1, 1], "duration": 0.3,
+                                     "ease": EASE_OUT_BACK}], playOnEnable=False)
+    board = obj("Board", [rt((1000, 1500), (0, -5)), image(menu("panel_levels")), pop], [
         icon, title, info,
         s.picture("Star", menu("level_star_on"), (-330, star_y), (76, 76)), earned,
-        label("Slash", "/", 44, (-185, star_y), (30, 70)), total, bar] + list(tiles) +
-        [free, pointer])
+        label("Slash", "/", 44, (-185, star_y), (30, 70)), total, bar, level_list, free],
+        scale=(0.92, 0.92, 1))
+    board.components.append(comp("UI_Anim_Replay", animList=[rid(board)]))
     guide = star_guide(s)
     s.fields.update(
         levelsUIElements=list(entries),
@@ -302,7 +381,8 @@ def level_selection():
         Icons=["Sprites/" + menu("dept_" + key) for key in KEYS],
         DepartmentIconPlaceholder=rid(icon), CurrentLeveName=rid(title),
         EarnedStarTxt=rid(earned), TotalStarTxt=rid(total), Filler=rid(fill),
-        L_Tutorials=rid(pointer), TopPanel=rid(guide), IsPanelActive=False)
+        L_Tutorials=rid(pointer), TopPanel=rid(guide), IsPanelActive=False,
+        LevelList=rid(level_list))
     return s.root("Canvas_LevelSelction", "LevelSelection_Manager", [board, guide])
 
 

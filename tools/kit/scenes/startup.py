@@ -57,8 +57,13 @@ def splash():
                      bold=True)
     message = S.label("LoadingMessage", PLEASE_WAIT, 60, at(140, 1790, 800, 120), (900, 130),
                       color=INK, bold=True)
+    # The doctor blinks now and then (`UI_Character_Anim`): the open eyes over shut lids.
+    eyes_open = S.obj("EyesOpen", [stretch(), image("Menu/doctor_eyes_open.svg", raycast=False)])
+    lids = S.obj("EyesShut", [stretch(), image("Menu/doctor_0_lids.svg", raycast=False)])
     doctor = S.obj("Doctor", [rt((300, 450), at(700, 1090, 300, 450)),
-                              image("Menu/doctor_0.svg", raycast=False)])
+                              image("Menu/doctor_0.svg", raycast=False),
+                              comp("UI_Character_Anim", target_Img=eyes_open.id, OpenTime=2.6,
+                                   CloseTime=0.15)], [lids, eyes_open])
     canvas = S.canvas("SplashCanvas", 0, [
         S.obj("Background", [stretch(), image("Menu/splash.svg", raycast=False)]),
         S.label("Title", "Surgery Ward", 104, at(120, 200, 840, 180), (820, 150), color=INK,
