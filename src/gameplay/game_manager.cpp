@@ -332,6 +332,7 @@ void GameManager::IsUserUSedPowerUpsGameplay() {
     GP_UI_Manager& ui = *ui_manager;
     ui.Is_Ample_Used = ui.Ample_Bool = false;
     ui.Is_CSpeed_Used = ui.C_Speed_Bool = false;
+    ui.Is_DeepPocket_Used = ui.Deep_Pocket_Bool = false;
     ui.ShowPowerupCounts();
 }
 

@@ -38,7 +38,7 @@ void GP_UI_Manager::ShowPowerupCounts() {
     if (!g) return;
     const SaveData& s = g->SaveData;
     // What the player may still take: a reservation is held out of the record's count.
-    const int deep = s.Deep_Pockets;
+    const int deep = s.Deep_Pockets - (Is_DeepPocket_Used ? 1 : 0);
     const int ample = s.Ample_Ticks - (Is_Ample_Used ? 1 : 0);
     const int speed = s.C_Speed - (Is_CSpeed_Used ? 1 : 0);
     SetText(DeepPocketTextCount, "0" + std::to_string(deep));
@@ -111,14 +111,15 @@ void GP_UI_Manager::SetButton(const Ref<Button>& b, bool on) {
 void GP_UI_Manager::onStartDeepPocketUsed() {
     General_Manager* g = General_Manager::Instance;
     if (!g) return;
-    SaveData& s = g->SaveData;
+    const SaveData& s = g->SaveData;
     // One Deep Pockets doubles one level's bonus: a second would be spent for nothing.
     if (Deep_Pocket_Bool) return;
     if (s.Deep_Pockets <= 0) {
         SetActive(DeepPocketPurchaseBtn, true);
         return;
     }
-    s.Deep_Pockets -= 1;
+    // Held apart like the other reservations: the record gives it up only when the level
+    // completes, so a fail, a restart, a way out or a kill never costs one.
     SetActive(DeepPocket_TickImage, true);
     if (DeepPocketImage) DeepPocketImage->color = DeepPockettickImageColor;
     Is_DeepPocket_Used = true;
@@ -130,9 +131,8 @@ void GP_UI_Manager::OnClick_Deep_Pocket() {
     Click();
     General_Manager* g = General_Manager::Instance;
     if (!g) return;
-    SaveData& s = g->SaveData;
+    const SaveData& s = g->SaveData;
     if (Deep_Pocket_Bool) {
-        s.Deep_Pockets += 1;
         SetActive(DeepPocket_TickImage, false);
         if (DeepPocketImage) DeepPocketImage->color = DeepPocketDefaultColor;
         Is_DeepPocket_Used = false;
@@ -176,7 +176,7 @@ void GP_UI_Manager::OnClick_C_Speed() {
 void GP_UI_Manager::SetPowerupsPurchasing() {
     General_Manager* g = General_Manager::Instance;
     if (!g || g->SaveData.CalculateLevelsForPowerupsUnlock <= 0) return;
-    const bool owned = g->SaveData.Deep_Pockets > 0;
+    const bool owned = g->SaveData.Deep_Pockets - (Is_DeepPocket_Used ? 1 : 0) > 0;
     SetToggleClickable(kDeepPockets, owned);
     SetActive(DeepPocketPurchaseBtn, !owned);
 }

@@ -8,7 +8,10 @@
 #include "platform/core/log.h"
 #include "platform/time/tween.h"
 #include "services/analyics_manager.h"
+#include "state/coin_sum.h"
 #include "state/general_manager.h"
+#include "state/json_helper.h"
+#include "state/purchase_journal.h"
 
 namespace sw {
 
@@ -75,17 +78,33 @@ void Achivement::StatsCheck() {
 void Achivement::Reward(int Indx) {
     Achivement_Stats* stats = Achivement_Stats::Instance;
     MenuUI_Manager* m = MenuUI_Manager::instance;
-    if (!stats || !m || Indx < 0 || Indx >= static_cast<int>(stats->Data.size())) return;
-    Achive_Data& d = stats->Data[static_cast<size_t>(Indx)];
+    General_Manager* g = General_Manager::Instance;
+    if (!stats || !m || !g || Indx < 0 || Indx >= static_cast<int>(stats->Data.size())) return;
+    const size_t k = static_cast<size_t>(Indx);
     // Tested again at the press: only a ready goal not yet claimed pays.
-    if (!d.ready || d.Claimed) return;
-    d.Claimed = true;
-    const int coins = std::max(0, d.Coins);
-    Log("ACH_" + std::to_string(d.Coins));
-    stats->Save_Achive();
-    m->AddCoins(coins, "ACH");
-    if (General_Manager* g = General_Manager::Instance) g->SaveDataToJson();
+    if (!stats->Data[k].ready || stats->Data[k].Claimed) return;
+    const int coins = std::max(0, stats->Data[k].Coins);
+    // The claim and its coins reach the journal together before either file moves, so a kill
+    // never leaves a goal claimed without its coins nor pays it twice.
+    std::vector<Achive_Data> after = stats->Data;
+    after[k].Claimed = true;
+    const SaveData& s = g->SaveData;
+    const PendingPurchase p{Achivement_Stats::kFileName, JsonHelper::ToJson(after),
+                            CoinSum(s.totalCoins, coins), CoinSum(s.TotalEarningInGame, coins)};
+    const bool made = PurchaseJournal::Commit(
+        p, stats->store().file(),
+        [&] {
+            stats->Data = after;
+            m->AddCoins(coins, "ACH");
+        },
+        [g] { return g->SaveDataToJson(); });
     const auto& pics = m->Placement_Notification_Image;
+    if (!made) {
+        m->ShowNotificationPanal("Oops", "Try Again Later", "",
+                                 pics.size() > 3 ? pics[3] : SpriteRef{});
+        return;
+    }
+    Log("ACH_" + std::to_string(stats->Data[k].Coins));
     m->ShowNotificationPanal("You Recieved ", std::to_string(coins), " Coins ",
                              pics.size() > 4 ? pics[4] : SpriteRef{});
     if (m->audiol_Manager) m->audiol_Manager->CallOperation("PlayRewardSound");

@@ -6,8 +6,8 @@
 //   presses in one frame pay once;
 // - a goal with a target of 0 (or less) shows complete instead of dividing by zero;
 // - rows and goals are paired only as far as both lists go;
-// - the claim is written to Achivement.json before the coins reach the record, so a kill
-//   between the two writes can lose the coins but never pays twice.
+// - the claim and its coins go through the purchase journal, so after a kill the goal is
+//   claimed exactly when its coins are in the record.
 #pragma once
 
 #include <vector>

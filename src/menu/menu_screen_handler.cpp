@@ -86,7 +86,9 @@ void MenuScreen_Handler::ClaimReward() {
         Invoke("StopParticles", 3);
     }
     const auto& pics = m->Placement_Notification_Image;
-    m->ShowNotificationPanal("Congratulations", "YOU HAVE EARND 500 COINS.",
+    // The amount the list holds, not a fixed figure.
+    m->ShowNotificationPanal("Congratulations",
+                             "YOU HAVE EARND " + std::to_string(amount) + " COINS.",
                              "You can claim to next session again same reward.",
                              pics.size() > 2 ? pics[2] : SpriteRef{});
 }

@@ -3,7 +3,7 @@
 //
 // Where the plain rules would go wrong: the claim tests again at the press that the bar is
 // full and the reward not yet taken, so two presses pay once; the coins reach the record at
-// once.
+// once; the popup names the amount paid.
 #pragma once
 
 #include <vector>

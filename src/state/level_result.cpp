@@ -58,6 +58,7 @@ LevelResult RateLevelCompletion(const LevelCompletion& in, const SaveData& recor
             Credit(in.levelCoins, r.performanceReward, LevelResult::kBonusLevelBonus));
     // Deep Pockets doubles the bonus (still capped) and is used up even when there is none.
     const int bonus = in.deepPockets ? CoinSum(r.bonusReward, r.bonusReward) : r.bonusReward;
+    r.deepPockets = in.deepPockets;
     r.credits.push_back(Credit(in.levelCoins, r.performanceReward, bonus));
     for (const CoinCredit& c : r.credits) r.coins = CoinSum(r.coins, c.amount);
 
@@ -75,6 +76,8 @@ void ApplyLevelResult(const LevelResult& r, SaveData& record) {
     const int d = r.department;
     const int n = r.level;
     record.CurrentSliderValue += 1;
+    // Reserved until now: it goes in the same write as the coins it doubled.
+    if (r.deepPockets && record.Deep_Pockets > 0) record.Deep_Pockets -= 1;
     record.CurrentSliderFrame = static_cast<int>(record.CurrentSliderValue) / 10;
     if (d == static_cast<int>(GameModes::FOOT) && r.lastLevel) record.IsFirstBadgeUnlocked = true;
     if (r.lastLevel && record.ModePlayedForBadges < d) record.ModePlayedForBadges = d;

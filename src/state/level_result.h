@@ -47,6 +47,7 @@ struct LevelResult {
     // video pays it once more.
     int bonusReward = 0;
     int performanceReward = 0;
+    bool deepPockets = false;         // a Deep Pockets is used up
     std::vector<CoinCredit> credits;  // in the order they are paid
     int coins = 0;                    // sum of the credits
     bool unlocksNextLevel = false;

@@ -12,6 +12,7 @@ namespace {
 // The journal this run left in place, and which of its two files have been written since.
 struct Open {
     std::string file;
+    std::string journal;  // its path: a journal of another data directory is none of ours
     bool side = false, record = false;
 };
 Open& Left() {
@@ -48,12 +49,19 @@ bool PurchaseJournal::Commit(const PendingPurchase& p, SideFile& side,
                              const std::function<void()>& apply,
                              const std::function<bool()>& saveRecord) {
     const std::string journal = files::DataPath(kName);
+    // One journal at a time: replacing one whose side file has not been written since would
+    // leave that purchase's coins in the record without its item after a kill.
+    if (!Left().file.empty() && Left().journal == journal && Left().file != p.file &&
+        !Left().side) {
+        log::Error("purchase not made: one in " + Left().file + " has not reached its file yet");
+        return false;
+    }
     if (journal.empty() || !side.writable() || !files::WriteAtomic(journal, json::ToJson(p))) {
         log::Error("purchase not made: its journal could not be written");
         return false;
     }
     apply();
-    Left() = Open{p.file};
+    Left() = Open{p.file, journal};
     // Until both files hold the purchase the journal stays, and the next launch finishes it.
     side.Write(p.text);
     saveRecord();
@@ -75,7 +83,7 @@ bool PurchaseJournal::Finish(SaveData& record, const std::function<bool()>& save
         files::Remove(journal);
         return false;
     }
-    Left() = Open{p.file};
+    Left() = Open{p.file, journal};
     SideFile file(p.file);
     file.Write(p.text);
     record.totalCoins = p.totalCoins;

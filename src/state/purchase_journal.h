@@ -36,7 +36,8 @@ class PurchaseJournal {
 
     // Writes the journal; only when it landed does `apply` change memory, and then the side
     // file and the record (`saveRecord`) are written and the journal removed. False, with
-    // nothing changed, when the journal could not be written.
+    // nothing changed, when the journal could not be written, or while an earlier journal's
+    // other side file has not been written since (it would be lost).
     static bool Commit(const PendingPurchase& p, SideFile& side, const std::function<void()>& apply,
                        const std::function<bool()>& saveRecord);
 

@@ -14,6 +14,9 @@ using test::GameplayFlowTest;
 
 constexpr int kCSpeed = 0, kAmple = 1, kDeep = 2;
 
+// Ways out of a level, each as the player takes it.
+enum class Way { Restart, FailThenRestart, HomeFromFail, HomeFromComplete, Next, HomeFromPause };
+
 class PowerupsTest : public GameplayFlowTest {
   protected:
     // Opens the level with these counts in the record, before the scene's first frame reads
@@ -50,22 +53,6 @@ class PowerupsTest : public GameplayFlowTest {
         EXPECT_TRUE(files::ReadWhole(files::DataPath("SaveData.json"), text));
         return Json::parse(text, nullptr, false);
     }
-};
-
-// Ways out of a level, each as the player takes it.
-enum class Way { Restart, FailThenRestart, HomeFromFail, HomeFromComplete, Next, HomeFromPause };
-
-struct RefundCase {
-    const char* name;
-    int level;
-    bool reserveAmple, reserveSpeed;
-    bool useAmple, useSpeed;
-    Way way;
-    int ampleLeft, speedLeft;
-};
-
-class RefundTest : public PowerupsTest, public ::testing::WithParamInterface<RefundCase> {
-  protected:
     void Leave(Way w) {
         switch (w) {
             case Way::Restart:
@@ -100,6 +87,17 @@ class RefundTest : public PowerupsTest, public ::testing::WithParamInterface<Ref
         ASSERT_TRUE(Until([&] { return ui_->fail_Canvas->activeSelf(); }, 7));
     }
 };
+
+struct RefundCase {
+    const char* name;
+    int level;
+    bool reserveAmple, reserveSpeed;
+    bool useAmple, useSpeed;
+    Way way;
+    int ampleLeft, speedLeft;
+};
+
+class RefundTest : public PowerupsTest, public ::testing::WithParamInterface<RefundCase> {};
 
 TEST_P(RefundTest, AReservationCostsOnlyWhenUsedAndIsBackOnEveryWayOut) {
     const RefundCase& c = GetParam();
@@ -228,8 +226,9 @@ TEST_P(BuyTest, BuyingWithCoinsChangesCoinsAndStockInOneWrite) {
     EXPECT_EQ(Shows(gm_->NotENoughCoinsPanel), !c.bought);
     EXPECT_EQ(Shows(ui_->SuccesfullyPurchasePowerUps), c.bought);
     if (c.powerup == kDeep) {
-        // One bought, one set going for this level: the count stays.
-        EXPECT_EQ(s.Deep_Pockets, 0);
+        // One bought and set going for this level: none left to take, but the record keeps
+        // it until the level completes.
+        EXPECT_EQ(s.Deep_Pockets, gained);
         EXPECT_EQ(ui_->Is_DeepPocket_Used, c.bought);
         EXPECT_EQ(ui_->DeepPocketTextCount->text, "00");
     } else {
@@ -275,7 +274,8 @@ TEST_F(PowerupsTest, ResumingAfterADeepPocketsBuyNeverLeavesTheLevelHalted) {
 
 TEST_F(PowerupsTest, DeepPocketsOwnedIsSetGoingAtLevelStartAndItsToggleGivesItBack) {
     OpenWith(2, 0, 0, 2);
-    EXPECT_EQ(g_->SaveData.Deep_Pockets, 1);
+    // Reserved, not taken: the record's count moves only when the level completes.
+    EXPECT_EQ(g_->SaveData.Deep_Pockets, 2);
     EXPECT_TRUE(ui_->Is_DeepPocket_Used);
     EXPECT_EQ(ui_->DeepPocketTextCount->text, "01");
     EXPECT_TRUE(Shows(ui_->DeepPocket_TickImage));
@@ -285,9 +285,48 @@ TEST_F(PowerupsTest, DeepPocketsOwnedIsSetGoingAtLevelStartAndItsToggleGivesItBa
     EXPECT_EQ(ui_->DeepPocketTextCount->text, "02");
     EXPECT_FALSE(Shows(ui_->DeepPocket_TickImage));
     Tap(Toggle(kDeep));
-    EXPECT_EQ(g_->SaveData.Deep_Pockets, 1);
+    EXPECT_EQ(g_->SaveData.Deep_Pockets, 2);
+    EXPECT_EQ(ui_->DeepPocketTextCount->text, "01");
     EXPECT_TRUE(ui_->Is_DeepPocket_Used);
 }
+
+struct DeepPocketsCase {
+    const char* name;
+    int level;
+    Way way;
+    int left;  // of the two owned
+};
+
+class DeepPocketsWayOutTest : public PowerupsTest,
+                              public ::testing::WithParamInterface<DeepPocketsCase> {};
+
+// Set going at the start, a Deep Pockets is used up by a completion only; every other way out,
+// a department's first level and a kill (the record saved at a focus loss) included, keeps it.
+TEST_P(DeepPocketsWayOutTest, OnlyACompletionUsesItUp) {
+    const DeepPocketsCase& c = GetParam();
+    OpenWith(c.level, 0, 0, 2);
+    ASSERT_TRUE(ui_->Is_DeepPocket_Used);
+    StartPlay();
+    Run(1);
+    ASSERT_TRUE(g_->SaveDataToJson());
+    EXPECT_EQ(SavedRecord().value("Deep_Pockets", -1), 2) << "a kill now keeps both";
+    Leave(c.way);
+    EXPECT_EQ(g_->SaveData.Deep_Pockets, c.left);
+    EXPECT_EQ(SavedRecord().value("Deep_Pockets", -1), c.left) << "on disk with the coins";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gameplay, DeepPocketsWayOutTest,
+    ::testing::Values(DeepPocketsCase{"Restart", 2, Way::Restart, 2},
+                      DeepPocketsCase{"FailThenRestart", 2, Way::FailThenRestart, 2},
+                      DeepPocketsCase{"HomeFromFail", 2, Way::HomeFromFail, 2},
+                      DeepPocketsCase{"HomeFromPause", 2, Way::HomeFromPause, 2},
+                      DeepPocketsCase{"FirstLevelFail", 0, Way::HomeFromFail, 2},
+                      DeepPocketsCase{"FirstLevelRestart", 0, Way::Restart, 2},
+                      DeepPocketsCase{"HomeFromComplete", 2, Way::HomeFromComplete, 1},
+                      DeepPocketsCase{"Next", 2, Way::Next, 1},
+                      DeepPocketsCase{"FirstLevelNext", 0, Way::Next, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Online, with rewarded videos that load at once and last a second.
 TEST_F(PowerupsTest, AVideoGrantsOneWithNoCoinsAndSavesIt) {

@@ -1,7 +1,9 @@
 // The achievements screen: progress as the rows show it, and the claim of a reached goal.
 #include "menu/achivement.h"
 #include "menu/achivement_stats.h"
+#include "platform/data/prefs.h"
 #include "rewards_fixture.h"
+#include "state/purchase_journal.h"
 
 namespace sw::test {
 namespace {
@@ -73,6 +75,54 @@ TEST_F(AchievementScreenTest, AReadyGoalPaysItsCoinsOnceAndTurnsClaimed) {
     ASSERT_TRUE(files::ReadWhole(Achivement_Stats::Instance->path, side));
     EXPECT_TRUE(Json::parse(side)["Items"][0]["Claimed"].get<bool>());
     EXPECT_EQ(Analytics("ACH_50").size(), 1u);
+}
+
+// A kill after each write of a claim: the next launch (the record, an interrupted claim
+// finished, then the goals) has the goal claimed exactly when its coins are in the record.
+TEST_F(AchievementScreenTest, AKillAfterAnyWriteOfAClaimLeavesTheGoalAndItsCoinsInStep) {
+    const std::vector<Achive_Data> goals = {Goal(5, 5, 50, true), Goal(3, 1)};
+    // Writes before the kill; the last case lets the whole claim land.
+    constexpr int kWhole = 12;
+    for (int writes = 0; writes <= kWhole; ++writes) {
+        SCOPED_TRACE(writes);
+        TempDataDir dir;
+        {
+            Engine run;
+            ASSERT_TRUE(Resources::Instantiate("Prefabs/Services/Services"));
+            run.step();
+            General_Manager* g = General_Manager::Instance;
+            ASSERT_TRUE(g);
+            g->SaveData.totalCoins = g->SaveData.TotalEarningInGame = 200;
+            ASSERT_TRUE(g->SaveDataToJson());
+            ASSERT_TRUE(run.scenes().loadNow(SceneManager::IndexOf("Menu")));
+            run.step();
+            ASSERT_TRUE(Achivement_Stats::Instance && MenuUI_Manager::instance);
+            Achivement_Stats::Instance->Data = goals;
+            ASSERT_TRUE(Achivement_Stats::Instance->Save_Achive());
+            MenuUI_Manager::instance->Goto_Achievements();
+            run.step();
+            Achivement* screen =
+                MenuUI_Manager::instance->achievement_Canvas->getComponent<Achivement>();
+            ASSERT_TRUE(screen);
+            // Every write after the first `writes` fails, as if the game had died there.
+            if (writes < kWhole) files::InjectWriteFault({files::WriteFault::FailOpen, 0, writes});
+            screen->Reward(0);
+            files::ClearWriteFaults();
+        }
+        Prefs::Reset();
+        Engine relaunch;
+        auto* g = Object::Create("General_Manager")->addComponent<General_Manager>();
+        auto* stats = Object::Create("Achievements")->addComponent<Achivement_Stats>();
+        stats->Data = goals;
+        relaunch.step();
+        const bool claimed = stats->Data[0].Claimed;
+        EXPECT_EQ(g->SaveData.totalCoins, claimed ? 250 : 200);
+        EXPECT_EQ(g->SaveData.TotalEarningInGame, claimed ? 250 : 200);
+        EXPECT_FALSE(files::Exists(dir.file(PurchaseJournal::kName)));
+        if (writes == kWhole) {
+            EXPECT_TRUE(claimed);
+        }
+    }
 }
 
 }  // namespace

@@ -41,5 +41,21 @@ TEST_F(PlayTimeRewardTest, TheBarReadsItsShareThenPaysOnceWhenFull) {
     EXPECT_EQ(g_->SaveData.totalCoins, 500);
 }
 
+TEST_F(PlayTimeRewardTest, ThePopupNamesTheAmountTheListHolds) {
+    Open();
+    g_->isTimerStart = false;
+    MenuScreen_Handler* h = Handler();
+    ASSERT_TRUE(h);
+    ASSERT_GT(h->rewardList.size(), 3u);
+    h->rewardList[3] = 250;
+    g_->playTime_fillerVal = 1.01f;
+    h->ShowTime();
+    TapOp("ClaimReward");
+    EXPECT_EQ(g_->SaveData.totalCoins, 250);
+    EXPECT_EQ(Popup(),
+              "Congratulations / YOU HAVE EARND 250 COINS. / You can claim to next session "
+              "again same reward.");
+}
+
 }  // namespace
 }  // namespace sw::test

@@ -367,6 +367,44 @@ TEST(SideFilesTest, AJournalLeftByFailedWritesGoesOnceBothFilesAreWritten) {
     EXPECT_FALSE(files::Exists(dir.file(PurchaseJournal::kName)));
 }
 
+// A journal left by failed writes holds a purchase the wardrobe file lacks: a claim in the other
+// side file must not replace it until the wardrobe has been written.
+TEST(SideFilesTest, AClaimWaitsWhileAnotherFilesPurchaseIsUnwritten) {
+    test::TempDataDir dir;
+    Engine engine;
+    auto* gm = Object::Create("General_Manager")->addComponent<General_Manager>();
+    auto* w = Object::Create("Wardrobe")->addComponent<DoctorCustomization_SaveData>();
+    auto* goals = Object::Create("Achievements")->addComponent<Achivement_Stats>();
+    w->Inv_SS = AuthoredWardrobe();
+    goals->Data.resize(1);
+    engine.step();
+    gm->SaveData.totalCoins = 500;
+    std::vector<Inventory_SS> after = AuthoredWardrobe();
+    after[0].itemData[0].item[1].isUnlocked = true;
+    const PendingPurchase bought{"DoctorCustomization.json", JsonHelper::ToJson(after), 350, 0};
+    // The journal lands; the wardrobe's write fails.
+    files::InjectWriteFault({files::WriteFault::FailOpen, 0, 1});
+    ASSERT_TRUE(PurchaseJournal::Commit(
+        bought, w->store().file(), [&] { w->Inv_SS = after; }, [] { return false; }));
+    files::ClearWriteFaults();
+    std::vector<Achive_Data> claimed = goals->Data;
+    claimed[0].Claimed = true;
+    const PendingPurchase claim{Achivement_Stats::kFileName, JsonHelper::ToJson(claimed), 450, 100};
+    bool applied = false;
+    auto save = [&] { return gm->SaveDataToJson(); };
+    EXPECT_FALSE(PurchaseJournal::Commit(
+        claim, goals->store().file(), [&] { applied = true; }, save));
+    EXPECT_FALSE(applied);
+    EXPECT_NE(Read(dir.file(PurchaseJournal::kName)).find("DoctorCustomization.json"),
+              std::string::npos);
+    // Once the wardrobe holds the purchase, the claim goes ahead.
+    ASSERT_TRUE(w->Save_Achive());
+    EXPECT_TRUE(PurchaseJournal::Commit(
+        claim, goals->store().file(), [&] { applied = true; }, save));
+    EXPECT_TRUE(applied);
+    EXPECT_FALSE(files::Exists(dir.file(PurchaseJournal::kName)));
+}
+
 TEST(SideFilesTest, AJournalNamingAnotherFileIsDropped) {
     for (const char* file : {"SaveData.json", "../DoctorCustomization.json", "prefs.json"}) {
         SCOPED_TRACE(file);

@@ -199,7 +199,11 @@ bool WriteAtomic(const std::string& path, std::string_view data) {
         log::Error("files: cannot write to an empty path");
         return false;
     }
-    const WriteFault fault = g_fault;
+    WriteFault fault = g_fault;
+    if (fault.kind != WriteFault::None && g_fault.afterWrites > 0) {
+        --g_fault.afterWrites;
+        fault = WriteFault{};
+    }
     int err = 0;
     std::string tempPath;
 

@@ -58,6 +58,8 @@ struct WriteFault {
     };
     Kind kind = None;
     int afterBytes = 0;
+    // This many writes go through whole before the fault starts: a kill after the Nth write.
+    int afterWrites = 0;
 };
 void InjectWriteFault(WriteFault fault);
 void ClearWriteFaults();

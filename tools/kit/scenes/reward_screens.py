@@ -90,7 +90,8 @@ def daily_reward():
     spots = [(-300, -110), (-100, -110), (100, -110), (300, -110), (-200, -350), (0, -350), (200, -350)]
     for i, (x, y) in enumerate(spots):
         amount = label("Amount", str(DAILY_REWARDS[i]), 32, (0, -67), (150, 40))
-        tick = s.picture("Tick", rew("tick_on"), (74, 92), (64, 64), active=False)
+        # In the card's corner, clear of the day's name.
+        tick = s.picture("Tick", rew("tick_on"), (84, 104), (52, 52), active=False)
         c = s.button("Day%d" % (i + 1), rew("day_card_last" if i == 6 else "day_card"), "ClaimReward",
                      (x, y), (180, 216), [
                          s.picture("Coins", rew("day_%d" % (i + 1)), (0, 14), (120, 120), aspect=True),
@@ -145,7 +146,7 @@ def shop():
         buy = s.button("QuickBuy", rew("gift_empty"), direct[i], (0, -143), (200, 56), [
             label("Price", str(price), 36, (16, 0), (150, 50))])
         t = s.button("Tile%d" % i, rew("tile_" + key), "PowerupsButtonPressed", (-290 + 290 * i, 130),
-                     (260, 334), [label("Name", name, 32, (0, -50), (240, 50)), count, buy], arg=i)
+                     (260, 334), [label("Name", name, 28, (0, -50), (240, 50)), count, buy], arg=i)
         tiles.append(t)
         counts.append(count)
     line = label("Line", "Power-ups for your next patients.", 40, (0, 340), (760, 80), bold=False)
@@ -245,7 +246,8 @@ def achievements():
         percent = label("Percent", "0%", 28, (0, 0), (300, 36))
         bar = obj("Bar", [rt((400, 36), (20, -40)), image("UI/progress_bg.svg", raycast=False)],
                   [fill, percent])
-        caption = label("Caption", "Claim", 34, (0, 4), (180, 60), color="#ffffff")
+        # Beside the button's coin, "Claimed" included.
+        caption = label("Caption", "Claim", 30, (26, 4), (136, 60), color="#ffffff")
         go = s.button("Claim", "UI/btn_claim.svg", "Reward", (320, -6), (200, 90), [caption], arg=i)
         go.components[-1]["fields"]["interactable"] = False
         tick = s.picture("Tick", rew("tick_off"), (330, 60), (56, 56))

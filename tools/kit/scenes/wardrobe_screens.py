@@ -260,9 +260,10 @@ def profile_screen():
     frame_img = s.picture("Frame", "Wardrobe/frame_none.svg", (0, 0), (250, 250))
     picture = s.button("Picture", "Wardrobe/frame_none.svg", "OpenAvatarPanel", (-250, 290),
                        (250, 250), [avatar_img, frame_img])
-    name = label("Name", "Dr.Player", 50, (120, 350), (440, 80), align=ui.LEFT)
+    # Sixteen characters, the longest name, fit on one line.
+    name = label("Name", "Dr.Player", 38, (120, 350), (440, 80), align=ui.LEFT)
     typed = label("Text", "", 36, (0, 0), (300, 70), bold=False, align=ui.LEFT)
-    hint = label("Placeholder", "Type a new name", 34, (0, 0), (300, 70), color="#7a8ea0",
+    hint = label("Placeholder", "Type a new name", 30, (0, 0), (300, 70), color="#7a8ea0",
                  bold=False, align=ui.LEFT)
     field = obj("NameInput", [rt((330, 86), (80, 250)), image(color="#ffffffff"),
                               {"type": "InputField", "fields": {
