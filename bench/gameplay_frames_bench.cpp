@@ -3,7 +3,9 @@
 // moment they belong to: the description screen, play (a tool in hand, patches fading) and
 // the reward page (confetti). Per moment: median, 90th and 99th percentile of the drawing
 // time in ms, and the heap allocations of a whole frame (autoplayer, engine step and
-// drawing) as a median and a maximum. "rasters" counts pictures rasterized in the level.
+// drawing) as a median and a maximum, and the share of steady frames (drawing only pictures
+// and labels already made) whose step and drawing made none. "rasters" counts pictures
+// rasterized in the level.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "platform/core/log.h"
 #include "platform/data/files.h"
 #include "platform/data/prefs.h"
+#include "platform/draw/picture_table.h"
 #include "platform/headless/capture.h"
 #include "support/alloc_counter.h"
 
@@ -29,6 +32,9 @@ namespace {
 struct Moment {
     std::vector<double> ms;
     std::vector<double> allocs;
+    // Frames that drew only pictures and labels already made, and of those the ones whose
+    // engine step and drawing made no allocation.
+    int steady = 0, quiet = 0;
 };
 
 double Percentile(std::vector<double> v, double p) {
@@ -70,6 +76,10 @@ void BM_GameplayFrames(benchmark::State& state) {
                 player.TapButtonAfterLevel("OkayButtonPressed");
             else
                 player.BeforeFrame();
+            const uint64_t pictures = cap.drawer().picturesMade(),
+                           labels = cap.drawer().textRenders();
+            const size_t paths = PictureTable::Count();
+            test::AllocScope game;
             engine.step();
             auto t0 = std::chrono::steady_clock::now();
             cap.draw();
@@ -80,6 +90,11 @@ void BM_GameplayFrames(benchmark::State& state) {
             if (!m) m = OnDescription() ? &description : &play;
             m->ms.push_back(ms);
             m->allocs.push_back(static_cast<double>(allocs.made()));
+            if (cap.drawer().picturesMade() == pictures && cap.drawer().textRenders() == labels &&
+                PictureTable::Count() == paths) {
+                ++m->steady;
+                m->quiet += game.made() == 0;
+            }
         };
         while (!player.finished() && engine.clock().time < 600) frame(nullptr, false);
         const double until = engine.clock().unscaledTime + 9.0;
@@ -96,6 +111,7 @@ void BM_GameplayFrames(benchmark::State& state) {
         state.counters[n + "_p99"] = Percentile(m.ms, 0.99);
         state.counters[n + "_allocs"] = Percentile(m.allocs, 0.5);
         state.counters[n + "_allocs_max"] = Percentile(m.allocs, 1.0);
+        state.counters[n + "_steady_zero_pct"] = m.steady ? 100.0 * m.quiet / m.steady : 0;
     };
     report("desc", description);
     report("play", play);

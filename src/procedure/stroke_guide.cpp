@@ -66,12 +66,12 @@ bool StrokeGuide::Wanted(const Step& s) {
     return false;
 }
 
-std::vector<SubStep*> StrokeGuide::Guided() const {
-    std::vector<SubStep*> out;
+const std::vector<SubStep*>& StrokeGuide::Guided() const {
+    guided_.clear();
     if (const Step* s = step.get())
         for (const Ref<SubStep>& sub : s->_subSteps)
-            if (IsGuided(sub.get())) out.push_back(sub.get());
-    return out;
+            if (IsGuided(sub.get())) guided_.push_back(sub.get());
+    return guided_;
 }
 
 SubStep* StrokeGuide::current() const {

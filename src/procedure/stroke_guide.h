@@ -40,7 +40,8 @@ class StrokeGuide : public Behaviour {
     void OnDisable() override;
 
   private:
-    std::vector<SubStep*> Guided() const;
+    // The step's sub-steps worked by rubbing, in a list kept between frames.
+    const std::vector<SubStep*>& Guided() const;
     Vec3 Spot(const SubStep& s) const;
     void ShowArrow(Vec3 at, Vec2 dir);
     void HideHand();
@@ -51,6 +52,7 @@ class StrokeGuide : public Behaviour {
     float sinceStroke_ = 0;
     float clock_ = 0;
     bool handShown_ = false;
+    mutable std::vector<SubStep*> guided_;
 };
 
 }  // namespace sw

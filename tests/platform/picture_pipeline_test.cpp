@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "../state/temp_data_dir.h"
@@ -17,6 +18,7 @@
 #include "platform/data/files.h"
 #include "platform/draw/drawer/picture_raster.h"
 #include "platform/draw/drawer/pictures.h"
+#include "platform/draw/drawer/surface_blend.h"
 #include "platform/draw/picture_table.h"
 #include "platform/headless/capture.h"
 
@@ -135,6 +137,55 @@ TEST(PictureSnap, AngleStepsMoveCornersByUnderAPixel) {
             float allowed = std::max(sdl::kMaxCornerShift, radius * 0.5f * 3.14159265f / 180.0f);
             EXPECT_LE(radius * off * 3.14159265f / 180.0f, allowed + 1e-3f) << size << " " << deg;
         }
+}
+
+// A particle drawn straight from its raster lands pixel for pixel where, and as, the turned
+// picture blitted with its tint would: sizes, angles, tints, and places cut by the clip.
+TEST(PictureSnap, StraightFromTheRasterMatchesTurnedThenBlitted) {
+    const PictureId id = PictureTable::Resolve("Sprites/UI/confetti_1.svg");
+    struct Case {
+        int size, degrees;
+        SDL_Color tint;
+        SDL_Point at;
+    } const cases[] = {
+        {24, 0, {255, 255, 255, 255}, {10, 10}},  {24, 33, {255, 255, 255, 255}, {3, 40}},
+        {31, 117, {250, 40, 90, 200}, {50, 5}},   {40, 270, {255, 255, 255, 30}, {20, 20}},
+        {17, 201, {10, 200, 255, 128}, {-6, 30}}, {33, 45, {255, 255, 255, 255}, {70, 70}},
+        {28, 359, {255, 128, 0, 255}, {40, -10}},
+    };
+    SDL_Renderer* none = nullptr;
+    sdl::PictureCache pictures(none, true);
+    for (const Case& c : cases) {
+        SDL_Surface* raster = pictures.raster(id, c.size, c.size);
+        ASSERT_NE(raster, nullptr);
+        SDL_Surface* a = SDL_CreateRGBSurfaceWithFormat(0, 80, 80, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* b = SDL_CreateRGBSurfaceWithFormat(0, 80, 80, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(a, nullptr, 0xFF406080u);
+        SDL_FillRect(b, nullptr, 0xFF406080u);
+        const SDL_Rect clip{0, 0, 76, 78};
+        SDL_Surface* turned = sdl::Resample(raster, c.size, c.size, static_cast<float>(c.degrees));
+        ASSERT_NE(turned, nullptr);
+        sdl::TintedBlit(turned, nullptr, a, c.at, clip, c.tint);
+        EXPECT_TRUE(sdl::ResampleOnto(raster, c.size, c.size, static_cast<float>(c.degrees), b,
+                                      c.at, clip, c.tint));
+        const SDL_Point box = sdl::TurnedSize(c.size, c.size, static_cast<float>(c.degrees));
+        EXPECT_EQ(box.x, turned->w);
+        EXPECT_EQ(box.y, turned->h);
+        int differ = 0;
+        for (int y = 0; y < 80; ++y)
+            differ += std::memcmp(static_cast<char*>(a->pixels) + y * a->pitch,
+                                  static_cast<char*>(b->pixels) + y * b->pitch, 80 * 4) != 0;
+        EXPECT_EQ(differ, 0) << c.size << " px at " << c.degrees << " degrees: rows differ";
+        SDL_FreeSurface(turned);
+        SDL_FreeSurface(a);
+        SDL_FreeSurface(b);
+    }
+    // A raster twice the size or more is halved first: that one is left to the turned path.
+    SDL_Surface* big = pictures.raster(id, 48, 48);
+    SDL_Surface* onto = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_FALSE(sdl::ResampleOnto(big, big->w / 2, big->h / 2, 0, onto, {0, 0}, {0, 0, 8, 8},
+                                   {255, 255, 255, 255}));
+    SDL_FreeSurface(onto);
 }
 
 // A FOOT level played with a frame drawn every few: a hash of each drawn frame.

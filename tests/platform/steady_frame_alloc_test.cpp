@@ -7,13 +7,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../state/temp_data_dir.h"
 #include "app/app_gameplay.h"
+#include "app/autoplay/autoplayer.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/gp_ui_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/draw/picture_table.h"
 #include "platform/headless/capture.h"
 #include "support/alloc_counter.h"
 
@@ -106,6 +109,73 @@ TEST(SteadyFrame, TheDescriptionScreenDrawsWithoutAllocating) {
     log::SetMinLevel(log::Level::Info);
     EXPECT_GT(steady, 100);
     EXPECT_EQ(most, 0) << "allocations in the worst steady frame";
+}
+
+// A whole FOOT level played, then its reward page with the confetti falling. A frame that
+// draws only pictures and labels already made is steady: its drawing makes no allocation,
+// ever, and nearly all such frames make none in the engine step either (the rest start or end
+// something: a tween, a sound, an ad's events).
+struct Moment {
+    const char* name;
+    int frames = 0, steady = 0, quiet = 0;
+    long worstDraw = 0;
+    int worstDrawFrame = 0, drawing = 0;
+    std::vector<int> allocating;  // steady frames whose step allocated, by number
+};
+
+TEST(SteadyFrame, PlayAndTheRewardPageDrawWithoutAllocating) {
+    if (!AllocCounter::available()) GTEST_SKIP() << "a sanitizer owns the allocator";
+    TempDataDir data;
+    log::SetMinLevel(log::Level::Error);
+    Engine engine;
+    engine.renderEnabled = false;
+    FrameCapture cap(engine, 270, 480);
+    ASSERT_TRUE(StartGameplay(engine, 0, 0));
+    Autoplayer player(engine);
+    Moment play{"play", 0, 0, 0, 0, 0, 0, {}}, reward{"reward", 0, 0, 0, 0, 0, 0, {}};
+    auto frame = [&](Moment& m, bool afterLevel) {
+        if (afterLevel)
+            player.TapButtonAfterLevel("OkayButtonPressed");
+        else
+            player.BeforeFrame();
+        const uint64_t pictures = cap.drawer().picturesMade(), labels = cap.drawer().textRenders();
+        const size_t paths = PictureTable::Count();
+        AllocScope step;
+        engine.step();
+        const long stepped = step.made();
+        AllocScope draw;
+        cap.draw();
+        const long drawn = draw.made();
+        ++m.frames;
+        if (cap.drawer().picturesMade() != pictures || cap.drawer().textRenders() != labels ||
+            PictureTable::Count() != paths)
+            return;
+        ++m.steady;
+        if (drawn > m.worstDraw) m.worstDraw = drawn, m.worstDrawFrame = m.frames;
+        m.drawing += drawn > 0;
+        if (stepped + drawn == 0)
+            ++m.quiet;
+        else if (m.allocating.size() < 12)
+            m.allocating.push_back(m.frames);
+    };
+    while (!player.finished() && engine.clock().time < 600) frame(play, false);
+    ASSERT_TRUE(player.result().completed);
+    const double until = engine.clock().unscaledTime + 9.0;
+    while (engine.clock().unscaledTime < until) frame(reward, true);
+    log::SetMinLevel(log::Level::Info);
+    for (const Moment* m : {&play, &reward}) {
+        std::string which;
+        for (int f : m->allocating) which += " " + std::to_string(f);
+        EXPECT_GT(m->steady, m->frames / 2) << m->name;
+        // SDL notes a label's picture on its first blit that shows (one small record), which
+        // the drawer cannot see coming: a few labels a level.
+        EXPECT_LE(m->worstDraw, 1)
+            << m->name << ": allocations drawing steady frame " << m->worstDrawFrame;
+        EXPECT_LE(m->drawing, 5) << m->name << ": steady frames whose drawing allocated";
+        EXPECT_GE(m->quiet, m->steady * 95 / 100)
+            << m->name << ": " << m->steady - m->quiet << " of " << m->steady
+            << " steady frames allocated, among them frames" << which;
+    }
 }
 
 }  // namespace

@@ -79,11 +79,20 @@ Object* InputSystem::pick(Vec2 screen) const {
 
 void InputSystem::send(Object* o, Mouse what) {
     if (!o->activeInHierarchy()) return;
-    // Handlers may add components: call from a copy.
-    std::vector<Behaviour*> targets;
+    // Handlers may add components: call from a copy, kept between events (a handler that
+    // sends another event gets a copy of its own).
+    std::vector<Behaviour*> own;
+    std::vector<Behaviour*>& targets = sending_ ? own : targets_;
+    targets.clear();
     for (Component* c : o->components())
         if (!c->destroyPending())
             if (auto* b = dynamic_cast<Behaviour*>(c)) targets.push_back(b);
+    struct Sending {
+        bool& flag;
+        bool was;
+        ~Sending() { flag = was; }
+    } sending{sending_, sending_};
+    sending_ = true;
     for (Behaviour* b : targets) {
         switch (what) {
             case Mouse::Down:

@@ -60,6 +60,8 @@ class InputSystem : public EngineSystem {
     Engine& engine_;
     std::vector<std::pair<EventKind, Vec2>> queue_;
     Ref<Object> pressed_;
+    std::vector<Behaviour*> targets_;  // an event's receivers, kept so a drag allocates nothing
+    bool sending_ = false;
 };
 
 class Input {

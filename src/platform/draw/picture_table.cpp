@@ -96,4 +96,8 @@ bool PictureTable::IsSvg(PictureId id) {
     return Current(id).svg;
 }
 
+size_t PictureTable::Count() {
+    return TheTable().entries.size();
+}
+
 }  // namespace sw

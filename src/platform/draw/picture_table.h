@@ -27,6 +27,8 @@ class PictureTable {
     // unreadable.
     static Vec2 Size(PictureId id);
     static bool IsSvg(PictureId id);
+    // Paths resolved so far (a first use reads the file's header).
+    static size_t Count();
 };
 
 }  // namespace sw

@@ -97,7 +97,11 @@ void FrameDrawer::blit(const SizedPicture& pic, const SDL_Rect* src, SDL_Rect ds
             return;
         }
         SDL_SetClipRect(target_, clip_ ? clip_ : &area_);
+        // SDL encodes a run-length picture on its first blit that shows anything.
+        const bool encoding =
+            !(pic.surface->flags & SDL_RLEACCEL) && SDL_HasSurfaceRLE(pic.surface);
         SDL_BlitSurface(pic.surface, src, target_, &dst);
+        if (encoding && (pic.surface->flags & SDL_RLEACCEL)) ++encodings_;
         return;
     }
     if (!pic.texture) return;
@@ -217,6 +221,17 @@ void FrameDrawer::drawParticles(const ParticleSystem* ps, const Camera* cam) {
         PictureId id = PictureTable::Of(ps->sprite);
         if (software_) {
             int deg = SnapAngle(-p.rotation, w, w);
+            if (target_) {
+                // Drawn straight from the raster: a particle's size and angle seldom come
+                // again, so a picture kept for each would only be made, once, every frame.
+                const SDL_Point box = TurnedSize(w, w, static_cast<float>(deg));
+                const SDL_Point at{static_cast<int>(std::lround(c.x - box.x * 0.5f)),
+                                   static_cast<int>(std::lround(c.y - box.y * 0.5f))};
+                SDL_RenderFlush(renderer_);
+                if (ResampleOnto(pictures_->raster(id, w, w), w, w, static_cast<float>(deg),
+                                 target_, at, clip_ ? *clip_ : area_, ToSdl(p.color)))
+                    continue;
+            }
             SizedPicture pic = pictures_->turned(id, w, w, deg, false, false, Tinted(p.color));
             if (!pic.surface && !pic.texture) continue;
             SDL_Rect d{static_cast<int>(std::lround(c.x - pic.w * 0.5f)),

@@ -48,6 +48,9 @@ class FrameDrawer : public EngineSystem {
     uint64_t textRenders() const { return text_ ? text_->renders() : 0; }
     size_t spritesDrawn() const { return spritesDrawn_; }
     uint64_t rasterizations() const { return pictures_ ? pictures_->rasterizations() : 0; }
+    // Pictures made, and run-length encoded on their first visible blit, so far: a frame
+    // that adds to neither draws only from what it has drawn before.
+    uint64_t picturesMade() const { return (pictures_ ? pictures_->made() : 0) + encodings_; }
     // The pictures kept for the attached renderer (null when detached).
     const PictureCache* pictures() const { return pictures_.get(); }
     // Bytes of pictures kept at most; applies to the next attach too.
@@ -105,6 +108,7 @@ class FrameDrawer : public EngineSystem {
     std::vector<SDL_Vertex> fanVertices_;
     std::vector<int> fanIndices_;
     size_t spritesDrawn_ = 0;
+    uint64_t encodings_ = 0;
 };
 
 }  // namespace sw::sdl

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/draw/drawer/surface_blend.h"
+
 namespace sw::sdl {
 
 int LadderStep(float scale) {
@@ -117,12 +119,11 @@ SDL_Surface* Resample(SDL_Surface* src, int w, int h, float degrees, bool flipX,
     return Resample(src, w, h, degrees, flipX, flipY, 0, 0);
 }
 
-SDL_Surface* Resample(SDL_Surface* src, int w, int h, float degrees, bool flipX, bool flipY,
-                      int canvasW, int canvasH) {
-    if (!src || w <= 0 || h <= 0 || src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        SDL_MUSTLOCK(src))
-        return nullptr;
-    degrees = std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f);
+namespace {
+
+// Halves a copy of src while it is more than twice w x h; src itself when it is not, null when
+// out of memory. The caller frees what is not src.
+SDL_Surface* Reduced(SDL_Surface* src, int w, int h) {
     SDL_Surface* p = src;
     while (p->w >= 2 * w && p->h >= 2 * h && p->w > 1 && p->h > 1) {
         SDL_Surface* half = Halve(p);
@@ -130,22 +131,18 @@ SDL_Surface* Resample(SDL_Surface* src, int w, int h, float degrees, bool flipX,
         if (!half) return nullptr;
         p = half;
     }
+    return p;
+}
+
+// Works out the pixels of p resampled to w x h, turned and mirrored, centred on a bw x bh
+// canvas, for canvas rows [yFrom, yTo) and columns [xMin, xMax]: put(x, y, pixel) for each one
+// whose taps reach p's painted part (the others are clear). p is at most twice w x h.
+template <class Put>
+void Sample(const SDL_Surface* p, int w, int h, float degrees, bool flipX, bool flipY, int bw,
+            int bh, int yFrom, int yTo, int xMin, int xMax, Put put) {
     const bool turned = degrees != 0.0f;
     const float a = degrees * 3.14159265f / 180.0f;
     const float c = turned ? std::cos(a) : 1.0f, sn = turned ? std::sin(a) : 0.0f;
-    const int bw = canvasW > 0 ? canvasW
-                   : turned
-                       ? static_cast<int>(std::ceil(std::fabs(w * c) + std::fabs(h * sn) - 1e-3f))
-                       : w;
-    const int bh = canvasH > 0 ? canvasH
-                   : turned
-                       ? static_cast<int>(std::ceil(std::fabs(w * sn) + std::fabs(h * c) - 1e-3f))
-                       : h;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, bw, bh, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) {
-        if (p != src) SDL_FreeSurface(p);
-        return nullptr;
-    }
     const float kx = static_cast<float>(p->w) / static_cast<float>(w),
                 ky = static_cast<float>(p->h) / static_cast<float>(h);
     auto tap = [&](int x, int y) -> Uint32 {
@@ -154,21 +151,17 @@ SDL_Surface* Resample(SDL_Surface* src, int w, int h, float degrees, bool flipX,
     };
     const bool same = !turned && !flipX && !flipY && p->w == w && p->h == h && bw == w && bh == h;
     // Only output pixels whose taps reach the painted part of the source are worked out; the
-    // rest stay clear (a new surface is zeroed). Overlays are mostly clear.
+    // rest stay clear. Overlays are mostly clear.
     SDL_Rect painted{};
-    if (!Painted(p, painted)) {
-        if (p != src) SDL_FreeSurface(p);
-        return out;
-    }
+    if (!Painted(p, painted)) return;
     const float margin = 2;
     const float px0 = static_cast<float>(painted.x) - margin,
                 px1 = static_cast<float>(painted.x + painted.w - 1) + margin,
                 py0 = static_cast<float>(painted.y) - margin,
                 py1 = static_cast<float>(painted.y + painted.h - 1) + margin;
-    for (int y = 0; y < bh; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<char*>(out->pixels) + y * out->pitch);
+    for (int y = yFrom; y < yTo; ++y) {
         if (same) {
-            for (int x = 0; x < bw; ++x) row[x] = Pixel(p, x, y);
+            for (int x = xMin; x <= xMax; ++x) put(x, y, Pixel(p, x, y));
             continue;
         }
         // Along the row the source position is linear in x.
@@ -181,8 +174,8 @@ SDL_Surface* Resample(SDL_Surface* src, int w, int h, float degrees, bool flipX,
         Narrow(uxa * kx, ux0 * kx - 0.5f, px0, px1, lo, hi);
         Narrow(uya * ky, uy0 * ky - 0.5f, py0, py1, lo, hi);
         if (lo > hi) continue;
-        const int xFrom = std::max(0, static_cast<int>(std::floor(lo)));
-        const int xTo = std::min(bw - 1, static_cast<int>(std::ceil(hi)));
+        const int xFrom = std::max(xMin, static_cast<int>(std::floor(lo)));
+        const int xTo = std::min(xMax, static_cast<int>(std::ceil(hi)));
         for (int x = xFrom; x <= xTo; ++x) {
             // Back from the turned picture (clockwise on a y-down screen) to the upright one.
             float dx = x + 0.5f - bw * 0.5f, dy = y + 0.5f - bh * 0.5f;
@@ -198,11 +191,67 @@ SDL_Surface* Resample(SDL_Surface* src, int w, int h, float degrees, bool flipX,
             Add(acc, tap(x0 + 1, y0), fx * (1 - fy));
             Add(acc, tap(x0, y0 + 1), (1 - fx) * fy);
             Add(acc, tap(x0 + 1, y0 + 1), fx * fy);
-            row[x] = Pack(acc);
+            put(x, y, Pack(acc));
         }
     }
+}
+
+float Normal(float degrees) {
+    return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f);
+}
+
+}  // namespace
+
+SDL_Point TurnedSize(int w, int h, float degrees) {
+    degrees = Normal(degrees);
+    if (degrees == 0.0f) return {w, h};
+    const float a = degrees * 3.14159265f / 180.0f, c = std::cos(a), sn = std::sin(a);
+    return {static_cast<int>(std::ceil(std::fabs(w * c) + std::fabs(h * sn) - 1e-3f)),
+            static_cast<int>(std::ceil(std::fabs(w * sn) + std::fabs(h * c) - 1e-3f))};
+}
+
+SDL_Surface* Resample(SDL_Surface* src, int w, int h, float degrees, bool flipX, bool flipY,
+                      int canvasW, int canvasH) {
+    if (!src || w <= 0 || h <= 0 || src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_MUSTLOCK(src))
+        return nullptr;
+    degrees = Normal(degrees);
+    SDL_Surface* p = Reduced(src, w, h);
+    if (!p) return nullptr;
+    const SDL_Point turned = TurnedSize(w, h, degrees);
+    const int bw = canvasW > 0 ? canvasW : turned.x, bh = canvasH > 0 ? canvasH : turned.y;
+    // A new surface is zeroed: clear wherever nothing is put.
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, bw, bh, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out)
+        Sample(p, w, h, degrees, flipX, flipY, bw, bh, 0, bh, 0, bw - 1,
+               [out](int x, int y, Uint32 px) {
+                   reinterpret_cast<Uint32*>(static_cast<char*>(out->pixels) + y * out->pitch)[x] =
+                       px;
+               });
     if (p != src) SDL_FreeSurface(p);
     return out;
+}
+
+bool ResampleOnto(SDL_Surface* src, int w, int h, float degrees, SDL_Surface* dst, SDL_Point at,
+                  SDL_Rect clip, SDL_Color tint) {
+    if (!src || !dst || w <= 0 || h <= 0 || src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_MUSTLOCK(src) || !dst->pixels ||
+        (src->w >= 2 * w && src->h >= 2 * h && src->w > 1 && src->h > 1))
+        return false;
+    degrees = Normal(degrees);
+    const SDL_Point box = TurnedSize(w, h, degrees);
+    SDL_Rect onto{at.x, at.y, box.x, box.y}, full{0, 0, dst->w, dst->h}, within{};
+    if (!SDL_IntersectRect(&clip, &full, &within) || !SDL_IntersectRect(&onto, &within, &onto))
+        return true;
+    const Uint32 mr = tint.r, mg = tint.g, mb = tint.b, ma = tint.a;
+    char* const pixels = static_cast<char*>(dst->pixels);
+    const int pitch = dst->pitch;
+    Sample(src, w, h, degrees, false, false, box.x, box.y, onto.y - at.y, onto.y - at.y + onto.h,
+           onto.x - at.x, onto.x - at.x + onto.w - 1, [&](int x, int y, Uint32 px) {
+               TintOver(reinterpret_cast<Uint32*>(pixels + (at.y + y) * pitch)[at.x + x], px, mr,
+                        mg, mb, ma);
+           });
+    return true;
 }
 
 }  // namespace sw::sdl

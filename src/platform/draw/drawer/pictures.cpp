@@ -192,6 +192,7 @@ SDL_Surface* PictureCache::master(PictureId id, int w, int h) {
     lru_.push_front(e);
     index_[key] = lru_.begin();
     bytes_ += e.bytes;
+    ++made_;
     return s;
 }
 
@@ -234,6 +235,7 @@ SizedPicture PictureCache::keep(uint64_t key, SDL_Surface* made, bool asTexture,
     lru_.push_front(e);
     index_[key] = lru_.begin();
     bytes_ += bytes;
+    ++made_;
     evict();
     return pic;
 }

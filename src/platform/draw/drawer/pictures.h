@@ -52,6 +52,9 @@ class PictureCache {
     // its bounding size.
     SizedPicture turned(PictureId id, int w, int h, int degrees, bool flipX, bool flipY,
                         bool tinted);
+    // The raster sizes of w x h are made from (an SVG's ladder step, a PNG's own pixels);
+    // null when the picture cannot be drawn. Valid until the next call.
+    SDL_Surface* raster(PictureId id, int w, int h) { return master(id, w, h); }
     // A texture at least w x h (its ladder step), for a renderer to scale and turn.
     SizedPicture texture(PictureId id, int w, int h);
 
@@ -63,6 +66,9 @@ class PictureCache {
     }
     size_t entries() const { return lru_.size(); }
     uint64_t rasterizations() const { return rasters_; }
+    // Pictures made and kept so far, of every kind: a frame that makes none draws from
+    // what is kept.
+    uint64_t made() const { return made_; }
 
   private:
     struct Entry {
@@ -90,6 +96,7 @@ class PictureCache {
     size_t budget_;
     size_t bytes_ = 0;
     uint64_t rasters_ = 0;
+    uint64_t made_ = 0;
     std::vector<Source> sources_;  // by handle
     std::list<Entry> lru_;         // most recently used first
     std::unordered_map<uint64_t, std::list<Entry>::iterator> index_;

@@ -5,22 +5,7 @@
 namespace sw::sdl {
 
 namespace {
-inline Uint32 Div255(Uint32 v) {
-    return v / 255;
-}
-
-// Two 16-bit lanes (red and blue, or alpha and green) each divided by 255, exactly for lane
-// values up to 255 * 255.
-inline Uint32 Div255x2(Uint32 t) {
-    return ((t + 0x00010001u + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-}
-
-// Premultiplied source lanes over the destination pixel, kept by (255 - alpha).
-inline Uint32 Over(Uint32 dp, Uint32 srcRB, Uint32 srcAG, Uint32 inv) {
-    const Uint32 rb = Div255x2((dp & 0x00FF00FFu) * inv) + srcRB;
-    const Uint32 ag = Div255x2(((dp >> 8) & 0x00FF00FFu) * inv) + srcAG;
-    return rb | (ag << 8);
-}
+using blend::Div255;
 
 bool Intersect(SDL_Rect& r, const SDL_Rect& clip, const SDL_Surface* dst) {
     SDL_Rect full{0, 0, dst->w, dst->h}, c{};
@@ -51,21 +36,7 @@ void TintedBlit(SDL_Surface* src, const SDL_Rect* from, SDL_Surface* dst, SDL_Po
         auto* d =
             reinterpret_cast<Uint32*>(static_cast<char*>(dst->pixels) + (onto.y + y) * dst->pitch) +
             onto.x;
-        for (int x = 0; x < w; ++x) {
-            const Uint32 sp = s[x];
-            if (sp < 0x01000000u) continue;  // clear
-            Uint32 sa = Div255((sp >> 24) * ma);
-            if (sa == 0) continue;
-            Uint32 sr = Div255(((sp >> 16) & 0xFF) * mr), sg = Div255(((sp >> 8) & 0xFF) * mg),
-                   sb = Div255((sp & 0xFF) * mb);
-            const Uint32 dp = d[x];
-            if (sa == 255) {
-                d[x] = 0xFF000000u | (sr << 16) | (sg << 8) | sb;
-                continue;
-            }
-            sr = Div255(sr * sa), sg = Div255(sg * sa), sb = Div255(sb * sa);
-            d[x] = Over(dp, (sr << 16) | sb, (sa << 16) | sg, 255 - sa);
-        }
+        for (int x = 0; x < w; ++x) TintOver(d[x], s[x], mr, mg, mb, ma);
     }
 }
 

@@ -9,6 +9,41 @@
 
 namespace sw::sdl {
 
+namespace blend {
+inline Uint32 Div255(Uint32 v) {
+    return v / 255;
+}
+
+// Two 16-bit lanes (red and blue, or alpha and green) each divided by 255, exactly for lane
+// values up to 255 * 255.
+inline Uint32 Div255x2(Uint32 t) {
+    return ((t + 0x00010001u + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// Premultiplied source lanes over the destination pixel, kept by (255 - alpha).
+inline Uint32 Over(Uint32 dp, Uint32 srcRB, Uint32 srcAG, Uint32 inv) {
+    const Uint32 rb = Div255x2((dp & 0x00FF00FFu) * inv) + srcRB;
+    const Uint32 ag = Div255x2(((dp >> 8) & 0x00FF00FFu) * inv) + srcAG;
+    return rb | (ag << 8);
+}
+}  // namespace blend
+
+// One source pixel (straight ARGB) tinted by (mr, mg, mb), faded by ma and laid over d.
+inline void TintOver(Uint32& d, Uint32 sp, Uint32 mr, Uint32 mg, Uint32 mb, Uint32 ma) {
+    using namespace blend;
+    if (sp < 0x01000000u) return;  // clear
+    const Uint32 sa = Div255((sp >> 24) * ma);
+    if (sa == 0) return;
+    Uint32 sr = Div255(((sp >> 16) & 0xFF) * mr), sg = Div255(((sp >> 8) & 0xFF) * mg),
+           sb = Div255((sp & 0xFF) * mb);
+    if (sa == 255) {
+        d = 0xFF000000u | (sr << 16) | (sg << 8) | sb;
+        return;
+    }
+    sr = Div255(sr * sa), sg = Div255(sg * sa), sb = Div255(sb * sa);
+    d = Over(d, (sr << 16) | sb, (sa << 16) | sg, 255 - sa);
+}
+
 // src (ARGB8888, unlocked, not run-length encoded) at dst's top left, the part `from` of it
 // (null: all), tinted by (r, g, b) and faded by a, within `clip` of dst.
 void TintedBlit(SDL_Surface* src, const SDL_Rect* from, SDL_Surface* dst, SDL_Point at,
