@@ -6,12 +6,14 @@ add_executable(surgery-ward src/app/main_web.cpp src/app/app_browser.cpp)
 target_link_libraries(surgery-ward PRIVATE sw_app ${SW_GAME} sw_window sw_headless sw_drawer sw_platform)
 set_target_properties(surgery-ward PROPERTIES OUTPUT_NAME index SUFFIX ".html"
                       RUNTIME_OUTPUT_DIRECTORY "${SW_SITE}")
-set(SW_WEB_EXPORTS _main,_sw_web_back,_sw_web_page_hidden,_sw_web_stored,_sw_web_status)
+# htons and ntohs: this emscripten's socket calls need them and forget to keep them.
+set(SW_WEB_EXPORTS _htons,_ntohs,_main,_sw_web_back,_sw_web_page_hidden,_sw_web_stored,_sw_web_status,_sw_web_locate)
 target_link_options(surgery-ward PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
   -sEXPORTED_FUNCTIONS=${SW_WEB_EXPORTS} -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall
   # Sound starts with the first tap: SDL's web audio resumes itself when this is linked in.
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]"
+  # (from a file: a "$" on the command line would reach the shell)
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json"
   -lidbfs.js -sMINIFY_HTML=0 "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"
   "--pre-js=${CMAKE_SOURCE_DIR}/web/storage.js"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
@@ -19,3 +21,6 @@ target_link_options(surgery-ward PRIVATE
   "--preload-file=${SW_FONTS}/DejaVuSans-Bold.ttf@${SW_FONTS}/DejaVuSans-Bold.ttf")
 set_property(TARGET surgery-ward APPEND PROPERTY LINK_DEPENDS
   "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/storage.js")
+# The packed assets are made at link time: a changed asset links the page again.
+file(GLOB_RECURSE SW_WEB_ASSETS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+set_property(TARGET surgery-ward APPEND PROPERTY LINK_DEPENDS ${SW_WEB_ASSETS})
