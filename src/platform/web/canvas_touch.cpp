@@ -22,11 +22,8 @@ EM_JS(void, sw_web_dispatch_touch, (int phase, double x, double y), {
     });
     var down = phase == 2 ? [] : [touch];
     canvas.dispatchEvent(new TouchEvent(["touchstart", "touchmove", "touchend"][phase], {
-        bubbles : true,
-        cancelable : true,
-        touches : down,
-        targetTouches : down,
-        changedTouches : [touch]
+        bubbles:
+            true, cancelable : true, touches : down, targetTouches : down, changedTouches : [touch]
     }));
 });
 

@@ -11,10 +11,11 @@
 // fresh record then would overwrite the player's real one.
 EM_JS(int, sw_web_store_begin, (), {
     if (Module.swStorageUnreadable) return 0;
-    FS.syncfs(false, function(err) {
-        if (err) console.warn("save: " + err);
-        Module._sw_web_stored(err ? 0 : 1);
-    });
+    FS.syncfs(
+        false, function(err) {
+            if (err) console.warn("save: " + err);
+            Module._sw_web_stored(err ? 0 : 1);
+        });
     return 1;
 });
 
@@ -47,8 +48,9 @@ void LastingStorage::Start() {
     if (g_unreadable) return;
     if (!sw_web_store_begin()) {
         g_unreadable = true;
-        log::Error("save: the browser's stored record could not be read at start, so this "
-                   "session's progress is not stored over it");
+        log::Error(
+            "save: the browser's stored record could not be read at start, so this "
+            "session's progress is not stored over it");
         return;
     }
     g_inFlight = true;
