@@ -120,7 +120,8 @@ case "${1:-}" in
     [ -x /usr/bin/chromium ] || exit 77
     command -v npm >/dev/null || install_packages npm
     npm ci --silent --no-audit --no-fund --prefix tests/web >/dev/null
-    exec node tests/web/play.mjs build/web/site
+    # SURGERY_WARD_WEB_SHOTS: a folder for the test's screenshots.
+    exec node tests/web/play.mjs build/web/site "${SURGERY_WARD_WEB_SHOTS:-}"
     ;;
   *)
     echo "usage: tools/web.sh build|serve [port]|test" >&2
