@@ -2,6 +2,8 @@
 // before the game starts, stored again by the game after each write (LastingStorage).
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
+  // No home folder: the picture rasters a desktop keeps in ~/.cache would only fill memory here.
+  if (typeof ENV === "object") ENV["HOME"] = "";
   FS.mkdir("/save");
   FS.mount(IDBFS, {}, "/save");
   addRunDependency("stored-record");

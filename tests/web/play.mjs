@@ -170,6 +170,9 @@ try {
     }
   }
 
+  check("no picture rasters are kept in the page's memory",
+        await page.evaluate(() => !Module.FS.analyzePath("/home/web_user/.cache").exists));
+
   // The browser refuses one store: it is logged, tried again and goes through.
   await page.evaluate(() => {
     const real = Module.FS.syncfs;
