@@ -97,6 +97,10 @@ try {
   if (first) {
     figures.firstDrawnMs = Math.round(first.frames.firstDrawnMs);
     check("the game opens on the splash", first.scene === "Splash", first.scene);
+    const cover = await page.evaluate(() => [document.getElementById("fill").style.width,
+                                             document.getElementById("cover").className]);
+    check("the loading bar filled, then gave way to the game", cover[0] === "100%" && cover[1] === "gone",
+          cover.join(" "));
     await page.waitForTimeout(300);
     await shot("splash");
   }
