@@ -78,7 +78,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* sw_web_status() {
                       {"stars", r.stars},
                       {"rewardOpened", sw::g_rewardOpened}};
     }
-    sw::g_reply = j.dump();
+    sw::g_reply = j.dump(-1, ' ', false, sw::Json::error_handler_t::replace);
     return sw::g_reply.c_str();
 }
 
