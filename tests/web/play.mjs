@@ -49,7 +49,7 @@ figures.downloadGzipMB = +(packed / 1e6).toFixed(2);
 check("download is at most 15 MB compressed", packed <= 15e6, `${figures.downloadGzipMB} MB`);
 
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", headless: true,
-                                        args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required"] });
+                                        args: ["--no-sandbox"] });
 const context = await browser.newContext({ viewport: { width: 450, height: 800 }, hasTouch: true });
 const page = await context.newPage();
 const errors = [];
@@ -109,8 +109,13 @@ try {
     check("the menu shows its main screen", menu.screens.includes("MainMenuCanvas"), menu.screens.join(","));
     await page.waitForTimeout(800);
     await shot("menu");
-    // A finger opens the department screen.
+    // A finger opens the department screen; the sound plays by then. (Headless chromium lets
+    // audio start before any gesture, so the wait for the first tap is not seen here.)
     check("the menu's play button is on the canvas", await tapOperation("Goto_ModeSelection"));
+    await page.waitForTimeout(300);
+    const heard = await page.evaluate(() =>
+      Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "no sound device");
+    check("the sound plays after the first tap", heard === "running", heard);
     const opened = await until("a tap opens the department screen",
                                (s) => s.screens && s.screens.join() !== menu.screens.join(), 10);
     if (opened) {
