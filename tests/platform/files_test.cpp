@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -237,6 +238,57 @@ TEST_F(FilesTest, SizeFaultsBeyondTheDataDoNotFire) {
 TEST_F(FilesTest, WriteIntoMissingDirectoryFails) {
     EXPECT_FALSE(files::WriteAtomic(dir_ + "/no/such/dir/file", "x"));
     EXPECT_FALSE(problems_.empty());
+}
+
+// The browser build stores its data directory when told of a change: every change that went
+// through is told once, with the path it changed, and nothing that failed is.
+TEST_F(FilesTest, ChangeHookHearsEveryChangeThatWentThrough) {
+    using K = files::WriteFault;
+    const std::string a = dir_ + "/a", b = dir_ + "/b";
+    struct Case {
+        const char* name;
+        std::function<bool()> change;
+        std::vector<std::string> told;
+    };
+    const std::vector<Case> cases = {
+        {"write", [&] { return files::WriteAtomic(a, "x"); }, {a}},
+        {"write refused at open",
+         [&] {
+             files::InjectWriteFault({K::FailOpen, 0});
+             return files::WriteAtomic(a, "y");
+         },
+         {}},
+        {"write whose rename fails",
+         [&] {
+             files::InjectWriteFault({K::FailRename, 0});
+             return files::WriteAtomic(a, "y");
+         },
+         {}},
+        {"write on a full disk",
+         [&] {
+             files::InjectWriteFault({K::DiskFull, 0});
+             return files::WriteAtomic(a, "y");
+         },
+         {}},
+        {"copy", [&] { return files::Copy(a, b); }, {b}},
+        {"rename", [&] { return files::Rename(b, a); }, {a}},
+        {"rename of a missing file", [&] { return files::Rename(b, a); }, {}},
+        {"remove", [&] { return files::Remove(a); }, {a}},
+        {"remove of a missing file", [&] { return files::Remove(a); }, {}},
+    };
+    std::vector<std::string> told;
+    files::SetChangeHook([&told](const std::string& path) { told.push_back(path); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        told.clear();
+        const bool ok = c.change();
+        files::ClearWriteFaults();
+        EXPECT_EQ(ok, !c.told.empty());
+        EXPECT_EQ(told, c.told);
+    }
+    files::SetChangeHook(nullptr);
+    ASSERT_TRUE(files::WriteAtomic(a, "after"));
+    EXPECT_EQ(told, std::vector<std::string>{}) << "a hook taken away is not told";
 }
 
 TEST_F(FilesTest, ExistsRemoveRenameCopy) {

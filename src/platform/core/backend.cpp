@@ -9,6 +9,7 @@ void InstallBackend(const Backend& b) {
     LocalNotifications::SetDeviceFactory(b.notifications);
     links::SetDevice(b.openLink, b.shareText);
     Application::SetScreenAwakeHook(b.keepAwake);
+    files::SetChangeHook(b.storeData);
 }
 
 }  // namespace sw

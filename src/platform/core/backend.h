@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/audio/audio.h"
+#include "platform/data/files.h"
 #include "platform/draw/video.h"
 #include "platform/os/haptics.h"
 #include "platform/os/links.h"
@@ -29,6 +30,7 @@ struct Backend {
     links::Opener openLink;                           // opens a link in the browser (desktop only)
     links::Clipboard shareText;                       // shares text to the clipboard (desktop only)
     Application::ScreenAwakeHook keepAwake;           // holds off the screen saver (desktop only)
+    files::ChangeHook storeData;  // stores the data directory after each change (browser only)
 };
 
 // Replaces whatever was installed.

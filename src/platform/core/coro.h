@@ -10,6 +10,10 @@ using std::suspend_never;
 }  // namespace sw::coro
 #elif __has_include(<experimental/coroutine>)
 #include <experimental/coroutine>
+#if defined(__clang__)
+// clang 14 warns at every coroutine that it drops these traits in 15; libc++ 13 has no others.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+#endif
 namespace sw::coro {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;

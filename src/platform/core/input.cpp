@@ -22,6 +22,14 @@ void InputSystem::push(EventKind k, Vec2 screen) {
     queue_.emplace_back(k, screen);
 }
 
+std::vector<std::pair<InputSystem::EventKind, Vec2>> InputSystem::takeQueued(size_t keep) {
+    if (keep >= queue_.size()) return {};
+    std::vector<std::pair<EventKind, Vec2>> taken(queue_.begin() + static_cast<long>(keep),
+                                                  queue_.end());
+    queue_.resize(keep);
+    return taken;
+}
+
 void InputSystem::beginFrame() {
     pressedThisFrame = releasedThisFrame = backThisFrame = false;
     size_t used = 0;

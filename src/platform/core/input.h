@@ -31,6 +31,11 @@ class InputSystem : public EngineSystem {
 
     enum class EventKind { Press, Move, Release, Back };
     void push(EventKind k, Vec2 screen = {});
+    // Events waiting for the next frame.
+    size_t queued() const { return queue_.size(); }
+    // Takes the events after the first `keep` out of the queue, for a host that plays them
+    // through another path (the browser's self-test, through the canvas's touch events).
+    std::vector<std::pair<EventKind, Vec2>> takeQueued(size_t keep);
     // Applies queued events; the engine calls this when the frame's clocks advance.
     void beginFrame();
     void PointerPhase() override;

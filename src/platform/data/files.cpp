@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/core/log.h"
 
@@ -21,6 +22,11 @@ namespace {
 
 std::string g_dataDirOverride;
 WriteFault g_fault;
+ChangeHook g_changed;
+
+void Changed(const std::string& path) {
+    if (g_changed) g_changed(path);
+}
 unsigned g_tempCounter = 0;
 
 std::string Env(const char* name) {
@@ -258,6 +264,7 @@ bool WriteAtomic(const std::string& path, std::string_view data) {
 
     // The new contents are in place; a failed directory sync only weakens durability.
     SyncDir(ParentDir(path));
+    Changed(path);
     return true;
 }
 
@@ -294,13 +301,19 @@ int RemoveStaleTemps(const std::string& dir) {
 }
 
 bool Remove(const std::string& path) {
-    if (::unlink(path.c_str()) == 0) return true;
+    if (::unlink(path.c_str()) == 0) {
+        Changed(path);
+        return true;
+    }
     if (errno != ENOENT) LogErrno("cannot remove", path, errno);
     return false;
 }
 
 bool Rename(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (::rename(from.c_str(), to.c_str()) == 0) {
+        Changed(to);
+        return true;
+    }
     log::Error("files: cannot rename " + from + " to " + to + ": " + std::strerror(errno));
     return false;
 }
@@ -312,6 +325,10 @@ bool Copy(const std::string& from, const std::string& to) {
         return false;
     }
     return WriteAtomic(to, data);
+}
+
+void SetChangeHook(ChangeHook hook) {
+    g_changed = std::move(hook);
 }
 
 void InjectWriteFault(WriteFault fault) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,11 @@ bool Remove(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);
 // Reads `from` whole and writes it to `to` with WriteAtomic.
 bool Copy(const std::string& from, const std::string& to);
+
+// Told the path after each write, removal or rename that went through: the browser build
+// stores its data directory then. Empty: no one is told.
+using ChangeHook = std::function<void(const std::string& path)>;
+void SetChangeHook(ChangeHook hook);
 
 // Makes every following WriteAtomic fail in the chosen way, until cleared.
 struct WriteFault {

@@ -1,13 +1,23 @@
 #include "platform/os/network.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
+#endif
 
 #include "platform/services/steering.h"
 
 namespace sw::os {
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+// A page sees no interfaces; the browser says whether it is online.
+bool AnInterfaceIsUp() {
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+}
+#else
 bool AnInterfaceIsUp() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
@@ -19,6 +29,7 @@ bool AnInterfaceIsUp() {
     freeifaddrs(list);
     return up;
 }
+#endif
 
 }  // namespace
 
