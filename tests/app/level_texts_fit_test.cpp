@@ -1,6 +1,6 @@
 // Every level's texts fit where the gameplay screens show them: each step's notice in the
-// notice bar, the description on the description screen, each task in its row of the
-// complete page. They are laid out as the drawer lays them out (its font, size and
+// notice bar, the description on the description screen, each task in a row of its own on
+// the complete page. They are laid out as the drawer lays them out (its font, size and
 // wrapping at the label's width), and none may come out taller or wider than its label.
 #include <gtest/gtest.h>
 
@@ -74,6 +74,9 @@ TEST_P(LevelTextsFitTest, NoticesDescriptionAndTasksFitTheirLabels) {
         GP_UI_Manager& ui = *gm->ui_manager;
         Level_Manager& level = *gm->current_Level;
         ExpectFits(ui.description_txt.get(), level.tasksDescription, name + " description");
+        // Every task has a row of its own on the complete page (a task without one is lost).
+        const size_t rows = 4 + ui.extraTask_txts.size();
+        EXPECT_LE(level.CompleteTaskList.size(), rows) << name << " has more tasks than rows";
         for (const std::string& task : level.CompleteTaskList)
             ExpectFits(ui.task1_txt.get(), task, name + " task row");
         int notices = 0;

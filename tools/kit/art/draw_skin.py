@@ -242,6 +242,15 @@ def sting(a, x, y):
     a.blob_circle(x, y, 14, "red", hi=False, sw=3)
 
 
+def arm_warm(spot):
+    """Skin left warm and pink by the laser, until the ice pack calms it."""
+    a = arm_art()
+    x, y = ARM_SPOTS[spot]
+    a.ellipse(x, y, 175, 64, fill=c("red", L), stroke=None, opacity=0.45)
+    a.ellipse(x, y, 115, 40, fill=c("red", L), stroke=None, opacity=0.4)
+    return a
+
+
 def arm_sting_swelling():
     a = arm_art()
     for k in (1, 2, 3):
@@ -635,6 +644,7 @@ def build(root):
     tips and the patient spots."""
     patient = {"arm": arm(), "arm_rash": arm_rash(), "arm_cream": arm_cream(), "arm_gel": arm_gel(),
                "arm_sting_swelling": arm_sting_swelling(), "arm_scar": arm_scar(),
+               "arm_warm_scar": arm_warm("scar"), "arm_warm_tattoo": arm_warm("tattoo"),
                "arm_tattoo_colour": arm_tattoo_colour(), "arm_tattoo_line": arm_tattoo_line(),
                "arm_bite_marks": arm_bite_marks(), "arm_bandage": arm_bandage(),
                "skin_acne_red": skin_acne_red(), "skin_oil": skin_oil(), "skin_cream": skin_cream(),

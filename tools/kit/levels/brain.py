@@ -252,7 +252,7 @@ def level_26():
 def level_27():
     """Drain after a knock: burr holes drilled, the bleed sucked out under the zoom."""
     lv = base("Level_27", "After a knock, blood pools under the skull. Drill, drain it and "
-              "stitch the scalp.", ["Shave the spot", "Numb the scalp", "Drill the holes",
+              "stitch the scalp.", ["Shave and numb the scalp", "Drill the holes",
                                     "Look closer", "Drain the blood", "Stitch the scalp",
                                     "Dress the head"], 70, 229, 102, 2)
     _, hair = lv.overlay("Stubble", "brain_scalp_blood", 1)
@@ -283,9 +283,9 @@ def level_27():
 def level_28():
     """The big one: scans, open, tumour out, nerve joined, plate, stitches, dressing."""
     lv = base("Level_28", "A tumour presses on a nerve. Find it, remove it, repair the nerve "
-              "and close up.", ["Read the scans", "Numb the scalp", "Saw the skull",
+              "and close up.", ["Read the scans", "Numb and open the skull",
                                 "Look closer", "Remove the tumour", "Join the nerve",
-                                "Fit the plate", "Dress the head"], 70.5, 241, 108, 3)
+                                "Plate and dress the head"], 70.5, 241, 108, 3)
     _, numb = lv.overlay("Numb", "brain_gel", 1, alpha=0.0)
     _, opened = lv.overlay("Open", "brain_open", 2, alpha=0.0)
     _, nerve_rid = lv.overlay("Nerve", "brain_nerve_cut", 3, alpha=0.0)

@@ -66,6 +66,13 @@ def relay_step(lv, name, tool_name, spots, notice, direction=BOTH, scale=0.85, s
     return s, tid, relays
 
 
+def warm_up(lv, step, rid):
+    """The lasered skin turns warm and pink while the laser works, so the cooling step that
+    follows has something to cool."""
+    lv.sub(step, "WarmUp", "SpriteFade", OperationObject=rid, fadeSpeed=5, fade=FADE_IN,
+           inputType=AUTO, active=True)
+
+
 def cool_step(lv, name, spot, notice, fades=(), seconds=2.2, **fields):
     """The ice pack laid on `spot` cools it by itself; `fades` are pictures it calms away."""
     s, tool, _ = drag_step(lv, name, "ice_pack", spot, (1.8, 1.8), notice, scale=0.8, auto=True,
@@ -376,6 +383,7 @@ def level_15():
                 "Choose a scar patch"], 65.5, 175, 75, head=4)
     scar = lv.overlay("Scar", "arm_scar", 2)
     gel = lv.overlay("Gel", "arm_gel", 5, alpha=0.0)
+    warm = lv.overlay("Warm", "arm_warm_scar", 4, alpha=0.0)
     spot = arm(520, 300)
 
     # 1. Antiseptic spray.
@@ -393,9 +401,10 @@ def level_15():
                              isExpressionChange=True, faceExpression=ANGRY)
     rub_off(lv, s, "Fade", scar[1], tid, clip=SPRAY, speed=3)
     rub_off(lv, s, "Wipe", gel[1], tid, clip=SPRAY, speed=4, bar=False)
+    warm_up(lv, s, warm[1])
 
     # 4. Cool the warm skin.
-    cool_step(lv, "Step_Cool", spot, "Drag the ice pack onto the warm skin",
+    cool_step(lv, "Step_Cool", spot, "Drag the ice pack onto the warm skin", fades=(warm[1],),
               isExpressionChange=True, faceExpression=NORMAL)
 
     # 5. A patch to wear.
@@ -413,6 +422,7 @@ def level_16():
                ["Numb the skin and wipe it", "Choose the goggles", "Laser the colour",
                 "Cool the skin", "Laser the lines", "Spread aloe gel"], 76.5, 187, 81, head=5)
     colour = lv.overlay("TattooColour", "arm_tattoo_colour", 2)
+    warm = lv.overlay("Warm", "arm_warm_tattoo", 4, alpha=0.0)
     lines = lv.overlay("TattooLines", "arm_tattoo_line", 3)
     numb = lv.overlay("Numbing", "arm_cream", 5, alpha=0.0)
     gel = lv.overlay("Gel", "arm_gel", 6, alpha=0.0)
@@ -441,9 +451,10 @@ def level_16():
                              "Drag the laser onto the tattoo and rub until the colour fades",
                              isExpressionChange=True, faceExpression=ANGRY)
     rub_off(lv, s, "FadeColour", colour[1], tid, clip=SPRAY, speed=3)
+    warm_up(lv, s, warm[1])
 
     # 5. Cool between passes.
-    cool_step(lv, "Step_Cool", spot, "Drag the ice pack onto the warm skin")
+    cool_step(lv, "Step_Cool", spot, "Drag the ice pack onto the warm skin", fades=(warm[1],))
 
     # 6. Second pass: the lines.
     s, tool, tid = drag_step(lv, "Step_Lines", "laser_pen", spot, (3.8, 2.2),
