@@ -42,7 +42,7 @@ def play(game, mode, frames, data):
     run = subprocess.run(cmd, cwd=ROOT, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     lines = [json.loads(l) for l in run.stdout.splitlines() if l.startswith("{")]
     if run.returncode != 0:
-        errors = [l for l in run.stderr.splitlines() if l.startswith(("[E]", "[W]"))]
+        errors = [l for l in run.stderr.splitlines() if not l.startswith("[I]")]
         sys.stderr.write("department %d: exit %d\n%s\n" % (mode, run.returncode, "\n".join(errors[-20:])))
     return lines, run.returncode
 
