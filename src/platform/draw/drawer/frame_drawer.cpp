@@ -122,8 +122,10 @@ void FrameDrawer::drawFrame() {
     if (!renderer_) return;
     clip_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    const std::vector<UiNode>& nodes = UiSystem::of(engine_).layout();
+    findCovers(nodes);
     drawWorld();
-    drawUi();
+    drawUi(nodes);
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (target_) SDL_SetClipRect(target_, nullptr);
     text_->sweep();
@@ -138,6 +140,54 @@ void FrameDrawer::drawFrame() {
 }
 
 // ---- world ----
+
+void FrameDrawer::findCovers(const std::vector<UiNode>& nodes) {
+    covers_.clear();
+    if (!software_ || !target_) return;
+    // Only what drawImage blits plainly, whole and unfaded, counts.
+    for (const UiNode& n : nodes) {
+        if (!n.object || std::fabs(n.angle) >= 0.01f) continue;
+        if (auto* m = n.object->getComponent<Mask>(); m && !m->showMaskGraphic) continue;
+        for (Component* comp : n.object->components()) {
+            auto* img = dynamic_cast<Image*>(comp);
+            if (!img || !img->isActiveAndEnabled() || img->preserveAspect) continue;
+            const Color col = img->drawColor();
+            if (Byte(col.a) != 255 ||
+                (img->type == Image::Type::Filled && Clamp01(img->fillAmount) < 1))
+                continue;
+            const PictureId id = PictureTable::Of(img->sprite);
+            if (!id || !pictures_->available(id)) continue;
+            bool fx, fy;
+            const Rect r = Normalized(n.frame.screen(), fx, fy);
+            if (fx || fy) continue;
+            const int fw = static_cast<int>(std::lround(r.size().x)),
+                      fh = static_cast<int>(std::lround(r.size().y));
+            if (fw < 1 || fh < 1) continue;
+            const SizedPicture pic = pictures_->sized(id, fw, fh, Tinted(col));
+            if (pic.solid.w <= 0 || pic.solid.h <= 0) continue;
+            const SDL_FPoint tl = toOutput({r.min.x, r.max.y});
+            SDL_Rect box{static_cast<int>(std::lround(tl.x)) + pic.solid.x,
+                         static_cast<int>(std::lround(tl.y)) + pic.solid.y, pic.solid.w,
+                         pic.solid.h};
+            if (n.clipped) {
+                const SDL_FPoint lo = toOutput({n.clip.min.x, n.clip.max.y});
+                const SDL_Rect clip{static_cast<int>(std::floor(lo.x)),
+                                    static_cast<int>(std::floor(lo.y)),
+                                    static_cast<int>(std::ceil(n.clip.size().x)),
+                                    static_cast<int>(std::ceil(n.clip.size().y))};
+                if (!SDL_IntersectRect(&box, &clip, &box)) continue;
+            }
+            covers_.push_back(box);
+        }
+    }
+}
+
+bool FrameDrawer::covered(const SDL_Rect& r) const {
+    for (const SDL_Rect& c : covers_)
+        if (r.x >= c.x && r.y >= c.y && r.x + r.w <= c.x + c.w && r.y + r.h <= c.y + c.h)
+            return true;
+    return false;
+}
 
 void FrameDrawer::drawWorld() {
     Camera* cam = Camera::main();
@@ -268,11 +318,13 @@ bool FrameDrawer::placeSprite(const SpriteRenderer* s, const Camera* cam, SizedP
     bool fx = s->flipX != (scale.x < 0), fy = s->flipY != (scale.y < 0);
     // Made once per size and (snapped) angle, then copied like an upright one.
     int deg = SnapAngle(-o->eulerAngles().z, w, h);
+    const SDL_Point box = TurnedSize(w, h, static_cast<float>(deg));
+    at = {static_cast<int>(std::lround(c.x - box.x * 0.5f)),
+          static_cast<int>(std::lround(c.y - box.y * 0.5f)), box.x, box.y};
+    // Under an opaque UI picture it would never show: not even made.
+    if (covered(at)) return false;
     pic = pictures_->turned(PictureTable::Of(s->sprite), w, h, deg, fx, fy, Tinted(s->color));
-    if (!pic.surface && !pic.texture) return false;
-    at = {static_cast<int>(std::lround(c.x - pic.w * 0.5f)),
-          static_cast<int>(std::lround(c.y - pic.h * 0.5f)), pic.w, pic.h};
-    return true;
+    return pic.surface || pic.texture;
 }
 
 void FrameDrawer::drawSprite(const SpriteRenderer* s, const Camera* cam) {
@@ -336,8 +388,7 @@ void FrameDrawer::drawLine(const LineRenderer* l, const Camera* cam) {
 
 // ---- UI ----
 
-void FrameDrawer::drawUi() {
-    const auto& nodes = UiSystem::of(engine_).layout();
+void FrameDrawer::drawUi(const std::vector<UiNode>& nodes) {
     for (const UiNode& n : nodes) {
         if (!n.object) continue;
         if (auto* m = n.object->getComponent<Mask>(); m && !m->showMaskGraphic) continue;

@@ -68,12 +68,16 @@ class FrameDrawer : public EngineSystem {
     int framesWithoutCamera_ = 0;
     bool warnedNoCamera_ = false;
     void drawWorld();
+    // Software: the opaque boxes of upright UI pictures, in output pixels; the world under
+    // them never shows.
+    void findCovers(const std::vector<UiNode>& nodes);
+    bool covered(const SDL_Rect& r) const;
     void drawSprite(const SpriteRenderer* s, const Camera* cam);
     // Software: the sprite's picture as drawn and where; false when it draws nothing.
     bool placeSprite(const SpriteRenderer* s, const Camera* cam, SizedPicture& pic, SDL_Rect& at);
     void drawLine(const LineRenderer* l, const Camera* cam);
     void drawParticles(const ParticleSystem* ps, const Camera* cam);
-    void drawUi();
+    void drawUi(const std::vector<UiNode>& nodes);
     void drawImage(const Image* img, const UiNode& n);
     void drawRawImage(const RawImage* img, const UiNode& n);
     void drawText(const Text* t, const UiNode& n);
@@ -103,6 +107,7 @@ class FrameDrawer : public EngineSystem {
     };
     std::vector<Item> items_;
     std::vector<Object*> walk_;
+    std::vector<SDL_Rect> covers_;
     // A radial fill's fan, kept between frames.
     std::vector<float> fanAngles_;
     std::vector<SDL_Vertex> fanVertices_;
