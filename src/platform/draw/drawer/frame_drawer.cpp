@@ -1,5 +1,6 @@
 #include "platform/draw/drawer/frame_drawer.h"
 
+#include "platform/data/resources.h"
 #include "platform/draw/drawer/picture_raster.h"
 #include "platform/draw/drawer/surface_blend.h"
 #include "platform/draw/particles.h"
@@ -45,6 +46,16 @@ Rect Normalized(Rect r, bool& flipX, bool& flipY) {
             {std::max(r.min.x, r.max.x), std::max(r.min.y, r.max.y)}};
 }
 
+constexpr uint64_t kLookSeed = 1469598103934665603ull;
+
+// One more word into a look: a 64-bit mix with every bit of v spread over the result.
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 29);
+}
+
 Vec2 Rotate(Vec2 p, Vec2 about, float degrees) {
     float a = degrees * kDegToRad, c = std::cos(a), s = std::sin(a);
     Vec2 d = p - about;
@@ -80,6 +91,7 @@ void FrameDrawer::detach() {
     for (auto& [img, t] : raw_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     raw_.clear();
+    still_.clear();
     text_.reset();
     pictures_.reset();
     renderer_ = nullptr;
@@ -122,8 +134,10 @@ void FrameDrawer::drawFrame() {
     if (!renderer_) return;
     clip_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    const std::vector<UiNode>& nodes = UiSystem::of(engine_).layout();
+    findCovers(nodes);
     drawWorld();
-    drawUi();
+    drawUi(nodes);
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (target_) SDL_SetClipRect(target_, nullptr);
     text_->sweep();
@@ -138,6 +152,54 @@ void FrameDrawer::drawFrame() {
 }
 
 // ---- world ----
+
+void FrameDrawer::findCovers(const std::vector<UiNode>& nodes) {
+    covers_.clear();
+    if (!software_ || !target_) return;
+    // Only what drawImage blits plainly, whole and unfaded, counts.
+    for (const UiNode& n : nodes) {
+        if (!n.object || std::fabs(n.angle) >= 0.01f) continue;
+        if (auto* m = n.object->getComponent<Mask>(); m && !m->showMaskGraphic) continue;
+        for (Component* comp : n.object->components()) {
+            auto* img = dynamic_cast<Image*>(comp);
+            if (!img || !img->isActiveAndEnabled() || img->preserveAspect) continue;
+            const Color col = img->drawColor();
+            if (Byte(col.a) != 255 ||
+                (img->type == Image::Type::Filled && Clamp01(img->fillAmount) < 1))
+                continue;
+            const PictureId id = PictureTable::Of(img->sprite);
+            if (!id || !pictures_->available(id)) continue;
+            bool fx, fy;
+            const Rect r = Normalized(n.frame.screen(), fx, fy);
+            if (fx || fy) continue;
+            const int fw = static_cast<int>(std::lround(r.size().x)),
+                      fh = static_cast<int>(std::lround(r.size().y));
+            if (fw < 1 || fh < 1) continue;
+            const SizedPicture pic = pictures_->sized(id, fw, fh, Tinted(col));
+            if (pic.solid.w <= 0 || pic.solid.h <= 0) continue;
+            const SDL_FPoint tl = toOutput({r.min.x, r.max.y});
+            SDL_Rect box{static_cast<int>(std::lround(tl.x)) + pic.solid.x,
+                         static_cast<int>(std::lround(tl.y)) + pic.solid.y, pic.solid.w,
+                         pic.solid.h};
+            if (n.clipped) {
+                const SDL_FPoint lo = toOutput({n.clip.min.x, n.clip.max.y});
+                const SDL_Rect clip{static_cast<int>(std::floor(lo.x)),
+                                    static_cast<int>(std::floor(lo.y)),
+                                    static_cast<int>(std::ceil(n.clip.size().x)),
+                                    static_cast<int>(std::ceil(n.clip.size().y))};
+                if (!SDL_IntersectRect(&box, &clip, &box)) continue;
+            }
+            covers_.push_back(box);
+        }
+    }
+}
+
+bool FrameDrawer::covered(const SDL_Rect& r) const {
+    for (const SDL_Rect& c : covers_)
+        if (r.x >= c.x && r.y >= c.y && r.x + r.w <= c.x + c.w && r.y + r.h <= c.y + c.h)
+            return true;
+    return false;
+}
 
 void FrameDrawer::drawWorld() {
     Camera* cam = Camera::main();
@@ -185,15 +247,57 @@ void FrameDrawer::drawWorld() {
                       at.x <= area_.x && at.y <= area_.y && at.x + at.w >= area_.x + area_.w &&
                       at.y + at.h >= area_.y + area_.h;
         }
-    if (!covered) clear();
-    for (const Item& it : items_) {
+    // The bottom run of plain pictures, each by its look; a run that looks as it did is
+    // copied back whole.
+    size_t from = 0, keepAfter = 0;
+    if (target_) {
+        std::vector<uint64_t>& looks = still_.looks();
+        looks.clear();
+        looks.push_back(
+            Mix(Mix(kLookSeed, Resources::RootGeneration()),
+                (uint64_t(covered) << 32) | (uint64_t(c.r) << 16) | (uint64_t(c.g) << 8) | c.b));
+        for (const Item& it : items_) {
+            auto* s = dynamic_cast<const SpriteRenderer*>(it.r);
+            if (!s) break;
+            looks.push_back(Look(s, cam));
+        }
+        if (const size_t n = still_.reusable(target_, area_)) {
+            SDL_RenderFlush(renderer_);
+            still_.restore(target_, area_);
+            ++stillReused_;
+            from = n - 1;  // the first look is the clear's
+        }
+        const size_t steady = still_.steady();
+        if (steady > 1 && steady - 1 > from) keepAfter = steady - 1;
+        still_.endFrame();
+    }
+    if (!covered && from == 0) clear();
+    if (keepAfter == 0 && from == 0 && target_) still_.keep(target_, area_, 0);
+    for (size_t i = from; i < items_.size(); ++i) {
+        const Item& it = items_[i];
         if (auto* s = dynamic_cast<const SpriteRenderer*>(it.r))
             drawSprite(s, cam);
         else if (auto* l = dynamic_cast<const LineRenderer*>(it.r))
             drawLine(l, cam);
         else if (auto* ps = dynamic_cast<const ParticleSystem*>(it.r))
             drawParticles(ps, cam);
+        if (keepAfter && i + 1 == keepAfter) {
+            SDL_RenderFlush(renderer_);
+            still_.keep(target_, area_, keepAfter + 1);
+        }
     }
+}
+
+uint64_t FrameDrawer::Look(const SpriteRenderer* s, const Camera* cam) const {
+    Placement p;
+    if (!place(s, cam, p)) return kLookSeed;  // draws nothing
+    const SDL_Color col = ToSdl(s->color);
+    uint64_t h = Mix(kLookSeed, p.id);
+    h = Mix(h, (uint64_t(uint16_t(p.w)) << 48) | (uint64_t(uint16_t(p.h)) << 32) |
+                   (uint64_t(uint16_t(p.deg)) << 16) | (p.fx ? 2u : 0u) | (p.fy ? 1u : 0u));
+    h = Mix(h, (uint64_t(uint32_t(p.at.x)) << 32) | uint32_t(p.at.y));
+    return Mix(h,
+               (uint64_t(col.r) << 24) | (uint64_t(col.g) << 16) | (uint64_t(col.b) << 8) | col.a);
 }
 
 // Particles live in world space; each is its sprite (or a plain square) `size` units wide.
@@ -247,32 +351,42 @@ void FrameDrawer::drawParticles(const ParticleSystem* ps, const Camera* cam) {
     }
 }
 
-bool FrameDrawer::placeSprite(const SpriteRenderer* s, const Camera* cam, SizedPicture& pic,
-                              SDL_Rect& at) {
+bool FrameDrawer::place(const SpriteRenderer* s, const Camera* cam, Placement& p) const {
     if (s->sprite.empty() || s->color.a <= 0) return false;
     Vec2 size = s->localSize();
     float k = cam->unitsPerPixel();
     if (size.x <= 0 || size.y <= 0 || k <= 0) return false;
     const Object* o = s->object();
     Vec3 scale = o->lossyScale();
-    int w = static_cast<int>(std::round(size.x * std::fabs(scale.x) / k)),
-        h = static_cast<int>(std::round(size.y * std::fabs(scale.y) / k));
-    if (w < 1 || h < 1) return false;
-    Vec3 p = cam->WorldToScreenPoint(o->position());
-    SDL_FPoint c = toOutput({p.x, p.y});
+    p.w = static_cast<int>(std::round(size.x * std::fabs(scale.x) / k));
+    p.h = static_cast<int>(std::round(size.y * std::fabs(scale.y) / k));
+    if (p.w < 1 || p.h < 1) return false;
+    Vec3 at = cam->WorldToScreenPoint(o->position());
+    SDL_FPoint c = toOutput({at.x, at.y});
     // Off screen (by the bounding circle): skip.
-    float r = 0.5f * std::sqrt(static_cast<float>(w * w + h * h));
+    float r = 0.5f * std::sqrt(static_cast<float>(p.w * p.w + p.h * p.h));
     if (c.x + r < area_.x || c.x - r > area_.x + area_.w || c.y + r < area_.y ||
         c.y - r > area_.y + area_.h)
         return false;
-    bool fx = s->flipX != (scale.x < 0), fy = s->flipY != (scale.y < 0);
+    p.fx = s->flipX != (scale.x < 0);
+    p.fy = s->flipY != (scale.y < 0);
     // Made once per size and (snapped) angle, then copied like an upright one.
-    int deg = SnapAngle(-o->eulerAngles().z, w, h);
-    pic = pictures_->turned(PictureTable::Of(s->sprite), w, h, deg, fx, fy, Tinted(s->color));
-    if (!pic.surface && !pic.texture) return false;
-    at = {static_cast<int>(std::lround(c.x - pic.w * 0.5f)),
-          static_cast<int>(std::lround(c.y - pic.h * 0.5f)), pic.w, pic.h};
-    return true;
+    p.deg = SnapAngle(-o->eulerAngles().z, p.w, p.h);
+    const SDL_Point box = TurnedSize(p.w, p.h, static_cast<float>(p.deg));
+    p.at = {static_cast<int>(std::lround(c.x - box.x * 0.5f)),
+            static_cast<int>(std::lround(c.y - box.y * 0.5f)), box.x, box.y};
+    p.id = PictureTable::Of(s->sprite);
+    // Under an opaque UI picture it would never show: not even made.
+    return !covered(p.at);
+}
+
+bool FrameDrawer::placeSprite(const SpriteRenderer* s, const Camera* cam, SizedPicture& pic,
+                              SDL_Rect& at) {
+    Placement p;
+    if (!place(s, cam, p)) return false;
+    at = p.at;
+    pic = pictures_->turned(p.id, p.w, p.h, p.deg, p.fx, p.fy, Tinted(s->color));
+    return pic.surface || pic.texture;
 }
 
 void FrameDrawer::drawSprite(const SpriteRenderer* s, const Camera* cam) {
@@ -336,8 +450,7 @@ void FrameDrawer::drawLine(const LineRenderer* l, const Camera* cam) {
 
 // ---- UI ----
 
-void FrameDrawer::drawUi() {
-    const auto& nodes = UiSystem::of(engine_).layout();
+void FrameDrawer::drawUi(const std::vector<UiNode>& nodes) {
     for (const UiNode& n : nodes) {
         if (!n.object) continue;
         if (auto* m = n.object->getComponent<Mask>(); m && !m->showMaskGraphic) continue;

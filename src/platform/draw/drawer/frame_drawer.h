@@ -11,6 +11,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/draw/drawer/pictures.h"
+#include "platform/draw/drawer/still_layer.h"
 #include "platform/draw/drawer/text_cache.h"
 #include "platform/draw/picture_table.h"
 #include "platform/draw/render.h"
@@ -48,9 +49,14 @@ class FrameDrawer : public EngineSystem {
     uint64_t textRenders() const { return text_ ? text_->renders() : 0; }
     size_t spritesDrawn() const { return spritesDrawn_; }
     uint64_t rasterizations() const { return pictures_ ? pictures_->rasterizations() : 0; }
-    // Pictures made, and run-length encoded on their first visible blit, so far: a frame
-    // that adds to neither draws only from what it has drawn before.
-    uint64_t picturesMade() const { return (pictures_ ? pictures_->made() : 0) + encodings_; }
+    // Pictures made, run-length encoded on their first visible blit, and copies of still
+    // bottom pictures made, so far: a frame that adds to none draws only from what it has
+    // drawn before.
+    // Software frames that started from the kept copy of their still bottom pictures.
+    uint64_t stillReused() const { return stillReused_; }
+    uint64_t picturesMade() const {
+        return (pictures_ ? pictures_->made() : 0) + encodings_ + still_.copiesMade();
+    }
     // The pictures kept for the attached renderer (null when detached).
     const PictureCache* pictures() const { return pictures_.get(); }
     // Bytes of pictures kept at most; applies to the next attach too.
@@ -68,12 +74,26 @@ class FrameDrawer : public EngineSystem {
     int framesWithoutCamera_ = 0;
     bool warnedNoCamera_ = false;
     void drawWorld();
+    // Software: the opaque boxes of upright UI pictures, in output pixels; the world under
+    // them never shows.
+    void findCovers(const std::vector<UiNode>& nodes);
+    bool covered(const SDL_Rect& r) const;
     void drawSprite(const SpriteRenderer* s, const Camera* cam);
+    // Software: what decides a sprite's drawn pixels, without making its picture; false
+    // when it draws nothing.
+    struct Placement {
+        PictureId id = 0;
+        int w = 0, h = 0, deg = 0;
+        bool fx = false, fy = false;
+        SDL_Rect at{};
+    };
+    bool place(const SpriteRenderer* s, const Camera* cam, Placement& p) const;
+    uint64_t Look(const SpriteRenderer* s, const Camera* cam) const;
     // Software: the sprite's picture as drawn and where; false when it draws nothing.
     bool placeSprite(const SpriteRenderer* s, const Camera* cam, SizedPicture& pic, SDL_Rect& at);
     void drawLine(const LineRenderer* l, const Camera* cam);
     void drawParticles(const ParticleSystem* ps, const Camera* cam);
-    void drawUi();
+    void drawUi(const std::vector<UiNode>& nodes);
     void drawImage(const Image* img, const UiNode& n);
     void drawRawImage(const RawImage* img, const UiNode& n);
     void drawText(const Text* t, const UiNode& n);
@@ -103,12 +123,15 @@ class FrameDrawer : public EngineSystem {
     };
     std::vector<Item> items_;
     std::vector<Object*> walk_;
+    std::vector<SDL_Rect> covers_;
+    StillLayer still_;
     // A radial fill's fan, kept between frames.
     std::vector<float> fanAngles_;
     std::vector<SDL_Vertex> fanVertices_;
     std::vector<int> fanIndices_;
     size_t spritesDrawn_ = 0;
     uint64_t encodings_ = 0;
+    uint64_t stillReused_ = 0;
 };
 
 }  // namespace sw::sdl

@@ -38,6 +38,54 @@ bool Opaque(SDL_Surface* s) {
     return true;
 }
 
+// A wholly opaque box about the picture's centre (empty when the centre is not opaque): each
+// row's opaque run through the centre column, then the rows kept that give the largest box
+// inside all their runs (a rounded panel loses only its corners' rows).
+SDL_Rect Solid(SDL_Surface* s) {
+    auto opaque = [s](int x, int y) {
+        return (reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) +
+                                                y * s->pitch)[x] >>
+                24) == 0xFF;
+    };
+    const int cx = s->w / 2, cy = s->h / 2;
+    if (s->w < 1 || s->h < 1 || !opaque(cx, cy)) return {};
+    int top = cy, bottom = cy;
+    while (top > 0 && opaque(cx, top - 1)) --top;
+    while (bottom + 1 < s->h && opaque(cx, bottom + 1)) ++bottom;
+    std::vector<int> from(static_cast<size_t>(bottom - top + 1)), to(from.size());
+    for (int y = top; y <= bottom; ++y) {
+        int x0 = cx, x1 = cx;
+        while (x0 > 0 && opaque(x0 - 1, y)) --x0;
+        while (x1 + 1 < s->w && opaque(x1 + 1, y)) ++x1;
+        from[static_cast<size_t>(y - top)] = x0;
+        to[static_cast<size_t>(y - top)] = x1;
+    }
+    // Rows dropped from the narrower end first, each box tried.
+    SDL_Rect best{};
+    int lo = 0, hi = static_cast<int>(from.size()) - 1;
+    while (lo <= cy - top && hi >= cy - top) {
+        int x0 = 0, x1 = s->w - 1;
+        for (int i = lo; i <= hi; ++i) {
+            x0 = std::max(x0, from[static_cast<size_t>(i)]);
+            x1 = std::min(x1, to[static_cast<size_t>(i)]);
+        }
+        const long area = static_cast<long>(x1 - x0 + 1) * (hi - lo + 1);
+        if (x1 >= x0 && area > static_cast<long>(best.w) * best.h)
+            best = {x0, top + lo, x1 - x0 + 1, hi - lo + 1};
+        const int wLo = to[static_cast<size_t>(lo)] - from[static_cast<size_t>(lo)],
+                  wHi = to[static_cast<size_t>(hi)] - from[static_cast<size_t>(hi)];
+        if (wLo <= wHi && lo < cy - top)
+            ++lo;
+        else if (hi > cy - top)
+            --hi;
+        else if (lo < cy - top)
+            ++lo;
+        else
+            break;
+    }
+    return best;
+}
+
 // Pixels with any alpha: what a run-length surface keeps once encoded (its plain pixels are
 // freed then), so what it costs.
 size_t Painted(SDL_Surface* s) {
@@ -215,6 +263,7 @@ SizedPicture PictureCache::keep(uint64_t key, SDL_Surface* made, bool asTexture,
     pic.w = made->w;
     pic.h = made->h;
     pic.opaque = Opaque(made);
+    if (!asTexture) pic.solid = pic.opaque ? SDL_Rect{0, 0, made->w, made->h} : Solid(made);
     size_t bytes = rle && !asTexture
                        ? Painted(made) * 4 + static_cast<size_t>(made->h) * 8
                        : static_cast<size_t>(made->w) * static_cast<size_t>(made->h) * 4;

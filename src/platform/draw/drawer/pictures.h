@@ -33,6 +33,8 @@ struct SizedPicture {
     SDL_Surface* surface = nullptr;  // the software renderer's surface
     int w = 0, h = 0;
     bool opaque = false;
+    // A box of the picture that is wholly opaque (empty when none was found): what it hides.
+    SDL_Rect solid{};
 };
 
 class PictureCache {
