@@ -135,13 +135,16 @@ void InputSystem::PointerPhase() {
 }
 
 bool Input::GetMouseButtonDown(int b) {
-    return b == 0 && InputSystem::instance().pressedThisFrame;
+    const InputSystem& in = InputSystem::instance();
+    return b == 0 && !in.covered() && in.pressedThisFrame;
 }
 bool Input::GetMouseButton(int b) {
-    return b == 0 && InputSystem::instance().held;
+    const InputSystem& in = InputSystem::instance();
+    return b == 0 && !in.covered() && in.held;
 }
 bool Input::GetMouseButtonUp(int b) {
-    return b == 0 && InputSystem::instance().releasedThisFrame;
+    const InputSystem& in = InputSystem::instance();
+    return b == 0 && !in.covered() && in.releasedThisFrame;
 }
 Vec2 Input::mousePosition() {
     return InputSystem::instance().position;
@@ -150,7 +153,8 @@ Vec3 Input::mouseWorldPosition() {
     return InputSystem::instance().worldPosition();
 }
 bool Input::BackPressed() {
-    return InputSystem::instance().backThisFrame;
+    const InputSystem& in = InputSystem::instance();
+    return !in.covered() && in.backThisFrame;
 }
 Vec2 Input::ScreenSize() {
     return InputSystem::instance().screenSize;
