@@ -24,6 +24,11 @@ TOOL_HOME = (0, -7.8, 0)  # where a step's tool waits: over the tray's middle
 # fingertip sits this far from its position, so a hand pointing at p is placed at p - FINGER.
 FINGER = (-0.40, 0.61)
 FACE_SCALE = 0.38
+# The gameplay camera's whole view (its view size) and how long each of its zoom moves takes.
+VIEW_SIZE = 9.6
+ZOOM_MOVE = 1.0
+# A close look stays this long once the camera has come in, before it goes back.
+CLOSE_HOLD = 1.6
 FRAME = "Sprites/UI/face_frame.svg"
 
 
@@ -341,7 +346,7 @@ class Level:
         o.component(cid)["fields"]["animator"] = animators
         return o, cid
 
-    def zoom(self, step, name, target, size, time, start=9.6, fade=True, back=True,
+    def zoom(self, step, name, target, size, time, start=VIEW_SIZE, fade=True, back=True,
              extra=0.0, **fields):
         """The camera zooms onto world point `target` down to view size `size` (9.6 is the
         whole screen) over the camera's own time; the sub-step completes `time` + `extra`
@@ -349,6 +354,19 @@ class Level:
         return self.sub(step, name, "CameraZooming", StartorthoSize=start, TargetorthoSize=size,
                         TargetPostion=[target[0], target[1], -10], FadeImage=fade,
                         ZoomBack=back, TimeToComplete=time, extraDelay=extra, **fields)
+
+    def close_look(self, step, name, target, size, delay=0.0, hold=CLOSE_HOLD, extra=0.2,
+                   **fields):
+        """The camera comes in on `target` to view size `size`, stays `hold` seconds and goes
+        back to the whole view: a zoom that does not snap back, then one from the close view
+        home. A zoom that snaps back at the end of its own move would show the close view for
+        no longer than the move. The way back completes `extra` seconds after the camera is
+        home; it is returned as (object, component id)."""
+        self.zoom(step, name, target, size, ZOOM_MOVE, fade=False, back=False, Delay=delay,
+                  **fields)
+        return self.zoom(step, name + "Back", (0, 0), VIEW_SIZE, ZOOM_MOVE, start=size,
+                         fade=False, back=True, Delay=delay + ZOOM_MOVE + hold, extra=extra,
+                         **fields)
 
     def stitch(self, step, name, start, end, cut_rid, closed, grab=0.9, width=0.09,
                color="#2b3a8c", **fields):

@@ -42,11 +42,11 @@ def gash_at(k):
 
 # -- step builders --
 
-def xrays(lv, name, films, speed, notice, zoom=False, fade=False):
+def xrays(lv, name, films, speed, notice, zoom=False):
     """Tap to take the X-rays: the films flip past on the light box; with `zoom` the camera
     closes in on the last one meanwhile."""
     return STEPS.viewer(lv, name, films, speed, notice, "xray_camera", LIGHTBOX,
-                        zoom_to=LIGHTBOX if zoom else None, fade=fade)
+                        zoom_to=LIGHTBOX if zoom else None)
 
 
 def pick_glass(lv, name, shards):
@@ -244,8 +244,7 @@ def level_55():
     nose = face(*NOSE_SPOTS["nose"])
     rub(lv, "Step_Wipe", "gauze", face(*NOSE_SPOTS["chin"]), "Wipe the blood off, up and "
         "down", smear, FADE_OUT, SCRUB, face=ANGRY)
-    s = STEPS.zoom_step(lv, "Step_Look", "Looking where the blood comes from", nose, 4.2, 1.4,
-                        red, fade=False)
+    s = STEPS.zoom_step(lv, "Step_Look", "Looking where the blood comes from", nose, 4.2, red)
     s.step_fields.update(isExpressionChange=True, faceExpression=CONFUSE)
     # Pressure and cold stop a nosebleed, given time: the count shows how long.
     reading_step(lv, "Step_Cold", "ice_pack", face(*NOSE_SPOTS["bridge"]),
@@ -309,8 +308,7 @@ def level_57():
     eye = face(*EYE_SPOTS["eye"])
     arrive(lv, "Step_Drops", "eye_drops", near(eye, 0, 0.4), "Drag the numbing drops over "
            "the eye", tears, FADE_IN, WATER, face=ANGRY)
-    s = STEPS.zoom_step(lv, "Step_Look", "Looking for the bits of metal", eye, 3.6, 1.4,
-                        grit_rid, fade=False)
+    s = STEPS.zoom_step(lv, "Step_Look", "Looking for the bits of metal", eye, 3.6, grit_rid)
     s.step_fields.update(isExpressionChange=True, faceExpression=CONFUSE)
     STEPS.pick_out(lv, "Step_Pick", "Drag each bit of metal into the dish",
                    [("grit_%d" % k, face(*EYE_SPOTS["grit_%d" % k])) for k in (1, 2, 3)],
@@ -345,7 +343,7 @@ def level_58():
     arrive(lv, "Step_Numb", "syringe", near(c, 0, 0.9), "Drag the syringe beside the cut",
            numb, FADE_IN, INJECT, face=ANGRY)
     s = xrays(lv, "Step_Set", ["arm_xray_break", "arm_xray_set"], 0.5,
-              "Tap to pull the bone straight", zoom=True, fade=True)
+              "Tap to pull the bone straight", zoom=True)
     lv.sub(s, "Settle", "SpriteFade", OperationObject=bruise, fadeSpeed=3, fade=FADE_OUT,
            inputType=AUTO, Delay=0.3)
     stitches(lv, "Step_Stitch", gash, 3)
