@@ -3,6 +3,7 @@ framed face, the tray, and the steps with their tools, targets and sub-steps.
 
 Enumerations are written by number, as the engine reads them."""
 
+import math
 
 from . import tray_tools
 from .tree import Obj, Tree
@@ -29,6 +30,8 @@ VIEW_SIZE = 9.6
 ZOOM_MOVE = 1.0
 # A close look stays this long once the camera has come in, before it goes back.
 CLOSE_HOLD = 1.6
+SCREEN_HIGH = 1920
+PICTURE_SIDE = 2048
 FRAME = "Sprites/UI/face_frame.svg"
 
 
@@ -362,11 +365,18 @@ class Level:
         home. A zoom that snaps back at the end of its own move would show the close view for
         no longer than the move. The way back completes `extra` seconds after the camera is
         home; it is returned as (object, component id)."""
+        size = max(size, self._closest_view())
         self.zoom(step, name, target, size, ZOOM_MOVE, fade=False, back=False, Delay=delay,
                   **fields)
         return self.zoom(step, name + "Back", (0, 0), VIEW_SIZE, ZOOM_MOVE, start=size,
                          fade=False, back=True, Delay=delay + ZOOM_MOVE + hold, extra=extra,
                          **fields)
+
+    def _closest_view(self):
+        # The game draws no picture larger than PICTURE_SIDE pixels a side on its 1920 px
+        # high screen; closer than this the body's picture would drop out of the view.
+        tall = self.body.canvas[1] * self.body.scale / 100.0
+        return math.ceil(tall * SCREEN_HIGH / (2 * PICTURE_SIDE) * 10) / 10
 
     def stitch(self, step, name, start, end, cut_rid, closed, grab=0.9, width=0.09,
                color="#2b3a8c", **fields):

@@ -101,7 +101,7 @@ def level_22():
     """Tumour removal: scan, zoom in, open, take the tumour out and close."""
     lv = base("Level_22", "A scan showed a small tumour. Find it, take it out and close the "
               "skull.", ["Read the scans", "Numb the scalp", "Open the skull",
-                         "Look closer", "Remove the tumour", "Close the skull"], 62, 169, 72, 3)
+                         "Look closer", "Remove the tumour", "Close the skull"], 67, 169, 72, 3)
     _, numb = lv.overlay("Numb", "brain_gel", 1, alpha=0.0)
     _, opened = lv.overlay("Open", "brain_open", 2, alpha=0.0)
     _, tum = lv.overlay("Tumour", "brain_tumour", 3)
@@ -217,7 +217,7 @@ def level_26():
     lv = base("Level_26", "A cracked patch of skull needs a metal plate. Open, fit the implant "
               "and close.", ["Read the scans", "Numb the scalp", "Open the skull",
                              "Fit the implant", "Stitch the scalp", "Dress the head"],
-              58.5, 217, 96, 1)
+              61.5, 217, 96, 1)
     _, numb = lv.overlay("Numb", "brain_gel", 1, alpha=0.0)
     _, opened = lv.overlay("Open", "brain_open", 2, alpha=0.0)
     plate, _ = lv.overlay("Plate", "brain_skull_back", 5, active=False)

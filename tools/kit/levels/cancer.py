@@ -125,7 +125,7 @@ def level_41():
     """Chemo drip: the medicine runs in through a line in the chest; the lump shrinks."""
     lv = base("Level_41", "Time for his medicine. Check his heart, hang the drip and watch "
               "the lump shrink.", ["Check the heart", "Clean the skin", "Numb the skin",
-                                   "Start the drip", "Scan the lump again"], 61, 217, 96, 2)
+                                   "Start the drip", "Scan the lump again"], 62, 217, 96, 2)
     lump, lump_rid = lv.overlay("Lump", "cancer_lump", 1)
     _, small = lv.overlay("Smaller", "cancer_lump_small", 2, alpha=0.0)
     _, anti = lv.overlay("Antiseptic", "cancer_antiseptic_port", 3, alpha=0.0)
@@ -172,7 +172,7 @@ def level_43():
     """Radiation mark-up: the field found on the scan, marked on the skin, the beam lined up."""
     lv = base("Level_43", "The beam must hit only the lump. Scan, mark the spot and line up "
               "the machine.", ["Scan the lump", "Mark the beam's field", "Line up the beam",
-                               "Soothe the skin", "Check the scan"], 56, 241, 108, 4)
+                               "Soothe the skin", "Check the scan"], 58, 241, 108, 4)
     lump, lump_rid = lv.overlay("Lump", "cancer_lump", 1)
     _, small = lv.overlay("Smaller", "cancer_lump_small", 2, alpha=0.0)
     _, marks = lv.overlay("Marks", "cancer_marks", 3, alpha=0.0)
@@ -313,7 +313,7 @@ def level_48():
               "port and start the drip.", ["Scan and sample the lump", "Open the skin",
                                            "Lift the lump out", "Stitch the cut",
                                            "Fit the port", "Start the drip"],
-              65, 301, 138, 5)
+              67, 301, 138, 5)
     lump, lump_rid = lv.overlay("Lump", "cancer_lump", 1)
     _, gel = lv.overlay("Gel", "cancer_gel", 2, alpha=0.0)
     _, numb = lv.overlay("Numb", "cancer_numb_lump", 3, alpha=0.0)

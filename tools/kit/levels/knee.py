@@ -106,7 +106,7 @@ def level_31():
     """Fluid drain: the puffy knee cleaned, numbed, drained and checked on an X-ray."""
     lv = base("Level_31", "The knee is puffed up with fluid. Clean it, numb it and drain it.",
               ["Spray antiseptic", "Numb the knee", "Drain the fluid", "Check the X-ray",
-               "Wrap the knee"], 58.5, 187, 81, 2)
+               "Wrap the knee"], 59.5, 187, 81, 2)
     _, puff = lv.overlay("Fluid", "knee_fluid", 1)
     _, anti = lv.overlay("Antiseptic", "knee_antiseptic", 2, alpha=0.0)
     _, swell = lv.overlay("Swelling", "knee_swelling", 3)
@@ -150,7 +150,7 @@ def level_33():
     """Brace fitting: a bruised, strained knee looked at closely, creamed and braced."""
     lv = base("Level_33", "A strained knee after football. Cool the bruise, check the X-rays "
               "and fit a brace.", ["Cool the bruise", "Take the X-rays", "Look closer",
-                                   "Rub in the gel", "Fit the brace"], 57.5, 211, 93, 4)
+                                   "Rub in the gel", "Fit the brace"], 59.5, 211, 93, 4)
     _, bruise = lv.overlay("Bruise", "knee_bruise", 1)
     _, gel = lv.overlay("Gel", "knee_gel", 2, alpha=0.0)
     _, swell = lv.overlay("Swelling", "knee_swelling", 3, alpha=0.0)
@@ -234,7 +234,7 @@ def level_36():
     """A cracked shin bone: the crack on film, the knee opened, a pin drilled in, closed."""
     lv = base("Level_36", "A crack in the bone under the knee. Find it, pin it and close up.",
               ["Read the X-rays", "Numb the knee", "Mark and open the knee",
-               "Drill in the pin", "Stitch the cut", "Fit the brace"], 62, 247, 111, 7)
+               "Drill in the pin", "Stitch the cut", "Fit the brace"], 63, 247, 111, 7)
     _, numb = lv.overlay("Numb", "knee_gel", 1, alpha=0.0)
     _, mark = lv.overlay("Marked", "knee_marked", 2, alpha=0.0)
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 3, alpha=0.0)
