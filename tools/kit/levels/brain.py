@@ -217,7 +217,7 @@ def level_26():
     lv = base("Level_26", "A cracked patch of skull needs a metal plate. Open, fit the implant "
               "and close.", ["Read the scans", "Numb the scalp", "Open the skull",
                              "Fit the implant", "Stitch the scalp", "Dress the head"],
-              61.5, 217, 96, 1)
+              61, 217, 96, 1)
     _, numb = lv.overlay("Numb", "brain_gel", 1, alpha=0.0)
     _, opened = lv.overlay("Open", "brain_open", 2, alpha=0.0)
     plate, _ = lv.overlay("Plate", "brain_skull_back", 5, active=False)
