@@ -268,7 +268,7 @@ def level_56():
               "shock and bring him back!", ["Read the heart monitor", "Press on the chest",
                                             "Dry the chest", "Put on the pads",
                                             "Shock the heart", "Check the heart rate"],
-              68, 307, 141, 7, body=CHEST)
+              68, 307, 141, 4, body=CHEST)
     flat, beat = heart_monitors(lv)
     _, pale = lv.overlay("Pale", "chest_pale", 1)
     _, press = lv.overlay("Press", "chest_press", 2, alpha=0.0)
