@@ -48,8 +48,19 @@ ARM = Body("arm", "Sprites/Patient/arm.svg", (0.0, -0.2), (1000, 600))
 KNEE = Body("knee", "Sprites/Patient/knee_leg.svg", (0.3, -1.0), (600, 900), scale=1.25)
 CHEST = Body("chest", "Sprites/Patient/cancer_chest.svg", (0.3, -1.2), (600, 900), scale=1.25)
 TORSO = Body("torso", "Sprites/Patient/torso.svg", (0.0, -0.5), (1000, 1100))
-# The dermatology patient's own face, large in the middle of the screen.
-SKIN_FACE = Body("skin", "Sprites/Patient/patient_head_7.svg", (0.0, 0.9), (600, 600), face=None,
-                 scale=1.45, expressions=True)
 
-ALL = {b.name: b for b in (FOOT, FACE, HEAD, ARM, KNEE, CHEST, TORSO, SKIN_FACE)}
+
+def face_closeup(name, head):
+    """A patient's own face (`head`, a patient_head picture), large in the middle of the
+    screen; every face close-up has this framing, so their spots share one mapping."""
+    return Body(name, "Sprites/Patient/%s.svg" % head, (0.0, 0.9), (600, 600), face=None,
+                scale=1.45, expressions=True)
+
+
+SKIN_FACE = face_closeup("skin", "patient_head_7")  # the dermatology patient
+# Emergency's patients treated on the face: the nosebleed and the metal in the eye.
+NOSE_FACE = face_closeup("nose", "patient_head_8")
+EYE_FACE = face_closeup("eye", "patient_head_9")
+
+ALL = {b.name: b for b in (FOOT, FACE, HEAD, ARM, KNEE, CHEST, TORSO, SKIN_FACE, NOSE_FACE,
+                           EYE_FACE)}

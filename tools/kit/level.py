@@ -3,6 +3,7 @@ framed face, the tray, and the steps with their tools, targets and sub-steps.
 
 Enumerations are written by number, as the engine reads them."""
 
+import math
 
 from . import tray_tools
 from .tree import Obj, Tree
@@ -24,6 +25,13 @@ TOOL_HOME = (0, -7.8, 0)  # where a step's tool waits: over the tray's middle
 # fingertip sits this far from its position, so a hand pointing at p is placed at p - FINGER.
 FINGER = (-0.40, 0.61)
 FACE_SCALE = 0.38
+# The gameplay camera's whole view (its view size) and how long each of its zoom moves takes.
+VIEW_SIZE = 9.6
+ZOOM_MOVE = 1.0
+# A close look stays this long once the camera has come in, before it goes back.
+CLOSE_HOLD = 1.6
+SCREEN_HIGH = 1920
+PICTURE_SIDE = 2048
 FRAME = "Sprites/UI/face_frame.svg"
 
 
@@ -341,7 +349,7 @@ class Level:
         o.component(cid)["fields"]["animator"] = animators
         return o, cid
 
-    def zoom(self, step, name, target, size, time, start=9.6, fade=True, back=True,
+    def zoom(self, step, name, target, size, time, start=VIEW_SIZE, fade=True, back=True,
              extra=0.0, **fields):
         """The camera zooms onto world point `target` down to view size `size` (9.6 is the
         whole screen) over the camera's own time; the sub-step completes `time` + `extra`
@@ -349,6 +357,26 @@ class Level:
         return self.sub(step, name, "CameraZooming", StartorthoSize=start, TargetorthoSize=size,
                         TargetPostion=[target[0], target[1], -10], FadeImage=fade,
                         ZoomBack=back, TimeToComplete=time, extraDelay=extra, **fields)
+
+    def close_look(self, step, name, target, size, delay=0.0, hold=CLOSE_HOLD, extra=0.2,
+                   **fields):
+        """The camera comes in on `target` to view size `size`, stays `hold` seconds and goes
+        back to the whole view: a zoom that does not snap back, then one from the close view
+        home. A zoom that snaps back at the end of its own move would show the close view for
+        no longer than the move. The way back completes `extra` seconds after the camera is
+        home; it is returned as (object, component id)."""
+        size = max(size, self._closest_view())
+        self.zoom(step, name, target, size, ZOOM_MOVE, fade=False, back=False, Delay=delay,
+                  **fields)
+        return self.zoom(step, name + "Back", (0, 0), VIEW_SIZE, ZOOM_MOVE, start=size,
+                         fade=False, back=True, Delay=delay + ZOOM_MOVE + hold, extra=extra,
+                         **fields)
+
+    def _closest_view(self):
+        # The game draws no picture larger than PICTURE_SIDE pixels a side on its 1920 px
+        # high screen; closer than this the body's picture would drop out of the view.
+        tall = self.body.canvas[1] * self.body.scale / 100.0
+        return math.ceil(tall * SCREEN_HIGH / (2 * PICTURE_SIDE) * 10) / 10
 
     def stitch(self, step, name, start, end, cut_rid, closed, grab=0.9, width=0.09,
                color="#2b3a8c", **fields):

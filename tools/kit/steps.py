@@ -122,22 +122,23 @@ class Steps:
         hand(s.step_fields, TOOL_HOME, where)
         return s
 
-    def viewer(self, lv, name, pictures, speed, notice, icon, hint, zoom_to=None, fade=False,
-               face=None):
+    def viewer(self, lv, name, pictures, speed, notice, icon, hint, zoom_to=None, face=None):
         """Tap (at `hint`) to look: the pictures flip past on the viewer; with `zoom_to` the
-        camera closes in on that point meanwhile."""
+        camera comes in on that point as the last one shows and stays while it is read, the
+        viewer staying up until the camera is back."""
         s = tap(lv, name, icon, notice, hint, face)
         box = lv.prop(s, self.viewer_name, P(pictures[0]), self.viewer_at, scale=1.1,
                       layer="Items")
         rid = next(c["id"] for c in box.components if c["type"] == "SpriteRenderer")
         box.component(rid)["fields"]["sortingOrder"] = 12
+        hide = dict(CanDisableObjectOnComplete=True, ObjectToDisable_onComplete=[box.id])
         lv.sequence(s, self.views_name, [rid], [P(x) for x in pictures], speed,
                     CanActivateObjectOnStart=True, ObjectToActivate_OnStart=[box.id],
-                    CanDisableObjectOnComplete=True, ObjectToDisable_onComplete=[box.id],
-                    Delay=0.2)
+                    Delay=0.2, **({} if zoom_to else hide))
         if zoom_to:
-            lv.zoom(s, "LookCloser", zoom_to, 4.8, 1.2, fade=fade, back=True,
-                    Delay=0.3 + speed * (len(pictures) - 1), extra=0.2)
+            back, cid = lv.close_look(s, "LookCloser", zoom_to, 4.8,
+                                      delay=0.3 + speed * (len(pictures) - 1))
+            back.component(cid)["fields"].update(hide)
         return s
 
     def tool_clip(self, path_name, start, work, length, beats, amount=0.12, sweep=0.0, spin=0,
@@ -222,12 +223,12 @@ class Steps:
         hand(s.step_fields, pieces[0][1], self.dish)
         return s
 
-    def zoom_step(self, lv, name, notice, where, size, seconds, overlay, fade=True, icon=None,
-                  extra=0.3, overlay_fade=FADE_IN):
-        """The view closes in on `where`; meanwhile `overlay` fades (under the black)."""
+    def zoom_step(self, lv, name, notice, where, size, overlay, icon=None,
+                  overlay_fade=FADE_IN):
+        """The view comes in on `where` and stays; meanwhile `overlay` fades in close up."""
         s = lv.step(name, icon or self.zoom_icon, _input=AUTO, isNoticetask=True,
                     TaskNotice=notice)
-        lv.zoom(s, "Zoom", where, size, seconds, fade=fade, back=True, active=True, extra=extra)
+        lv.close_look(s, "Zoom", where, size, active=True)
         lv.sub(s, "Meanwhile", "SpriteFade", OperationObject=overlay, fadeSpeed=2.5,
                fade=overlay_fade, inputType=AUTO, active=True, Delay=0.3)
         return s

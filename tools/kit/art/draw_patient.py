@@ -371,6 +371,8 @@ LOOKS = [
     ("tan", "grey", "bald", "lilac", ("glasses", "moustache")),
     ("deep", "auburn", "bun", "teal", ()),
     ("light", "ginger", "ponytail", "lilac", ()),
+    ("light", "black", "ponytail", "mint", ()),
+    ("light", "brown", "bun", "yellow", ()),
 ]
 
 

@@ -31,11 +31,11 @@ def spot(name):
 
 # -- step builders of this department --
 
-def scan_reading(lv, name, slides, speed, notice, zoom_to=None, fade=False):
+def scan_reading(lv, name, slides, speed, notice, zoom_to=None):
     """Tap to hold the scans up: they flip past on the lightbox; with `zoom_to` the camera
     closes in on the finding meanwhile."""
     return STEPS.viewer(lv, name, slides, speed, notice, "head_scanner", LIGHTBOX,
-                        zoom_to=zoom_to, fade=fade)
+                        zoom_to=zoom_to)
 
 
 def heartbeat(lv):
@@ -101,7 +101,7 @@ def level_22():
     """Tumour removal: scan, zoom in, open, take the tumour out and close."""
     lv = base("Level_22", "A scan showed a small tumour. Find it, take it out and close the "
               "skull.", ["Read the scans", "Numb the scalp", "Open the skull",
-                         "Look closer", "Remove the tumour", "Close the skull"], 62, 169, 72, 3)
+                         "Look closer", "Remove the tumour", "Close the skull"], 67, 169, 72, 3)
     _, numb = lv.overlay("Numb", "brain_gel", 1, alpha=0.0)
     _, opened = lv.overlay("Open", "brain_open", 2, alpha=0.0)
     _, tum = lv.overlay("Tumour", "brain_tumour", 3)
@@ -118,7 +118,7 @@ def level_22():
            ObjectToActivate_OnStart=[lv.overlays["Tumour"][0].id])
     s = lv.step("Step_Closer", "head_scanner", _input=AUTO, isNoticetask=True,
                 TaskNotice="Looking closer at the tumour")
-    lv.zoom(s, "Zoom", spot("opening"), 4.2, 1.0, fade=False, back=True, active=True, extra=0.6)
+    lv.close_look(s, "Zoom", spot("opening"), 4.2, active=True, extra=0.6)
     arrive(lv, "Step_Remove", "forceps", spot("opening"), "Drag the forceps to the tumour", tum,
            FADE_OUT, POP)
     tap_fade(lv, "Step_Close", "implant", "Tap to put the bone back", spot("opening"), back,
@@ -166,7 +166,7 @@ def level_24():
            FADE_IN, INJECT, face=ANGRY)
     animated_tool(lv, "Step_Saw", "bone_saw", "Tap to saw the skull open", spot("opening"),
                   "saw_24", 2.2, 0, [], spin=-300, spin_ease="linear")
-    zoom_step(lv, "Step_Closer", "Opening up and looking closer", spot("opening"), 4.5, 1.2,
+    zoom_step(lv, "Step_Closer", "Opening up and looking closer", spot("opening"), 4.5,
               opened)
     o = lv.overlays["Nerve"][0]
     s = tap(lv, "Step_Join", "suture_needle", "Tap, then draw the thread across the cut",
@@ -217,14 +217,14 @@ def level_26():
     lv = base("Level_26", "A cracked patch of skull needs a metal plate. Open, fit the implant "
               "and close.", ["Read the scans", "Numb the scalp", "Open the skull",
                              "Fit the implant", "Stitch the scalp", "Dress the head"],
-              58.5, 217, 96, 1)
+              61, 217, 96, 1)
     _, numb = lv.overlay("Numb", "brain_gel", 1, alpha=0.0)
     _, opened = lv.overlay("Open", "brain_open", 2, alpha=0.0)
     plate, _ = lv.overlay("Plate", "brain_skull_back", 5, active=False)
     cut, cut_rid = lv.overlay("Wound", "brain_wound", 6, active=False)
     _, band = lv.overlay("Bandage", "brain_bandage", 8, alpha=0.0)
     scan_reading(lv, "Step_Scans", ["scan_1", "scan_3", "scan_4"], 0.45,
-                 "Tap to read the scans", zoom_to=LIGHTBOX, fade=True)
+                 "Tap to read the scans", zoom_to=LIGHTBOX)
     arrive(lv, "Step_Numb", "syringe", spot("nerve"), "Drag the syringe to the scalp", numb,
            FADE_IN, INJECT, face=ANGRY)
     tap_fade(lv, "Step_Open", "bone_saw", "Tap to open the skull", spot("opening"), opened,
@@ -266,8 +266,7 @@ def level_27():
            FADE_IN, INJECT, face=ANGRY)
     animated_tool(lv, "Step_Drill", "drill", "Tap to drill the holes", spot("burr1"),
                   "drill_27", 2.0, 8, [burrs.id])
-    zoom_step(lv, "Step_Closer", "Looking closer at the bleed", spot("opening"), 4.5, 1.0, clot,
-              fade=False)
+    zoom_step(lv, "Step_Closer", "Looking closer at the bleed", spot("opening"), 4.5, clot)
     rub(lv, "Step_Drain", "suction_tube", spot("opening"), "Move the suction up and down over "
         "the blood", clot, FADE_OUT, WATER)
     x, y, _ = spot("wound")
@@ -298,7 +297,7 @@ def level_28():
            FADE_IN, INJECT, face=ANGRY)
     animated_tool(lv, "Step_Saw", "bone_saw", "Tap to saw the skull open", spot("opening"),
                   "saw_28", 2.2, 0, [], spin=-300, spin_ease="linear")
-    s = zoom_step(lv, "Step_Closer", "Opening up and looking closer", spot("opening"), 4.5, 1.0,
+    s = zoom_step(lv, "Step_Closer", "Opening up and looking closer", spot("opening"), 4.5,
                   opened)
     lv.sub(s, "ShowTumour", "SpriteFade", OperationObject=tum, fadeSpeed=2.5, fade=FADE_IN,
            inputType=AUTO, active=True, Delay=0.6)

@@ -40,11 +40,11 @@ def cut_end(k, name="cut", half=CUT_HALF):
 
 # -- step builders of this department --
 
-def scans(lv, name, views, speed, notice, where, zoom=False, fade=False, face=None):
+def scans(lv, name, views, speed, notice, where, zoom=False, face=None):
     """Tap to scan: the scanner's views flip past on the viewer; with `zoom` the camera
     closes in on the last one meanwhile."""
     return STEPS.viewer(lv, name, views, speed, notice, "ultrasound_probe", where,
-                        zoom_to=VIEWER if zoom else None, fade=fade, face=face)
+                        zoom_to=VIEWER if zoom else None, face=face)
 
 
 def stitches(lv, name, cut_rid, closed, threads, cut="cut", half=CUT_HALF,
@@ -125,7 +125,7 @@ def level_41():
     """Chemo drip: the medicine runs in through a line in the chest; the lump shrinks."""
     lv = base("Level_41", "Time for his medicine. Check his heart, hang the drip and watch "
               "the lump shrink.", ["Check the heart", "Clean the skin", "Numb the skin",
-                                   "Start the drip", "Scan the lump again"], 61, 217, 96, 2)
+                                   "Start the drip", "Scan the lump again"], 62, 217, 96, 2)
     lump, lump_rid = lv.overlay("Lump", "cancer_lump", 1)
     _, small = lv.overlay("Smaller", "cancer_lump_small", 2, alpha=0.0)
     _, anti = lv.overlay("Antiseptic", "cancer_antiseptic_port", 3, alpha=0.0)
@@ -172,13 +172,13 @@ def level_43():
     """Radiation mark-up: the field found on the scan, marked on the skin, the beam lined up."""
     lv = base("Level_43", "The beam must hit only the lump. Scan, mark the spot and line up "
               "the machine.", ["Scan the lump", "Mark the beam's field", "Line up the beam",
-                               "Soothe the skin", "Check the scan"], 56, 241, 108, 4)
+                               "Soothe the skin", "Check the scan"], 58, 241, 108, 4)
     lump, lump_rid = lv.overlay("Lump", "cancer_lump", 1)
     _, small = lv.overlay("Smaller", "cancer_lump_small", 2, alpha=0.0)
     _, marks = lv.overlay("Marks", "cancer_marks", 3, alpha=0.0)
     _, red = lv.overlay("Redness", "cancer_redness", 4, alpha=0.0)
     scans(lv, "Step_Scan", VIEWS, 0.45, "Tap to find the lump on the scan", spot("lump"),
-          zoom=True, fade=True)
+          zoom=True)
     rub(lv, "Step_Mark", "skin_marker", spot("field"), "Mark the chest: rub up and down", marks, FADE_IN, CLICK)
     animated_tool(lv, "Step_Beam", "radiation_head", "Tap to line up the beam and treat the "
                   "lump", spot("lump"), "beam_43", 2.4, 0, sweep=0.5, face=NORMAL,
@@ -230,8 +230,8 @@ def level_45():
     _, wound = lv.overlay("Wound", "cancer_wound", 4, alpha=0.0)
     _, taken = lv.overlay("Donor", "cancer_donor", 5, alpha=0.0)
     graft, graft_rid = lv.overlay("Graft", "cancer_graft", 6, active=False)
-    zoom_step(lv, "Step_Closer", "Looking closer at the dark patch", spot("mole"), 4.6, 1.0,
-              anti, fade=False)
+    zoom_step(lv, "Step_Closer", "Looking closer at the dark patch", spot("mole"), 4.6,
+              anti)
     arrive(lv, "Step_Numb", "syringe", spot("mole"), "Drag the syringe beside the dark patch",
            numb, FADE_IN, INJECT, face=ANGRY, more=[(anti, FADE_OUT)])
     animated_tool(lv, "Step_Cut", "scalpel", "Tap to cut the dark patch out", spot("mole"),
@@ -262,8 +262,7 @@ def level_46():
     _, mark = lv.overlay("Marked", "cancer_mole_closed", 4, alpha=0.0, color=[0.6, 0.3, 0.9, 0])
     cut, cut_rid = lv.overlay("Cut", "cancer_mole_cut", 5, alpha=0.0)
     m = spot("mole")
-    zoom_step(lv, "Step_Closer", "Looking closer at the dark patch", m, 4.6, 1.0, anti,
-              fade=False)
+    zoom_step(lv, "Step_Closer", "Looking closer at the dark patch", m, 4.6, anti)
     germs(lv, "Step_Germs", "cotton_swab", [near(m, -0.8, 0.5), near(m, 0.9, 0.1),
                                             near(m, 0.0, -0.9)],
           "Touch a germ with the swab, then tap the germ")
@@ -314,7 +313,7 @@ def level_48():
               "port and start the drip.", ["Scan and sample the lump", "Open the skin",
                                            "Lift the lump out", "Stitch the cut",
                                            "Fit the port", "Start the drip"],
-              65, 301, 138, 5)
+              67, 301, 138, 5)
     lump, lump_rid = lv.overlay("Lump", "cancer_lump", 1)
     _, gel = lv.overlay("Gel", "cancer_gel", 2, alpha=0.0)
     _, numb = lv.overlay("Numb", "cancer_numb_lump", 3, alpha=0.0)
@@ -322,13 +321,12 @@ def level_48():
     _, opened = lv.overlay("Open", "cancer_open", 5, alpha=0.0)
     port, _ = lv.overlay("Port", "cancer_port_in", 6, active=False)
     _, line = lv.overlay("Line", "cancer_line", 7, alpha=0.0)
-    s = scans(lv, "Step_Scan", VIEWS, 0.4, "Tap to scan the lump", spot("lump"), zoom=True,
-              fade=True)
+    s = scans(lv, "Step_Scan", VIEWS, 0.4, "Tap to scan the lump", spot("lump"), zoom=True)
     lv.sub(s, "Gel", "SpriteFade", OperationObject=gel, fadeSpeed=3, fade=FADE_IN,
            inputType=AUTO, active=True)
     arrive(lv, "Step_Sample", "biopsy_needle", spot("lump"), "Drag the needle onto the lump",
            gel, FADE_OUT, INJECT, face=ANGRY, more=[(numb, FADE_IN)])
-    zoom_step(lv, "Step_Open", "Opening the skin over the lump", spot("lump"), 4.6, 1.0, opened,
+    zoom_step(lv, "Step_Open", "Opening the skin over the lump", spot("lump"), 4.6, opened,
               icon="scalpel")
     lift_out(lv, "Step_Lift", "Drag the lump into the dish", [("cancer_tumour", spot("lump"))],
              replaces=lump)

@@ -4,12 +4,13 @@ assets/Animations/Emergency/.
 Most patients come in with an injured forearm lying across the middle, hand to the right,
 the framed face under the notice bar; injuries share the arm's 1000 x 600 px canvas
 (tools/kit/art/draw_emergency.py), so a spot at picture pixel (px, py) lies at at(px, py).
-The nosebleed is treated on the face close-up (face(px, py) on its 600 px canvas) and the
-heart stop on the chest (chest(px, py)), with the heart monitor beside it."""
+The nosebleed and the metal in the eye are treated on face close-ups of their own patients
+(face(px, py) on the 600 px canvas) and the heart stop on the chest (chest(px, py)), with the
+heart monitor beside it."""
 
 from .. import choice_ui, steps
 from ..art.draw_emergency import CHEST_SPOTS, CUT_HALF, EYE_SPOTS, NOSE_SPOTS, SLINGS, SPOTS
-from ..bodies import ARM, CHEST, SKIN_FACE
+from ..bodies import ARM, CHEST, EYE_FACE, NOSE_FACE
 from ..level import (ANGRY, AUTO, CONFUSE, FADE_IN, FADE_OUT, INJECT, NORMAL, POP, SCRUB,
                      SMILE, SPRAY, WATER, WHOOSH, Level)
 from ..steps import P, Steps, germs, near, tap_fade
@@ -20,10 +21,13 @@ from .foot import reading_step
 WRITER = "tools/kit/levels/emergency.py"
 DEPARTMENT = 5
 at = ARM.world
-face = SKIN_FACE.world
+face = NOSE_FACE.world  # the face close-ups share one framing
 chest = CHEST.world
 LIGHTBOX = (0.3, 1.7, 0)  # where X-ray films are held up, over the arm
 DISH = (3.3, -3.7, 0)  # the kidney dish for picked-out glass, under the hand
+# The bedside heart monitor, left of the chest under the portrait: the top right is where a
+# reading step's panel shows its count.
+MONITOR = (-4.05, -0.1, 0)
 STEPS = Steps("Emergency", viewer=("Lightbox", "Films", LIGHTBOX), dish=DISH,
               dish_spots=[(2.75, -3.75), (3.3, -3.5), (3.85, -3.75)])
 CLIPS = STEPS.clips  # asset path -> clip, written with the levels
@@ -42,11 +46,11 @@ def gash_at(k):
 
 # -- step builders --
 
-def xrays(lv, name, films, speed, notice, zoom=False, fade=False):
+def xrays(lv, name, films, speed, notice, zoom=False):
     """Tap to take the X-rays: the films flip past on the light box; with `zoom` the camera
     closes in on the last one meanwhile."""
     return STEPS.viewer(lv, name, films, speed, notice, "xray_camera", LIGHTBOX,
-                        zoom_to=LIGHTBOX if zoom else None, fade=fade)
+                        zoom_to=LIGHTBOX if zoom else None)
 
 
 def pick_glass(lv, name, shards):
@@ -82,7 +86,7 @@ def heart_monitors(lv):
     for name, pictures, delay, active in (("Monitor", ["ecg_flat1", "ecg_flat2"], 0.45, True),
                                           ("MonitorBeat", ["ecg_beat1", "ecg_beat2",
                                                            "ecg_beat3"], 0.3, False)):
-        o = lv.root.child(name, pos=(3.7, 3.1, 0), scale=0.42, active=active)
+        o = lv.root.child(name, pos=MONITOR, scale=0.42, active=active)
         rid = o.add("SpriteRenderer", sprite=P(pictures[0]), sortingLayer="Items",
                     sortingOrder=3)
         lv.flipbook(o, rid, [P(x) for x in pictures], delay)
@@ -185,7 +189,7 @@ def level_53():
     lv = base("Level_53", "She fell off her bike and broke her arm. X-ray it, set the bone "
               "and splint it.", ["Take the X-rays", "Numb the arm", "Set the bone",
                                  "Cool the swelling", "Put on the splint", "Choose a sling"],
-              61, 271, 123, 4)
+              62, 271, 123, 4)
     _, bruise = lv.overlay("Bruise", "arm_break", 1)
     _, numb = lv.overlay("Numb", "arm_gel", 2, alpha=0.0)
     splint, _ = lv.overlay("Splint", "arm_splint", 6, active=False)
@@ -235,7 +239,7 @@ def level_55():
     lv = base("Level_55", "A ball hit her nose and it will not stop bleeding. Stop the bleed "
               "and keep it stopped.", ["Wipe the blood", "Look at the nose",
                                        "Hold the cold pack on", "Spray the nose",
-                                       "Plug the nostrils"], 60, 295, 135, 6, body=SKIN_FACE)
+                                       "Plug the nostrils"], 60, 295, 135, 6, body=NOSE_FACE)
     lv.overlay("Nose", "face_nose", 1)
     _, red = lv.overlay("Sore", "face_nose_red", 2, alpha=0.0)
     _, bleed = lv.overlay("Bleed", "face_nosebleed", 3)
@@ -244,8 +248,7 @@ def level_55():
     nose = face(*NOSE_SPOTS["nose"])
     rub(lv, "Step_Wipe", "gauze", face(*NOSE_SPOTS["chin"]), "Wipe the blood off, up and "
         "down", smear, FADE_OUT, SCRUB, face=ANGRY)
-    s = STEPS.zoom_step(lv, "Step_Look", "Looking where the blood comes from", nose, 4.2, 1.4,
-                        red, fade=False)
+    s = STEPS.zoom_step(lv, "Step_Look", "Looking where the blood comes from", nose, 4.2, red)
     s.step_fields.update(isExpressionChange=True, faceExpression=CONFUSE)
     # Pressure and cold stop a nosebleed, given time: the count shows how long.
     reading_step(lv, "Step_Cold", "ice_pack", face(*NOSE_SPOTS["bridge"]),
@@ -265,14 +268,14 @@ def level_56():
               "shock and bring him back!", ["Read the heart monitor", "Press on the chest",
                                             "Dry the chest", "Put on the pads",
                                             "Shock the heart", "Check the heart rate"],
-              66, 307, 141, 7, body=CHEST)
+              68, 307, 141, 4, body=CHEST)
     flat, beat = heart_monitors(lv)
     _, pale = lv.overlay("Pale", "chest_pale", 1)
     _, press = lv.overlay("Press", "chest_press", 2, alpha=0.0)
     _, pads = lv.overlay("Pads", "chest_pads", 3, alpha=0.0)
     centre = chest(*CHEST_SPOTS["press"])
     s = STEPS.viewer(lv, "Step_Monitor", ["ecg_flat", "ecg_flat1", "ecg_flat"], 0.5,
-                     "Tap to read the heart monitor", "scanner", (3.7, 3.1, 0))
+                     "Tap to read the heart monitor", "scanner", MONITOR)
     s.step_fields.update(isExpressionChange=True, faceExpression=CONFUSE)
     reading_step(lv, "Step_Press", "cpr_hands", centre, "Drag the hands onto the middle of "
                  "the chest", "Presses", "", 0, 30, seconds=3.0, fades=[(press, FADE_IN, 6)],
@@ -301,7 +304,7 @@ def level_57():
               "take them out and rinse it.", ["Numb the eye", "Look for the metal",
                                               "Pick out the bits", "Rinse the eye",
                                               "Patch the eye"], 58, 319, 147, 1,
-              body=SKIN_FACE)
+              body=EYE_FACE)
     _, red = lv.overlay("Sore", "face_eye_red", 1)
     grit, grit_rid = lv.overlay("Grit", "face_eye_grit", 10, alpha=0.0)
     _, tears = lv.overlay("Tears", "face_eye_tears", 11, alpha=0.0)
@@ -309,8 +312,7 @@ def level_57():
     eye = face(*EYE_SPOTS["eye"])
     arrive(lv, "Step_Drops", "eye_drops", near(eye, 0, 0.4), "Drag the numbing drops over "
            "the eye", tears, FADE_IN, WATER, face=ANGRY)
-    s = STEPS.zoom_step(lv, "Step_Look", "Looking for the bits of metal", eye, 3.6, 1.4,
-                        grit_rid, fade=False)
+    s = STEPS.zoom_step(lv, "Step_Look", "Looking for the bits of metal", eye, 4.2, grit_rid)
     s.step_fields.update(isExpressionChange=True, faceExpression=CONFUSE)
     STEPS.pick_out(lv, "Step_Pick", "Drag each bit of metal into the dish",
                    [("grit_%d" % k, face(*EYE_SPOTS["grit_%d" % k])) for k in (1, 2, 3)],
@@ -345,7 +347,7 @@ def level_58():
     arrive(lv, "Step_Numb", "syringe", near(c, 0, 0.9), "Drag the syringe beside the cut",
            numb, FADE_IN, INJECT, face=ANGRY)
     s = xrays(lv, "Step_Set", ["arm_xray_break", "arm_xray_set"], 0.5,
-              "Tap to pull the bone straight", zoom=True, fade=True)
+              "Tap to pull the bone straight", zoom=True)
     lv.sub(s, "Settle", "SpriteFade", OperationObject=bruise, fadeSpeed=3, fade=FADE_OUT,
            inputType=AUTO, Delay=0.3)
     stitches(lv, "Step_Stitch", gash, 3)

@@ -35,11 +35,11 @@ def cut_end(k):
 
 # -- step builders of this department --
 
-def xrays(lv, name, films, speed, notice, zoom=False, fade=False):
+def xrays(lv, name, films, speed, notice, zoom=False):
     """Tap to take the X-rays: the films flip past on the light box; with `zoom` the camera
     closes in on the last one meanwhile."""
     return STEPS.viewer(lv, name, films, speed, notice, "xray_camera", LIGHTBOX,
-                        zoom_to=LIGHTBOX if zoom else None, fade=fade)
+                        zoom_to=LIGHTBOX if zoom else None)
 
 
 def skin_stitches(lv, name, cut_rid, threads):
@@ -106,7 +106,7 @@ def level_31():
     """Fluid drain: the puffy knee cleaned, numbed, drained and checked on an X-ray."""
     lv = base("Level_31", "The knee is puffed up with fluid. Clean it, numb it and drain it.",
               ["Spray antiseptic", "Numb the knee", "Drain the fluid", "Check the X-ray",
-               "Wrap the knee"], 58.5, 187, 81, 2)
+               "Wrap the knee"], 59.5, 187, 81, 2)
     _, puff = lv.overlay("Fluid", "knee_fluid", 1)
     _, anti = lv.overlay("Antiseptic", "knee_antiseptic", 2, alpha=0.0)
     _, swell = lv.overlay("Swelling", "knee_swelling", 3)
@@ -150,7 +150,7 @@ def level_33():
     """Brace fitting: a bruised, strained knee looked at closely, creamed and braced."""
     lv = base("Level_33", "A strained knee after football. Cool the bruise, check the X-rays "
               "and fit a brace.", ["Cool the bruise", "Take the X-rays", "Look closer",
-                                   "Rub in the gel", "Fit the brace"], 57.5, 211, 93, 4)
+                                   "Rub in the gel", "Fit the brace"], 59.5, 211, 93, 4)
     _, bruise = lv.overlay("Bruise", "knee_bruise", 1)
     _, gel = lv.overlay("Gel", "knee_gel", 2, alpha=0.0)
     _, swell = lv.overlay("Swelling", "knee_swelling", 3, alpha=0.0)
@@ -158,9 +158,9 @@ def level_33():
     arrive(lv, "Step_Ice", "ice_pack", spot("kneecap"), "Drag the ice pack onto the bruise",
            bruise, FADE_OUT, WATER, face=ANGRY)
     xrays(lv, "Step_Xray", ["xray_1", "xray_3", "xray_4"], 0.45, "Tap to take the X-rays",
-          zoom=True, fade=True)
-    zoom_step(lv, "Step_Closer", "Looking closer at the strain", spot("kneecap"), 4.6, 1.0,
-              swell, fade=False, icon="magnifier")
+          zoom=True)
+    zoom_step(lv, "Step_Closer", "Looking closer at the strain", spot("kneecap"), 4.6,
+              swell, icon="magnifier")
     rub(lv, "Step_Gel", "cotton_ball", spot("kneecap"), "Rub the gel in, up and down", gel,
         FADE_IN, SCRUB)
     fit(lv, "Step_Brace", "knee_brace", "Tap to fit the brace", P("knee_brace"),
@@ -194,9 +194,10 @@ def level_34():
     rid = next(c["id"] for c in box.components if c["type"] == "SpriteRenderer")
     box.component(rid)["fields"]["sortingOrder"] = 12
     lv.sequence(s, "View", [rid], [P(x) for x in INSIDE], 0.5, CanActivateObjectOnStart=True,
-                ObjectToActivate_OnStart=[box.id], CanDisableObjectOnComplete=True,
-                ObjectToDisable_onComplete=[box.id], Delay=0.2)
-    lv.zoom(s, "LookCloser", LIGHTBOX, 4.8, 1.0, fade=False, back=True, Delay=0.4, extra=0.2)
+                ObjectToActivate_OnStart=[box.id], Delay=0.2)
+    back, cid = lv.close_look(s, "LookCloser", LIGHTBOX, 4.8, delay=0.4)
+    back.component(cid)["fields"].update(CanDisableObjectOnComplete=True,
+                                         ObjectToDisable_onComplete=[box.id])
     animated_tool(lv, "Step_Trim", "arthroscope", "Tap to trim the torn cartilage",
                   spot("portal2"), "scope_34", 2.2, 6, [], face=NORMAL)
     tap_fade(lv, "Step_Cover", "tape_roll", "Tap to cover the keyholes", spot("portal2"), tape,
@@ -219,7 +220,7 @@ def level_35():
            anti, FADE_IN, SPRAY, face=ANGRY)
     tap_fade(lv, "Step_Cut", "scalpel", "Tap to open the knee", cut_end(0), cut_rid, FADE_IN,
              SNIP)
-    zoom_step(lv, "Step_Closer", "Opening up and looking closer", spot("kneecap"), 4.6, 1.2,
+    zoom_step(lv, "Step_Closer", "Opening up and looking closer", spot("kneecap"), 4.6,
               opened)
     ligament_stitch(lv, "Step_Join", torn)
     tap_fade(lv, "Step_Close", "forceps", "Tap to close the joint", spot("kneecap"), opened,
@@ -233,7 +234,7 @@ def level_36():
     """A cracked shin bone: the crack on film, the knee opened, a pin drilled in, closed."""
     lv = base("Level_36", "A crack in the bone under the knee. Find it, pin it and close up.",
               ["Read the X-rays", "Numb the knee", "Mark and open the knee",
-               "Drill in the pin", "Stitch the cut", "Fit the brace"], 62, 247, 111, 7)
+               "Drill in the pin", "Stitch the cut", "Fit the brace"], 63, 247, 111, 7)
     _, numb = lv.overlay("Numb", "knee_gel", 1, alpha=0.0)
     _, mark = lv.overlay("Marked", "knee_marked", 2, alpha=0.0)
     cut, cut_rid = lv.overlay("Cut", "knee_cut", 3, alpha=0.0)
@@ -270,7 +271,7 @@ def level_37():
            anti, FADE_IN, SPRAY)
     arrive(lv, "Step_Numb", "syringe", spot("kneecap"), "Drag the syringe to the knee", numb,
            FADE_IN, INJECT, face=ANGRY)
-    zoom_step(lv, "Step_Open", "Opening the knee", spot("kneecap"), 4.6, 1.0, opened,
+    zoom_step(lv, "Step_Open", "Opening the knee", spot("kneecap"), 4.6, opened,
               icon="scalpel")
     animated_tool(lv, "Step_Saw", "bone_saw", "Tap to saw the bone ends smooth", spot("kneecap"),
                   "saw_37", 2.2, 0, [], sweep=0.6, spin=20)
@@ -306,10 +307,10 @@ def level_38():
     rub(lv, "Step_Drain", "suction_tube", spot("fluid"), "Move the drain up and down over the "
         "fluid", puff, FADE_OUT, WATER)
     xrays(lv, "Step_Xray", ["xray_1", "xray_3", "xray_crack", "xray_gap"], 0.4,
-          "Tap to read the X-rays", zoom=True, fade=True)
+          "Tap to read the X-rays", zoom=True)
     arrive(lv, "Step_Numb", "syringe", spot("kneecap"), "Drag the syringe to the knee", numb,
            FADE_IN, INJECT, face=ANGRY)
-    s = zoom_step(lv, "Step_Open", "Opening the knee", spot("kneecap"), 4.6, 1.0, opened,
+    s = zoom_step(lv, "Step_Open", "Opening the knee", spot("kneecap"), 4.6, opened,
                   icon="scalpel")
     lv.sub(s, "ShowCut", "SpriteFade", OperationObject=cut_rid, fadeSpeed=2.5, fade=FADE_IN,
            inputType=AUTO, active=True, Delay=0.3)

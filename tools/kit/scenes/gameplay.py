@@ -8,6 +8,7 @@ positions are from the anchor, y up. The world camera shows 10.8 x 19.2 units, s
 unit is 100 canvas units."""
 
 from .. import ui
+from ..level import VIEW_SIZE, ZOOM_MOVE
 from ..tree import Obj, Tree, comp, embed
 from ..ui import button, image, rt, stretch
 from . import prefabs
@@ -122,8 +123,8 @@ class GameplayScene:
                           pos=(0, 0, -10), tag="MainCamera")
         # Zooms onto the operating field last this long and come back to this view.
         self.camera.components.append(comp("Camera_Manager", cam=rid(self.camera),
-                                           defaultPos=[0, 0, -10], defaultOrthoSize=9.6,
-                                           time=1.0))
+                                           defaultPos=[0, 0, -10], defaultOrthoSize=VIEW_SIZE,
+                                           time=ZOOM_MOVE))
         self.background = obj("Background", [comp(
             "SpriteRenderer", sprite="Sprites/UI/bg_clinic.svg", sortingLayer="Background",
             sortingOrder=0)])
