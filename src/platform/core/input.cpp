@@ -135,16 +135,13 @@ void InputSystem::PointerPhase() {
 }
 
 bool Input::GetMouseButtonDown(int b) {
-    const InputSystem& in = InputSystem::instance();
-    return b == 0 && !in.covered() && in.pressedThisFrame;
+    return b == 0 && InputSystem::instance().pressedThisFrame;
 }
 bool Input::GetMouseButton(int b) {
-    const InputSystem& in = InputSystem::instance();
-    return b == 0 && !in.covered() && in.held;
+    return b == 0 && InputSystem::instance().held;
 }
 bool Input::GetMouseButtonUp(int b) {
-    const InputSystem& in = InputSystem::instance();
-    return b == 0 && !in.covered() && in.releasedThisFrame;
+    return b == 0 && InputSystem::instance().releasedThisFrame;
 }
 Vec2 Input::mousePosition() {
     return InputSystem::instance().position;
@@ -153,8 +150,7 @@ Vec3 Input::mouseWorldPosition() {
     return InputSystem::instance().worldPosition();
 }
 bool Input::BackPressed() {
-    const InputSystem& in = InputSystem::instance();
-    return !in.covered() && in.backThisFrame;
+    return InputSystem::instance().backThisFrame;
 }
 Vec2 Input::ScreenSize() {
     return InputSystem::instance().screenSize;
