@@ -21,12 +21,14 @@
 #include "platform/core/scene.h"
 #include "platform/data/eventlog.h"
 #include "platform/data/json.h"
+#include "platform/data/prefs.h"
 #include "platform/data/resources.h"
 #include "platform/headless/capture.h"
 #include "platform/headless/script.h"
 #include "platform/services/steering.h"
 #include "platform/time/time.h"
 #include "state/general_manager.h"
+#include "state/pref_keys.h"
 #include "state/screen_stack_report.h"
 
 namespace sw::test {
@@ -103,6 +105,8 @@ class MenuTest : public ::testing::Test {
         engine_.step();
         g_ = General_Manager::Instance;
         ASSERT_TRUE(g_);
+        // The record has been past the doctor's story of a first visit (tested on its own).
+        Prefs::SetInt(pref_keys::StoryPlayed, 1);
         if (before) before(*g_);
         const int scene = SceneManager::IndexOf("Menu");
         ASSERT_GE(scene, 0);

@@ -25,6 +25,8 @@ class MenuRoundTripTest : public MenuTest {
         return true;
     }
     void Play(int mode, int level) {
+        // A player in a level has been past the doctor's story of the first visit.
+        Prefs::SetInt(pref_keys::StoryPlayed, 1);
         ASSERT_TRUE(StartGameplay(engine_, mode, level));
         g_ = General_Manager::Instance;
         g_->SaveData.M_Tutorials = true;

@@ -20,6 +20,7 @@
 #include "platform/core/scene.h"
 #include "platform/data/eventlog.h"
 #include "platform/data/json.h"
+#include "platform/data/prefs.h"
 #include "platform/data/resources.h"
 #include "platform/headless/capture.h"
 #include "platform/headless/script.h"
@@ -27,6 +28,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/ui_text.h"
 #include "state/general_manager.h"
+#include "state/pref_keys.h"
 #include "state/screen_stack_report.h"
 
 namespace sw::test {
@@ -44,6 +46,8 @@ class SelectionTest : public ::testing::Test {
         g_ = General_Manager::Instance;
         ASSERT_TRUE(g_);
         g_->SaveData.M_Tutorials = true;
+        // The record has been past the doctor's story of a first visit (tested on its own).
+        Prefs::SetInt(pref_keys::StoryPlayed, 1);
         if (before) before(*g_);
         ASSERT_EQ(SceneManager::IndexOf("Menu"), 1);
         ASSERT_TRUE(engine_.scenes().loadNow(1));

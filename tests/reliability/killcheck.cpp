@@ -191,7 +191,8 @@ std::string PurchaseScript() {
     taps.push_back("tap Doctor2");
     for (const char* tab : {"Tab1", "Tab2", "Tab3", "Tab4"})
         for (const char* item : {tab, "Item2", "Item4"}) taps.push_back(std::string("tap ") + item);
-    std::string s;
+    // A fresh record's first visit opens on the doctor's story; a tap goes on.
+    std::string s = "0.50 tap StoryPanel\n";
     double t = 1.0;
     for (size_t i = 0; i < taps.size(); ++i) {
         char line[96];
@@ -413,7 +414,8 @@ std::string ClaimScript(int round) {
     if (round % 2 == 1) playTime();
     for (int i = 0; i < 3; ++i) parts[(round / 2 + i) % 3]();
     if (round % 2 == 0) playTime();
-    std::string s;
+    // A fresh record's first visit opens on the doctor's story; a tap goes on.
+    std::string s = "0.50 tap StoryPanel\n";
     for (const auto& [t, line] : lines) {
         char buf[96];
         std::snprintf(buf, sizeof buf, "%.2f %s\n", t, line.c_str());

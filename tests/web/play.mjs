@@ -108,6 +108,14 @@ try {
   if (menu) {
     check("the menu shows its main screen", menu.screens.includes("MainMenuCanvas"), menu.screens.join(","));
     await page.waitForTimeout(800);
+    await shot("story");
+    // A first visit opens on the doctor's story: a finger anywhere on it brings the menu.
+    const middle = await page.evaluate(() => {
+      const r = Module.canvas.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    });
+    await page.touchscreen.tap(middle.x, middle.y);
+    await page.waitForTimeout(800);
     await shot("menu");
     // A finger opens the department screen; the sound plays by then. (Headless chromium lets
     // audio start before any gesture, so the wait for the first tap is not seen here.)

@@ -49,7 +49,15 @@ bool Journey::Available(const std::string& operation, std::optional<int> argumen
 
 bool Journey::TapOp(const std::string& operation, std::optional<int> argument) {
     TapTarget t;
-    if (!FindTapOpTarget(engine_, operation, argument, t)) return false;
+    return FindTapOpTarget(engine_, operation, argument, t) && Tap(t);
+}
+
+bool Journey::TapNamed(const std::string& name) {
+    TapTarget t;
+    return FindTapTarget(engine_, name, t) && Tap(t);
+}
+
+bool Journey::Tap(const TapTarget& t) {
     engine_.input().push(InputSystem::EventKind::Press, t.screen);
     releaseDue_ = true;
     releaseAt_ = t.screen;
@@ -93,6 +101,8 @@ bool Journey::InMenu() {
     }
     const General_Manager& g = *General_Manager::Instance;
     const int shown = static_cast<int>(g.selectedMode);
+    // A first visit opens on the doctor's story; a tap anywhere on it goes on.
+    if (TapNamed("StoryPanel")) return true;
     // The shared popup covers everything: close it first.
     if (TapOp("CloseNotificationPanal")) return true;
     if (Available("UnlockWithCash")) {

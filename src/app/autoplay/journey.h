@@ -7,7 +7,8 @@
 //
 // Menu moves go through the pointer at buttons found by the operation they are bound to,
 // as a script's `tap-op` finds them, so the journey follows the screens' wiring, not their
-// layout. It waits while an ad or the ad break's panel is up, and lets each tap settle.
+// layout; the doctor's story of a first visit is tapped by name, as `tap` finds it. It
+// waits while an ad or the ad break's panel is up, and lets each tap settle.
 #pragma once
 
 #include <chrono>
@@ -22,6 +23,7 @@
 #include "app/autoplay/autoplay_session.h"
 #include "app/autoplay/autoplayer.h"
 #include "platform/core/engine.h"
+#include "platform/headless/script.h"
 
 namespace sw {
 
@@ -53,6 +55,8 @@ class Journey {
     // The department and level to play next; false when none is left.
     bool NextLevel(AutoplayLevel& out) const;
     bool TapOp(const std::string& operation, std::optional<int> argument = std::nullopt);
+    bool TapNamed(const std::string& name);  // the object of that name, as `tap NAME` finds it
+    bool Tap(const TapTarget& t);
     bool Available(const std::string& operation, std::optional<int> argument = std::nullopt);
     void Fail(const std::string& why);
     double Now() const;

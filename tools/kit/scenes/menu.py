@@ -1,8 +1,8 @@
 """The menu scene, assets/Scenes/Menu.json: the camera row (side panels, the lobby, one room
 per department with its door), the main menu, the top bar with the coin counter and the back
 button, the bottom bar, the shared popup and the tap particles, all driven by
-`MenuUI_Manager`. The other menu screens are resources made on first opening
-(their frame: `menu_screens.py`).
+`MenuUI_Manager`, and the doctor's story of a first visit (`menu_story.py`). The other menu
+screens are resources made on first opening (their frame: `menu_screens.py`).
 
 UI is laid out on the 1080 x 1920 reference canvas; positions are from the anchor, y up. The
 world camera shows 10.8 x 19.2 units, so one world unit is 100 canvas units, and the camera
@@ -12,6 +12,7 @@ from .. import ui
 from ..data import wardrobe
 from ..tree import Obj, Tree, comp, embed
 from ..ui import button, image, rt, stretch
+from . import menu_story
 from . import prefabs
 from . import reward_screens
 from .gameplay import ACHIEVEMENTS
@@ -307,6 +308,7 @@ class MenuScene:
         top = self.top_bar()
         bottom = self.bottom_bar()
         popup = self.popup()
+        story = menu_story.story_panel(self.S)
 
         top_t, middle_t, bottom_t, picture = self.popup_parts
         self.fields.update(
@@ -322,7 +324,7 @@ class MenuScene:
         menu_ui.components = [comp("MenuUI_Manager", **self.fields)]
         menu_ui.children = [main, top, bottom, popup]
         objects = [self.camera, self.environment, self.click, self.sounds, self.event_system,
-                   self.achievements, self.wardrobe, menu_ui]
+                   self.achievements, self.wardrobe, menu_ui, story]
         return {"objects": [o if isinstance(o, dict) else o.to_json() for o in objects]}
 
 
