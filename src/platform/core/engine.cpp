@@ -9,6 +9,10 @@
 
 namespace sw {
 
+namespace detail {
+const Clock* g_clock = nullptr;
+}  // namespace detail
+
 namespace {
 Engine* g_current = nullptr;
 // Waits compare against a clock summed from float steps; this keeps 1.05 s at 60 fps from
@@ -24,6 +28,7 @@ bool Engine::invokeLater(const InvokeEntry& a, const InvokeEntry& b) {
 Engine::Engine(EngineConfig cfg) : cfg_(cfg), startedAt_(std::chrono::steady_clock::now()) {
     previous_ = g_current;
     g_current = this;
+    detail::g_clock = &clock_;
     tweens_ = std::make_unique<TweenSystem>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
     input_ = std::make_unique<InputSystem>(*this);
@@ -48,7 +53,10 @@ Engine::~Engine() {
     scenes_.reset();
     input_.reset();
     tweens_.reset();
-    if (g_current == this) g_current = previous_;
+    if (g_current == this) {
+        g_current = previous_;
+        detail::g_clock = previous_ ? &previous_->clock_ : nullptr;
+    }
 }
 
 Engine& Engine::current() {
@@ -591,9 +599,6 @@ Behaviour::~Behaviour() {
 
 float Time::time() {
     return static_cast<float>(Engine::current().clock().time);
-}
-float Time::deltaTime() {
-    return Engine::current().clock().deltaTime;
 }
 float Time::unscaledTime() {
     return static_cast<float>(Engine::current().clock().unscaledTime);
