@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/fields.h"
@@ -160,6 +161,41 @@ void BM_Teardown100k(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Teardown100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same world left the two other ways: a scene unload, which frees the roots from the
+// front, and every object destroyed by a script, which frees them at the end of the frame.
+void BM_SceneUnload100k(benchmark::State& state) {
+    const bool scripted = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto e = std::make_unique<Engine>();
+        e->renderEnabled = false;
+        std::vector<Object*> all;
+        for (int i = 0; i < 100000; ++i) {
+            Object* o = Object::Create("pair");
+            o->addComponent<Mover>();
+            Tweens::MoveLocal(o, {0, 5, 0}, 1e6f);
+            all.push_back(o);
+        }
+        e->step();
+        state.ResumeTiming();
+        if (scripted) {
+            for (Object* o : all) Object::Destroy(o);
+            e->step();
+        } else {
+            e->destroySceneObjects();
+        }
+        state.PauseTiming();
+        e.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SceneUnload100k)
+    ->ArgName("scripted")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace sw

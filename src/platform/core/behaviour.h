@@ -62,6 +62,7 @@ class Behaviour : public Component {
     void StopAllRoutines();
     int runningRoutineCount() const { return static_cast<int>(routines_.size()); }
 
+    Behaviour() { behaviour_ = this; }
     ~Behaviour() override;
 
   private:

@@ -9,6 +9,10 @@
 
 namespace sw {
 
+namespace detail {
+const Clock* g_clock = nullptr;
+}  // namespace detail
+
 namespace {
 Engine* g_current = nullptr;
 // Waits compare against a clock summed from float steps; this keeps 1.05 s at 60 fps from
@@ -24,6 +28,7 @@ bool Engine::invokeLater(const InvokeEntry& a, const InvokeEntry& b) {
 Engine::Engine(EngineConfig cfg) : cfg_(cfg), startedAt_(std::chrono::steady_clock::now()) {
     previous_ = g_current;
     g_current = this;
+    detail::g_clock = &clock_;
     tweens_ = std::make_unique<TweenSystem>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
     input_ = std::make_unique<InputSystem>(*this);
@@ -48,7 +53,10 @@ Engine::~Engine() {
     scenes_.reset();
     input_.reset();
     tweens_.reset();
-    if (g_current == this) g_current = previous_;
+    if (g_current == this) {
+        g_current = previous_;
+        detail::g_clock = previous_ ? &previous_->clock_ : nullptr;
+    }
 }
 
 Engine& Engine::current() {
@@ -118,7 +126,7 @@ void Engine::reconcileTree(Object* root) {
     list.clear();
     list.push_back(root);
     for (size_t i = 0; i < list.size(); ++i)
-        for (Object* c : list[i]->children_) list.push_back(c);
+        for (Object* c : list[i]->children()) list.push_back(c);
     ++snapshotDepth_;
     for (size_t i = 0; i < snapshots_[static_cast<size_t>(snapshotDepth_ - 1)].size(); ++i)
         reconcileObject(snapshots_[static_cast<size_t>(snapshotDepth_ - 1)][i]);
@@ -139,7 +147,7 @@ void Engine::reconcileComponent(Component* c) {
         c->awake_ = true;
         c->Awake();
     }
-    auto* b = dynamic_cast<Behaviour*>(c);
+    Behaviour* b = c->behaviour_;
     if (!b) return;
     bool want = b->enabled_ && activeNow() && c->awake_;
     if (want && !b->running_) {
@@ -233,14 +241,15 @@ void Engine::runUpdates(bool late) {
 
 void Engine::broadcast(void (*fn)(Behaviour*, bool), bool arg) {
     std::vector<Ref<Behaviour>> targets;
-    std::vector<Object*> stack(roots_.rbegin(), roots_.rend());
+    std::vector<Object*> stack(roots().rbegin(), roots().rend());
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
         for (Component* c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c))
+            if (Behaviour* b = c->behaviour_)
                 if (b->running_) targets.emplace_back(b);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+        const auto& children = o->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
     }
     for (auto& r : targets)
         if (Behaviour* b = r.get())
@@ -264,12 +273,14 @@ void Engine::requestDestroy(Object* o) {
     if (o->destroyPending_) return;
     o->destroyPending_ = true;
     destroyObjects_.push_back(o);
+    o->queueSlot_ = static_cast<uint32_t>(destroyObjects_.size());
 }
 
 void Engine::requestDestroy(Component* c) {
     if (c->destroyPending_) return;
     c->destroyPending_ = true;
     destroyComponents_.push_back(c);
+    c->queueSlot_ = static_cast<uint32_t>(destroyComponents_.size());
 }
 
 void Engine::endOfFrame() {
@@ -288,7 +299,7 @@ void Engine::endOfFrame() {
 
 void Engine::destroyComponentNow(Component* c) {
     Object* o = c->object_;
-    auto* b = dynamic_cast<Behaviour*>(c);
+    Behaviour* b = c->behaviour_;
     if (b && b->running_) {
         b->running_ = false;
         removeFromUpdate(b);
@@ -309,10 +320,14 @@ void Engine::destroyNow(Object* o) {
         o->activeSelf_ = false;
         reconcileTree(o);
     }
-    std::vector<Object*> all{o};
-    for (size_t i = 0; i < all.size(); ++i)
-        for (Object* c : all[i]->children_) all.push_back(c);
-    for (Object* x : all)
+    // A buffer kept from earlier frees (by depth: a destroy handler may free another tree).
+    if (static_cast<int>(snapshots_.size()) <= snapshotDepth_) snapshots_.emplace_back();
+    const auto depth = static_cast<size_t>(snapshotDepth_++);
+    snapshots_[depth].assign(1, o);
+    for (size_t i = 0; i < snapshots_[depth].size(); ++i)
+        for (Object* c : snapshots_[depth][i]->children()) snapshots_[depth].push_back(c);
+    for (size_t k = 0; k < snapshots_[depth].size(); ++k) {
+        Object* x = snapshots_[depth][k];
         for (size_t i = 0; i < x->components_.size(); ++i) {
             Component* c = x->components_[i];
             if (c->awake_) {
@@ -320,22 +335,24 @@ void Engine::destroyNow(Object* o) {
                 c->OnDestroy();
             }
         }
+    }
+    --snapshotDepth_;
     o->detach();
     freeTree(o);
 }
 
 void Engine::freeTree(Object* o) {
     for (Object* c : o->children_) {
+        if (!c) continue;
         c->parent_ = nullptr;
         freeTree(c);
     }
     o->children_.clear();
-    for (size_t i = 0; i < destroyObjects_.size(); ++i)
-        if (destroyObjects_[i] == o) destroyObjects_[i] = nullptr;
+    // Still queued for the end of the frame: that entry goes, in O(1).
+    if (o->queueSlot_) destroyObjects_[o->queueSlot_ - 1] = nullptr;
     for (Component* c : o->components_) {
-        for (size_t i = 0; i < destroyComponents_.size(); ++i)
-            if (destroyComponents_[i] == c) destroyComponents_[i] = nullptr;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (c->queueSlot_) destroyComponents_[c->queueSlot_ - 1] = nullptr;
+        if (Behaviour* b = c->behaviour_) {
             removeFromUpdate(b);
             b->StopAllRoutines();
         }
@@ -354,7 +371,7 @@ void Engine::destroyImmediate(Object* o) {
 
 void Engine::destroySceneObjects() {
     std::vector<Object*> doomed;
-    for (Object* r : roots_)
+    for (Object* r : roots())
         if (!r->persistent_) doomed.push_back(r);
     for (Object* r : doomed) destroyNow(r);
 }
@@ -471,7 +488,7 @@ void Engine::stopRoutine(RoutineState* s) {
 
 void Engine::stopRoutinesOf(Object* o) {
     for (Component* c : o->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllRoutines();
+        if (Behaviour* b = c->behaviour_) b->StopAllRoutines();
 }
 
 void Engine::runRoutines() {
@@ -591,9 +608,6 @@ Behaviour::~Behaviour() {
 
 float Time::time() {
     return static_cast<float>(Engine::current().clock().time);
-}
-float Time::deltaTime() {
-    return Engine::current().clock().deltaTime;
 }
 float Time::unscaledTime() {
     return static_cast<float>(Engine::current().clock().unscaledTime);

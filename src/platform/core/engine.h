@@ -87,7 +87,10 @@ class Engine {
     void removeSystem(EngineSystem* s);
     bool renderEnabled = true;
 
-    const std::vector<Object*>& roots() const { return roots_; }
+    const std::vector<Object*>& roots() const {
+        if (rootHoles_) Object::CloseHoles(roots_, rootHoles_);
+        return roots_;
+    }
     // Frees every root not marked to survive scene loads, now (between frames only).
     void destroySceneObjects();
     // Frees an object now. Only for the engine's own use between frames.
@@ -155,7 +158,8 @@ class Engine {
     std::chrono::steady_clock::time_point startedAt_;
     bool realClock_ = false;
     std::vector<EngineSystem*> systems_;
-    std::vector<Object*> roots_;
+    mutable std::vector<Object*> roots_;  // may hold holes, see Object::CloseHoles
+    mutable uint32_t rootHoles_ = 0;
     std::vector<Behaviour*> updateList_;
     size_t updateHoles_ = 0;
     // The running behaviours whose class has a late update, in the update list's order.

@@ -67,16 +67,39 @@ Component* Object::getComponent(const ClassInfo& info) const {
 
 void Object::detach() {
     auto& list = parent_ ? parent_->children_ : engine_->roots_;
-    // From the back: the newest object, and every one of a tree torn down from its end,
-    // leaves at once instead of after a walk past all its siblings.
-    auto it = std::find(list.rbegin(), list.rend(), this);
-    if (it != list.rend()) list.erase(std::next(it).base());
+    uint32_t& holes = parent_ ? parent_->childHoles_ : engine_->rootHoles_;
     parent_ = nullptr;
+    if (slot_ >= list.size() || list[slot_] != this) return;
+    list[slot_] = nullptr;
+    if (slot_ + 1 == list.size()) {
+        list.pop_back();
+        while (!list.empty() && !list.back()) {
+            list.pop_back();
+            --holes;
+        }
+        return;
+    }
+    ++holes;
+    // Nobody read the list for a while: keep its holes from outgrowing what it holds.
+    if (holes > 64 && holes > list.size() / 2) CloseHoles(list, holes);
 }
 
 void Object::attach(Object* p) {
     parent_ = p;
-    (p ? p->children_ : engine_->roots_).push_back(this);
+    auto& list = p ? p->children_ : engine_->roots_;
+    slot_ = static_cast<uint32_t>(list.size());
+    list.push_back(this);
+}
+
+void Object::CloseHoles(std::vector<Object*>& list, uint32_t& holes) {
+    size_t w = 0;
+    for (Object* o : list)
+        if (o) {
+            o->slot_ = static_cast<uint32_t>(w);
+            list[w++] = o;
+        }
+    list.resize(w);
+    holes = 0;
 }
 
 bool Object::isChildOf(const Object* ancestor) const {
@@ -91,19 +114,26 @@ Object* Object::root() {
     return o;
 }
 
+std::vector<Object*>& Object::siblingList() const {
+    auto& list = parent_ ? parent_->children_ : engine_->roots_;
+    uint32_t& holes = parent_ ? parent_->childHoles_ : engine_->rootHoles_;
+    if (holes) CloseHoles(list, holes);
+    return list;
+}
+
 int Object::siblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : engine_->roots_;
-    auto it = std::find(list.begin(), list.end(), this);
-    return static_cast<int>(it - list.begin());
+    const auto& list = siblingList();
+    return slot_ < list.size() && list[slot_] == this ? static_cast<int>(slot_)
+                                                      : static_cast<int>(list.size());
 }
 
 void Object::setSiblingIndex(int i) {
-    auto& list = parent_ ? parent_->children_ : engine_->roots_;
-    auto it = std::find(list.begin(), list.end(), this);
-    if (it == list.end()) return;
-    list.erase(it);
+    auto& list = siblingList();
+    if (slot_ >= list.size() || list[slot_] != this) return;
+    list.erase(list.begin() + slot_);
     i = std::clamp(i, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + i, this);
+    for (size_t k = 0; k < list.size(); ++k) list[k]->slot_ = static_cast<uint32_t>(k);
 }
 
 void Object::setParent(Object* p, bool worldPositionStays) {
@@ -137,7 +167,7 @@ Object* Object::find(const std::string& path) const {
         std::string part =
             path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Object* next = nullptr;
-        for (Object* c : cur->children_)
+        for (Object* c : cur->children())
             if (c->name == part) {
                 next = c;
                 break;

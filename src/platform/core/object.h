@@ -13,6 +13,7 @@
 
 #include "platform/core/classinfo.h"
 #include "platform/core/math.h"
+#include "platform/core/pool.h"
 #include "platform/core/ref.h"
 
 namespace sw {
@@ -35,13 +36,21 @@ class Component {
     bool awake() const { return awake_; }
     bool destroyPending() const { return destroyPending_; }
 
+    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept {
+        ObjectPool::Release(p, size);
+    }
+
   private:
     friend class Object;
     friend class Engine;
+    friend class Behaviour;
     Object* object_ = nullptr;
+    Behaviour* behaviour_ = nullptr;  // this, when it is one: the engine asks per component
     Lifetime lifetime_;
     bool awake_ = false;
     bool destroyPending_ = false;
+    uint32_t queueSlot_ = 0;  // index + 1 in the engine's destroy queue, 0: not queued
 };
 
 class Object {
@@ -76,9 +85,12 @@ class Object {
 
     // Tree.
     Object* parent() const { return parent_; }
-    const std::vector<Object*>& children() const { return children_; }
-    int childCount() const { return static_cast<int>(children_.size()); }
-    Object* child(int i) const { return children_.at(static_cast<size_t>(i)); }
+    const std::vector<Object*>& children() const {
+        if (childHoles_) CloseHoles(children_, childHoles_);
+        return children_;
+    }
+    int childCount() const { return static_cast<int>(children().size()); }
+    Object* child(int i) const { return children().at(static_cast<size_t>(i)); }
     int siblingIndex() const;
     void setSiblingIndex(int i);
     void setParent(Object* p, bool worldPositionStays = true);
@@ -124,7 +136,7 @@ class Object {
     T* getComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (T* t = getComponent<T>()) return t;
-        for (Object* c : children_)
+        for (Object* c : children())
             if (T* t = c->getComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
@@ -154,6 +166,10 @@ class Object {
     friend class Behaviour;
     explicit Object(Engine* e) : engine_(e) {}
     ~Object();
+    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept {
+        ObjectPool::Release(p, size);
+    }
 
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -161,14 +177,23 @@ class Object {
         for (Component* c : components_)
             if (!c->destroyPending())
                 if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
-        for (Object* c : children_) c->collectInChildren<T>(out, includeInactive);
+        for (Object* c : children()) c->collectInChildren<T>(out, includeInactive);
     }
     void detach();
     void attach(Object* p);
+    // Leaving a list of children (or the engine's roots) leaves a hole in O(1); the holes are
+    // closed at the list's next read, so a scene torn down from its first root on is linear.
+    // A list never ends in a hole.
+    static void CloseHoles(std::vector<Object*>& list, uint32_t& holes);
+    // The list this object sits in, its holes closed.
+    std::vector<Object*>& siblingList() const;
 
     Engine* engine_;
     Object* parent_ = nullptr;
-    std::vector<Object*> children_;
+    mutable std::vector<Object*> children_;
+    mutable uint32_t childHoles_ = 0;
+    uint32_t slot_ = 0;       // index in the parent's children (or the roots), holes included
+    uint32_t queueSlot_ = 0;  // index + 1 in the engine's destroy queue, 0: not queued
     std::vector<Component*> components_;
     Lifetime lifetime_;
     bool activeSelf_ = true;

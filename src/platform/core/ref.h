@@ -4,12 +4,14 @@
 
 #include <memory>
 
+#include "platform/core/pool.h"
+
 namespace sw {
 
 // Every Object and Component carries one; Refs watch it.
 class Lifetime {
   public:
-    Lifetime() : token_(std::make_shared<char>(0)) {}
+    Lifetime() : token_(std::allocate_shared<char>(PoolAllocator<char>(), 0)) {}
     Lifetime(const Lifetime&) : Lifetime() {}
     Lifetime& operator=(const Lifetime&) { return *this; }
     void end() { token_.reset(); }

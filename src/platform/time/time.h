@@ -17,10 +17,15 @@ struct Clock {
     int64_t frameCount = 0;
 };
 
+namespace detail {
+// The current engine's clock, read inline by the per-frame step that nearly every script asks for.
+extern const Clock* g_clock;
+}  // namespace detail
+
 class Time {
   public:
     static float time();
-    static float deltaTime();
+    static float deltaTime() { return detail::g_clock->deltaTime; }
     static float unscaledTime();
     static float unscaledDeltaTime();
     static float realtimeSinceStartup();

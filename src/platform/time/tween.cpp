@@ -29,7 +29,8 @@ static float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
-float EaseValue(Ease e, float t) {
+// Inlined into the tweens' per-frame loop; EaseValue is the same for everyone else.
+[[gnu::always_inline]] static inline float Eased(Ease e, float t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     constexpr float pi = 3.14159265358979f;
@@ -73,6 +74,10 @@ float EaseValue(Ease e, float t) {
                             : (std::pow(2 * t - 2, 2.0f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
     }
     return t;
+}
+
+float EaseValue(Ease e, float t) {
+    return Eased(e, t);
 }
 
 // ---- handles ----
@@ -396,7 +401,7 @@ void TweenSystem::capture(Data& d) {
         for (int i = 0; i < 3; ++i) d.to[i] += d.from[i];
 }
 
-void TweenSystem::apply(Data& d, float e) {
+[[gnu::always_inline]] inline void TweenSystem::apply(Data& d, float e) {
     float v[3];
     for (int i = 0; i < 3; ++i)
         v[i] = e == 1 ? d.to[i] : (e == 0 ? d.from[i] : d.from[i] + (d.to[i] - d.from[i]) * e);
@@ -560,14 +565,38 @@ bool TweenSystem::advanceSequence(uint64_t id, float dt) {
 
 void TweenSystem::update() {
     updating_ = true;
-    const Clock& c = engine_.clock();
+    // The frame's steps are set before any phase runs; nothing in a phase changes them.
+    const float scaledDt = engine_.clock().deltaTime;
+    const float unscaledDt = engine_.clock().unscaledDeltaTime;
     // In creation order, so of two tweens on one value the newer writes last and wins.
     const size_t n = order_.size();
+    const uint64_t* order = order_.data();
+    Data* pool = pool_.data();
+    size_t poolSize = pool_.size();
     for (size_t i = 0; i < n; ++i) {
-        const uint64_t id = order_[i];
-        Data* d = find(id);
-        if (!d || d->inSequence || d->fresh) continue;
-        advance(id, d->unscaled ? c.unscaledDeltaTime : c.deltaTime);
+        const uint64_t id = order[i];
+        const uint64_t slot = id & 0xffffffffu;  // as find() reads it
+        if (slot == 0 || slot > poolSize) continue;
+        Data& d = pool[slot - 1];
+        if (!d.alive || d.gen != static_cast<uint32_t>(id >> 32) || d.inSequence || d.fresh)
+            continue;
+        const float dt = d.unscaled ? unscaledDt : scaledDt;
+        // Most frames of most tweens are a plain step in the middle of a move of an object's
+        // own field: taken here, with the same arithmetic as advance(), which handles the rest.
+        if (d.kind <= Kind::ScaleY && d.started && !(d.delay > 0) && !d.hasStep && d.duration > 0) {
+            const float elapsed = d.elapsed + dt;
+            if (elapsed < d.duration - kEndTolerance) {
+                d.elapsed = elapsed;
+                const float t = elapsed / d.duration;
+                apply(d, Eased(d.ease, d.backwards ? 1 - t : t));
+                continue;
+            }
+        }
+        advance(id, dt);
+        // Its callbacks may have made tweens, which can move both lists.
+        order = order_.data();
+        pool = pool_.data();
+        poolSize = pool_.size();
     }
     // A pass over every tween only in a frame where some tween ended.
     if (anyEnded_)

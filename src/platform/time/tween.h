@@ -133,6 +133,7 @@ class TweenSystem {
     void update();
     size_t activeCount() const;
 
+    // Up to ScaleY: a plain field of the target object, set without calling anything.
     enum class Kind : uint8_t {
         MoveLocal,
         MoveWorld,
