@@ -8,6 +8,7 @@
 
 #include "../state/temp_data_dir.h"
 #include "app/app_runner.h"
+#include "headless_autoplay.h"
 #include "platform/data/files.h"
 #include "platform/data/json.h"
 #include "platform/time/datetime.h"
@@ -15,26 +16,13 @@
 namespace sw::test {
 namespace {
 
-Json ReadJson(const std::string& path) {
-    std::string text;
-    EXPECT_TRUE(files::ReadWhole(path, text)) << path;
-    Json j;
-    EXPECT_TRUE(json::Parse(text, j)) << path;
-    return j;
-}
-
 TEST(MetaSessionTest, LevelsEarnThenTheMenuSpendsAndClaimsOnTwoDays) {
     TempDataDir dir;
     for (int level : {0, 1}) {
-        AppOptions o;
-        o.headless = true;
-        o.autoplay = true;
-        o.mode = 0;
-        o.level = level;
-        o.dataDir = dir.path();
+        const AppOptions o = HeadlessAutoplay(0, level, dir.path());
         ASSERT_EQ(RunGame(o), 0) << level;
     }
-    const Json earned = ReadJson(dir.file("SaveData.json"));
+    const Json earned = ReadJsonFile(dir.file("SaveData.json"));
     const int levelCoins = earned["totalCoins"];
     ASSERT_GT(levelCoins, 250) << "two levels pay for the session's two purchases";
     EXPECT_EQ(earned["DR_RewardCollected"], 0);
@@ -48,7 +36,7 @@ TEST(MetaSessionTest, LevelsEarnThenTheMenuSpendsAndClaimsOnTwoDays) {
     const DateTime started = DateTime::Now();
     ASSERT_EQ(RunGame(o), 0) << "every tap of the session found its button";
 
-    const Json r = ReadJson(dir.file("SaveData.json"));
+    const Json r = ReadJsonFile(dir.file("SaveData.json"));
     // Deep Pockets 100 and the first doctor's second hair 150 spent; days 1 and 2 pay 50 and 75.
     EXPECT_EQ(r["totalCoins"], levelCoins - 100 - 150 + 50 + 75);
     EXPECT_EQ(r["TotalEarningInGame"], earned["TotalEarningInGame"].get<int>() + 50 + 75);
@@ -58,10 +46,10 @@ TEST(MetaSessionTest, LevelsEarnThenTheMenuSpendsAndClaimsOnTwoDays) {
     DateTime next;
     ASSERT_TRUE(DateTime::TryParseRoundTrip(r["DR_LastClaimTime"].get<std::string>(), next));
     EXPECT_NEAR(next.TotalSecondsSince(started) / 3600, 48, 0.1);
-    EXPECT_EQ(ReadJson(o.dumpStateFile)["totalCoins"], r["totalCoins"]);
-    EXPECT_EQ(ReadJson(o.dumpStateFile)["screens"], Json::array({"MainMenuCanvas"}));
+    EXPECT_EQ(ReadJsonFile(o.dumpStateFile)["totalCoins"], r["totalCoins"]);
+    EXPECT_EQ(ReadJsonFile(o.dumpStateFile)["screens"], Json::array({"MainMenuCanvas"}));
 
-    const Json wardrobe = ReadJson(dir.file("DoctorCustomization.json"));
+    const Json wardrobe = ReadJsonFile(dir.file("DoctorCustomization.json"));
     const Json& hair = wardrobe["Items"][0]["itemData"][0]["item"];
     EXPECT_TRUE(hair[1]["isUnlocked"].get<bool>());
     EXPECT_TRUE(hair[1]["last_Selected"].get<bool>()) << "the item bought is worn";

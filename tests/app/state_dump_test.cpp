@@ -7,6 +7,7 @@
 #include "../state/temp_data_dir.h"
 #include "app/app_runner.h"
 #include "app/app_state_dump.h"
+#include "headless_autoplay.h"
 #include "platform/core/engine.h"
 #include "platform/data/json.h"
 #include "state/save_data.h"
@@ -15,25 +16,12 @@
 namespace sw::test {
 namespace {
 
-Json ReadJson(const std::string& path) {
-    std::string text;
-    EXPECT_TRUE(files::ReadWhole(path, text)) << path;
-    Json j;
-    EXPECT_TRUE(json::Parse(text, j)) << text;
-    return j;
-}
-
 TEST(StateDumpTest, AfterAnAutoplayHoldsTheCoinsAndStarsOfTheRecord) {
     TempDataDir dir;
-    AppOptions o;
-    o.headless = true;
-    o.autoplay = true;
-    o.mode = 0;
-    o.level = 0;
-    o.dataDir = dir.path();
+    AppOptions o = HeadlessAutoplay(0, 0, dir.path());
     o.dumpStateFile = dir.file("state.json");
     ASSERT_EQ(RunGame(o), 0);
-    const Json dump = ReadJson(o.dumpStateFile);
+    const Json dump = ReadJsonFile(o.dumpStateFile);
     SaveData saved;
     std::string text, err;
     ASSERT_TRUE(files::ReadWhole(dir.file("SaveData.json"), text));

@@ -17,6 +17,7 @@
 #include "app/autoplay/autoplay_session.h"
 #include "app/autoplay/step_shots.h"
 #include "gameplay/game_manager.h"
+#include "headless_autoplay.h"
 #include "procedure/level_manager.h"
 #include "procedure/step.h"
 
@@ -92,12 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, StepShotsTest,
 
 TEST(StepShotsRunTest, AutoplayRunSavesNamedShotsAtFrameSize) {
     TempDataDir dir;
-    AppOptions o;
-    o.headless = true;
-    o.autoplay = true;
-    o.mode = 0;
-    o.level = 0;
-    o.dataDir = dir.path();
+    AppOptions o = HeadlessAutoplay(0, 0, dir.path());
     o.captureDir = dir.file("frames");
     o.captureOnStep = true;
     ASSERT_EQ(RunGame(o), 0);
