@@ -4,6 +4,7 @@
 #include "platform/draw/drawer/picture_raster.h"
 #include "platform/draw/drawer/surface_blend.h"
 #include "platform/draw/particles.h"
+#include "platform/draw/picture_header.h"
 #include "platform/draw/picture_table.h"
 
 #include <algorithm>
@@ -390,14 +391,28 @@ bool FrameDrawer::placeSprite(const SpriteRenderer* s, const Camera* cam, SizedP
 }
 
 void FrameDrawer::drawSprite(const SpriteRenderer* s, const Camera* cam) {
-    if (software_) {
-        SizedPicture pic;
-        SDL_Rect at{};
-        if (!placeSprite(s, cam, pic, at)) return;
-        blit(pic, nullptr, at, s->color);
+    Placement p;
+    if (software_ && !place(s, cam, p)) return;
+    const bool huge = p.w > kMaxPictureSide || p.h > kMaxPictureSide;
+    if (software_ && huge && target_) {
+        // Past the largest picture kept (a close-up): the capped raster scaled up straight
+        // onto the frame, worked out only where it shows.
+        SDL_RenderFlush(renderer_);
+        if (ResampleOnto(pictures_->raster(p.id, p.w, p.h), p.w, p.h, static_cast<float>(p.deg),
+                         target_, {p.at.x, p.at.y}, clip_ ? *clip_ : area_, ToSdl(s->color), p.fx,
+                         p.fy))
+            ++spritesDrawn_;
+        return;
+    }
+    if (software_ && !huge) {
+        const SizedPicture pic =
+            pictures_->turned(p.id, p.w, p.h, p.deg, p.fx, p.fy, Tinted(s->color));
+        if (!pic.surface && !pic.texture) return;
+        blit(pic, nullptr, p.at, s->color);
         ++spritesDrawn_;
         return;
     }
+    // A window's renderer scales and turns a texture capped at the largest raster.
     if (s->sprite.empty() || s->color.a <= 0) return;
     Vec2 size = s->localSize();
     float k = cam->unitsPerPixel();

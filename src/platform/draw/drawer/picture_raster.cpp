@@ -233,7 +233,7 @@ SDL_Surface* Resample(SDL_Surface* src, int w, int h, float degrees, bool flipX,
 }
 
 bool ResampleOnto(SDL_Surface* src, int w, int h, float degrees, SDL_Surface* dst, SDL_Point at,
-                  SDL_Rect clip, SDL_Color tint) {
+                  SDL_Rect clip, SDL_Color tint, bool flipX, bool flipY) {
     if (!src || !dst || w <= 0 || h <= 0 || src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
         SDL_MUSTLOCK(src) || !dst->pixels ||
         (src->w >= 2 * w && src->h >= 2 * h && src->w > 1 && src->h > 1))
@@ -246,7 +246,7 @@ bool ResampleOnto(SDL_Surface* src, int w, int h, float degrees, SDL_Surface* ds
     const Uint32 mr = tint.r, mg = tint.g, mb = tint.b, ma = tint.a;
     char* const pixels = static_cast<char*>(dst->pixels);
     const int pitch = dst->pitch;
-    Sample(src, w, h, degrees, false, false, box.x, box.y, onto.y - at.y, onto.y - at.y + onto.h,
+    Sample(src, w, h, degrees, flipX, flipY, box.x, box.y, onto.y - at.y, onto.y - at.y + onto.h,
            onto.x - at.x, onto.x - at.x + onto.w - 1, [&](int x, int y, Uint32 px) {
                TintOver(reinterpret_cast<Uint32*>(pixels + (at.y + y) * pitch)[at.x + x], px, mr,
                         mg, mb, ma);

@@ -30,12 +30,12 @@ SDL_Surface* Resample(SDL_Surface* src, int w, int h, float degrees, bool flipX,
                       int canvasW, int canvasH);
 // The bounding size of a w x h picture turned by `degrees`: Resample's canvas.
 SDL_Point TurnedSize(int w, int h, float degrees);
-// Resample's picture (unmirrored) drawn straight onto dst with its canvas's top left at `at`,
-// tinted and blended as TintedBlit draws it, within `clip`, and kept nowhere: pixel for pixel
-// the same as resampling and then blitting, without a surface for each size and angle (a
-// particle's pose seldom comes again). False, drawing nothing, when src is twice the size or
-// more, which Resample would halve first.
+// Resample's picture drawn straight onto dst with its canvas's top left at `at`, tinted and
+// blended as TintedBlit draws it, within `clip`, and kept nowhere: pixel for pixel the same as
+// resampling and then blitting, without a surface for each size and angle (a particle's pose
+// seldom comes again; a picture past the largest kept size is only worked out where it shows).
+// False, drawing nothing, when src is twice the size or more, which Resample would halve first.
 bool ResampleOnto(SDL_Surface* src, int w, int h, float degrees, SDL_Surface* dst, SDL_Point at,
-                  SDL_Rect clip, SDL_Color tint);
+                  SDL_Rect clip, SDL_Color tint, bool flipX = false, bool flipY = false);
 
 }  // namespace sw::sdl

@@ -215,10 +215,12 @@ SDL_Surface* PictureCache::master(PictureId id, int w, int h) {
     const bool svg = PictureTable::IsSvg(id);
     int step = kNativeStep, mw = 0, mh = 0;
     if (svg) {
-        step = std::clamp(LadderStep(std::max(w / size.x, h / size.y)), -63, 63);
-        float k = LadderScale(step);
-        // Never past the largest side a raster may have.
-        k = std::min({k, kMaxSide / size.x, kMaxSide / size.y});
+        // Never past the largest side a raster may have: every step above the cap's is the
+        // cap's one raster (a close-up passes through many).
+        const float cap = std::min(kMaxSide / size.x, kMaxSide / size.y);
+        step = std::clamp(std::min(LadderStep(std::max(w / size.x, h / size.y)), LadderStep(cap)),
+                          -63, 63);
+        const float k = std::min(LadderScale(step), cap);
         mw = std::max(1, static_cast<int>(std::lround(size.x * k)));
         mh = std::max(1, static_cast<int>(std::lround(size.y * k)));
     }
