@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <ostream>
 
 #include "platform/core/engine.h"
 #include "platform/draw/drawer/picture_raster.h"
@@ -33,6 +34,10 @@ struct BigCase {
     float degrees;   // turned anticlockwise in the world
     bool flipX;
 };
+
+void PrintTo(const BigCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 struct Drawn {
     SDL_Surface* frame = nullptr;  // the drawer's, freed with the capture
