@@ -221,5 +221,19 @@ TEST(BigPicture, UnderTheCapIsTheKeptPictureBlitted) {
     SDL_FreeSurface(expected);
 }
 
+// A close-up grows through many sizes past the cap: they all draw from the cap's one raster,
+// made once.
+TEST(BigPicture, SizesPastTheCapShareOneRaster) {
+    sdl::PictureCache cache(nullptr, true);
+    const PictureId id = PictureTable::Resolve(kRoom);
+    SDL_Surface* first = cache.raster(id, 1152, 2049);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->h, kMaxPictureSide);
+    for (int h : {2300, 3072, 4000, 6000})
+        EXPECT_EQ(cache.raster(id, h * 9 / 16, h), first) << h << " px";
+    EXPECT_EQ(cache.rasterizations(), 1u);
+    EXPECT_EQ(cache.entries(), 1u);
+}
+
 }  // namespace
 }  // namespace sw::test

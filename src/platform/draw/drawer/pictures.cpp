@@ -23,6 +23,19 @@ constexpr int kMaxSide = kMaxPictureSide;
 enum Kind : uint64_t { kMaster = 0, kTexture = 1, kBlit = 2, kTintedBlit = 3 };
 constexpr int kNativeStep = 127;  // a PNG's one raster: its own pixels
 
+// The largest scale a raster of an SVG authored at `size` may have.
+float CapScale(Vec2 size) {
+    return std::min(kMaxSide / size.x, kMaxSide / size.y);
+}
+
+// The ladder step an SVG drawn at w x h is rasterized at. Every step above the cap's makes the
+// cap's one raster, so they share it (a close-up passes through many).
+int SvgStep(Vec2 size, int w, int h) {
+    return std::clamp(
+        std::min(LadderStep(std::max(w / size.x, h / size.y)), LadderStep(CapScale(size))), -63,
+        63);
+}
+
 uint64_t Key(PictureId id, int w, int h, int turn, Kind kind) {
     return (uint64_t(id) << 40) | (uint64_t(w & 0xFFF) << 28) | (uint64_t(h & 0xFFF) << 16) |
            (uint64_t(turn & 0x7FF) << 5) | kind;
@@ -215,12 +228,8 @@ SDL_Surface* PictureCache::master(PictureId id, int w, int h) {
     const bool svg = PictureTable::IsSvg(id);
     int step = kNativeStep, mw = 0, mh = 0;
     if (svg) {
-        // Never past the largest side a raster may have: every step above the cap's is the
-        // cap's one raster (a close-up passes through many).
-        const float cap = std::min(kMaxSide / size.x, kMaxSide / size.y);
-        step = std::clamp(std::min(LadderStep(std::max(w / size.x, h / size.y)), LadderStep(cap)),
-                          -63, 63);
-        const float k = std::min(LadderScale(step), cap);
+        step = SvgStep(size, w, h);
+        const float k = std::min(LadderScale(step), CapScale(size));
         mw = std::max(1, static_cast<int>(std::lround(size.x * k)));
         mh = std::max(1, static_cast<int>(std::lround(size.y * k)));
     }
@@ -327,8 +336,7 @@ SizedPicture PictureCache::texture(PictureId id, int w, int h) {
     w = std::max(w, 1);
     h = std::max(h, 1);
     const bool svg = PictureTable::IsSvg(id);
-    const int step =
-        svg ? std::clamp(LadderStep(std::max(w / size.x, h / size.y)), -63, 63) : kNativeStep;
+    const int step = svg ? SvgStep(size, w, h) : kNativeStep;
     const uint64_t key = Key(id, step + 64, 0, 0, kTexture);
     if (const Entry* e = find(key)) return e->picture;
     if (keepSurfaces_) {
@@ -338,7 +346,7 @@ SizedPicture PictureCache::texture(PictureId id, int w, int h) {
         return keep(key, copy, true, false);
     }
     // A window keeps no surfaces: the raster goes straight to the texture.
-    float k = svg ? std::min({LadderScale(step), kMaxSide / size.x, kMaxSide / size.y}) : 1.0f;
+    float k = svg ? std::min(LadderScale(step), CapScale(size)) : 1.0f;
     SDL_Surface* s = rasterize(id, *src, static_cast<int>(std::lround(size.x * k)),
                                static_cast<int>(std::lround(size.y * k)));
     return keep(key, s, true, false);
