@@ -100,28 +100,37 @@ def dressing():
     return a
 
 
+def bite_holes():
+    """Where the teeth went in: two arcs of six, the lower jaw's a little wider."""
+    x, y = SPOTS["bite"]
+    for k in range(6):
+        t = -0.8 + 1.6 * k / 5
+        for side in (-1, 1):
+            yield x + 100 * t, y + side * (50 - 20 * t * t)
+
+
+def puncture(a, x, y, rim, hole, size):
+    """One tooth mark: a dark hole in a red rim, outlined so it reads at a glance."""
+    a.ellipse(x, y, 17 * size, 13 * size, fill=rim, stroke=OUTLINE, sw=3)
+    a.ellipse(x + size, y + size, 9 * size, 6 * size, fill=hole, stroke=None)
+
+
 def bite():
     """Two arcs of tooth marks, bleeding a little, with red round them."""
     a = arm_art()
     x, y = SPOTS["bite"]
-    a.ellipse(x, y, 140, 90, fill=c("red", L), stroke=None, opacity=0.5)
-    for k in range(6):
-        t = -0.8 + 1.6 * k / 5
-        for side in (-1, 1):
-            a.ellipse(x + 100 * t, y + side * (50 - 20 * t * t), 11, 8, fill=c("blood", D),
-                      stroke=None)
+    a.ellipse(x, y, 150, 96, fill=c("red", L), stroke=None, opacity=0.4)
+    for px, py in bite_holes():
+        puncture(a, px, py, c("red"), c("blood", D), 1.0)
+        a.ellipse(px + 1, py + 1, 5, 3.5, fill=OUTLINE, stroke=None)
     return a
 
 
 def bite_clean():
-    """The washed bite: only faint pink marks left."""
+    """The washed bite: the tooth marks still show, pink-rimmed, no longer bleeding."""
     a = arm_art()
-    x, y = SPOTS["bite"]
-    for k in range(6):
-        t = -0.8 + 1.6 * k / 5
-        for side in (-1, 1):
-            a.ellipse(x + 100 * t, y + side * (50 - 20 * t * t), 9, 6, fill=c("blush", D),
-                      stroke=None)
+    for px, py in bite_holes():
+        puncture(a, px, py, c("blush", D), c("red", D), 0.8)
     return a
 
 
@@ -146,11 +155,30 @@ def splint_on():
 
 
 def sling(pal="white"):
-    """The sling's triangle of cloth under the arm, tied off at the left."""
+    """The sling's cloth cradling the forearm: it sags under the arm, its hem runs along the
+    top, the strap goes up to the neck from the knot at the left, folds gather at the point."""
     def draw():
         a = arm_art()
-        a.shaded([(150, 160), (900, 420), (150, 520)], pal, shade=10, hi=False)
-        a.circle(160, 170, 30, fill=c(pal, D), stroke=OUTLINE, sw=4)
+        # the strap up to the neck, behind the cloth
+        a.shaded([(128, 0), (186, 0), (196, 170), (138, 178)], pal, shade=8, hi=False)
+        cloth = smooth([(150, 162), (420, 240), (700, 330), (890, 410), (900, 440),
+                        (760, 488), (460, 540), (210, 540), (146, 500)], per=8)
+        a.shaded(cloth, pal, shade=26, hi=False)
+        # the hem: a folded-over band along the top edge
+        a.line_pts(smooth([(170, 190), (430, 262), (700, 348), (872, 420)], False, 8),
+                   stroke=c(pal, D), sw=14)
+        a.line_pts(smooth([(176, 178), (430, 250), (700, 336), (868, 408)], False, 8),
+                   stroke=c(pal, L), sw=5)
+        # folds fanning out from the point towards the knot
+        for ctrl in (((860, 436), (640, 430), (360, 420), (200, 400)),
+                     ((850, 448), (620, 468), (380, 486), (220, 470)),
+                     ((820, 462), (600, 500), (420, 524), (300, 520))):
+            a.line_pts(smooth(list(ctrl), False, 8), stroke=c(pal, D), sw=5)
+        # the knot and its two ends
+        for x, deg in ((138, 20), (188, -20)):
+            a.blob_ellipse(x, 218, 18, 40, pal, deg=deg, hi=False, shade=5)
+        a.blob_circle(160, 172, 34, pal, shade=8)
+        a.line(146, 160, 170, 188, stroke=c(pal, D), sw=4)
         return a
     return draw
 

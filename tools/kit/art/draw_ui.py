@@ -406,13 +406,15 @@ def particle_bubble():
 
 
 def target_ring():
-    """A drop-here ring (200): twelve dashes round a dot, for drag targets."""
+    """A drop-here ring (200): twelve light dashes round a dot, for drag targets. A dark band
+    runs under the dashes so the ring stands out on pale, grey and red skin alike."""
     a = Art(200, 200, 5)
+    a.circle(100, 100, 78, fill=None, stroke=OUTLINE, sw=6)
     for k in range(12):
         arc = arc_pts(100, 100, 78, 78, k * 30, k * 30 + 18, 6)
-        a.line_pts(arc, stroke=OUTLINE, sw=16)
-        a.line_pts(arc, stroke=c("teal", L), sw=9)
-    a.circle(100, 100, 12, fill=c("teal"), stroke=OUTLINE, sw=5)
+        a.line_pts(arc, stroke=OUTLINE, sw=20)
+        a.line_pts(arc, stroke=c("teal", L), sw=10)
+    a.circle(100, 100, 14, fill=c("teal"), stroke=OUTLINE, sw=6)
     return a
 
 
