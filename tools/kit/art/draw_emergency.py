@@ -452,9 +452,11 @@ def splint(a):
 
 def sling_tool(a):
     """The folded sling: a white cloth triangle with its knot."""
-    a.shaded([(36, 70), (220, 70), (128, 210)], "white", shade=8)
+    a.shaded(smooth([(36, 70), (220, 70), (138, 198), (118, 198)], per=6), "white", shade=8)
     a.line(60, 90, 196, 90, stroke=c("white", D), sw=a.sw)
-    a.circle(128, 64, 18, fill=c("white", D), stroke=OUTLINE, sw=a.sw * 0.7)
+    for x in (104, 152):
+        a.line(x, 104, 128 + (x - 128) * 0.3, 178, stroke=c("white", D), sw=a.sw * 0.6)
+    a.blob_circle(128, 64, 20, "white", shade=5)
     a.mark("tip", 128, 128)
 
 
@@ -483,8 +485,11 @@ def sling_icon(pal):
     """A choice button's folded sling in one colour."""
     def draw():
         a = Art(256, 256, 5)
-        a.shaded([(30, 60), (226, 60), (128, 220)], pal, shade=8)
-        a.circle(128, 56, 20, fill=c(pal, D), stroke=OUTLINE, sw=4)
+        a.shaded(smooth([(30, 60), (226, 60), (140, 206), (116, 206)], per=6), pal, shade=10)
+        a.line(52, 80, 204, 80, stroke=c(pal, D), sw=8)
+        for x in (100, 156):
+            a.line(x, 96, 128 + (x - 128) * 0.3, 186, stroke=c(pal, D), sw=4)
+        a.blob_circle(128, 56, 22, pal, shade=6)
         return a
     return draw
 
