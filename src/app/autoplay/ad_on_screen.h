@@ -1,5 +1,6 @@
 // Whether an ad covers the game: a full-screen ad of the mediation stand-in, the ad break's
-// countdown panel before it, or the black cover behind an interstitial. The autoplayers wait it out; nothing beneath is seen.
+// countdown panel before it, or the black cover behind an interstitial. The autoplayers wait it
+// out; nothing beneath is seen.
 #pragma once
 
 #include "platform/core/engine.h"
