@@ -73,5 +73,33 @@ void BM_GameplayFrame(benchmark::State& state) {
 // 3: the whole frame; 1: world sprites only; 2: UI only.
 BENCHMARK(BM_GameplayFrame)->Arg(3)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// A camera close-up at the capture size: the room drawn at `height` pixels tall, nudged a
+// pixel each frame as a zoom moves it (so no frame is copied back whole). Under 2048 px it is
+// blitted from its kept picture; past it the capped raster is scaled up where it shows.
+void BM_CloseUpFrame(benchmark::State& state) {
+    log::SetMinLevel(log::Level::Error);
+    Engine engine;
+    FrameCapture cap(engine, FrameCapture::kWidth, FrameCapture::kHeight);
+    Object* cam = Object::Create("Camera");
+    cam->tag = "MainCamera";
+    Camera* camera = cam->addComponent<Camera>();
+    camera->orthographicSize = 3;
+    auto* room = Object::Create("Room")->addComponent<SpriteRenderer>();
+    room->sprite.path = "Sprites/UI/bg_clinic.svg";
+    const float k = camera->unitsPerPixel(),
+                scale = static_cast<float>(state.range(0)) * k / room->localSize().y;
+    room->object()->localScale = {scale, scale, 1};
+    engine.step();
+    cap.draw();
+    int frame = 0;
+    for (auto _ : state) {
+        room->object()->setPosition({static_cast<float>(frame++ % 2) * k, 0, 0});
+        cap.draw();
+    }
+    state.counters["sprites"] = static_cast<double>(cap.drawer().spritesDrawn());
+    state.counters["reused"] = static_cast<double>(cap.drawer().stillReused());
+}
+BENCHMARK(BM_CloseUpFrame)->Arg(1900)->Arg(3072)->Arg(6000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace sw
