@@ -17,7 +17,9 @@ namespace {
 
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kClasses = 48;  // pieces up to 768 bytes; larger ones use the heap
+#ifndef SW_POOL_PLAIN_HEAP
 constexpr std::size_t kBlockBytes = 64 * 1024;
+#endif
 
 struct FreePiece {
     FreePiece* next;
