@@ -4,6 +4,7 @@ framed face, the tray, and the steps with their tools, targets and sub-steps.
 Enumerations are written by number, as the engine reads them."""
 
 import math
+import re
 
 from . import tray_tools
 from .tree import Obj, Tree
@@ -39,6 +40,24 @@ FRAME = "Sprites/UI/face_frame.svg"
 # head names its skin tone's pair (tools/kit/art/README.md).
 # `head` 0 is the shared head, 1 to 6 the patients' own.
 HEAD_TONES = {0: "", 1: "", 2: "", 3: "_tan", 4: "_deep", 5: "_tan", 6: "_deep", 7: ""}
+# Who each portrait shows, so a description that says "she" never gets a man's face.
+HEAD_WORDS = {"he": {0, 1, 3, 4, 5}, "she": {2, 6, 7, 8, 9}}
+PRONOUNS = {"he": "he", "his": "he", "him": "he", "himself": "he",
+            "she": "she", "her": "she", "hers": "she", "herself": "she"}
+
+
+def check_portrait(name, description, body, head):
+    # A face close-up shows its own head instead of the framed portrait.
+    own = re.search(r"patient_head_(\d+)\.svg$", body.picture)
+    if body.face is None:
+        if not own:
+            return
+        head = int(own.group(1))
+    said = {PRONOUNS[w] for w in re.findall(r"[a-z]+", description.lower()) if w in PRONOUNS}
+    for word in said:
+        if head not in HEAD_WORDS[word]:
+            raise ValueError("%s: the description says '%s' but head %d is not one" %
+                             (name, word, head))
 
 
 # Spray mist and water drops: growing and fading as they fly.
@@ -70,6 +89,7 @@ def hand(step_fields, frm, to, speed=4.0, pulse=False):
 
 class Level:
     def __init__(self, body, name, description, tasks, time, coins, performance, head=0):
+        check_portrait(name, description, body, head)
         self.body = body
         self.t = Tree()
         self.root = Obj(self.t, name, pos=(0, 0, 0))

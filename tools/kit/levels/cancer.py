@@ -103,7 +103,7 @@ def level_40():
     """Scan and biopsy: a lump in the chest scanned and a small sample taken."""
     lv = base("Level_40", "She found a lump in her chest. Scan it and take a tiny sample to "
               "test.", ["Clean the skin", "Put on the gel", "Scan the lump", "Take a sample",
-                        "Put on a plaster"], 55.5, 205, 90, 1)
+                        "Put on a plaster"], 55.5, 205, 90, 2)
     _, lump = lv.overlay("Lump", "cancer_lump", 1)
     _, anti = lv.overlay("Antiseptic", "cancer_antiseptic_lump", 2, alpha=0.0)
     _, gel = lv.overlay("Gel", "cancer_gel", 3, alpha=0.0)
@@ -125,7 +125,7 @@ def level_41():
     """Chemo drip: the medicine runs in through a line in the chest; the lump shrinks."""
     lv = base("Level_41", "Time for his medicine. Check his heart, hang the drip and watch "
               "the lump shrink.", ["Check the heart", "Clean the skin", "Numb the skin",
-                                   "Start the drip", "Scan the lump again"], 62, 217, 96, 2)
+                                   "Start the drip", "Scan the lump again"], 62, 217, 96, 1)
     lump, lump_rid = lv.overlay("Lump", "cancer_lump", 1)
     _, small = lv.overlay("Smaller", "cancer_lump_small", 2, alpha=0.0)
     _, anti = lv.overlay("Antiseptic", "cancer_antiseptic_port", 3, alpha=0.0)

@@ -189,7 +189,7 @@ def level_53():
     lv = base("Level_53", "She fell off her bike and broke her arm. X-ray it, set the bone "
               "and splint it.", ["Take the X-rays", "Numb the arm", "Set the bone",
                                  "Cool the swelling", "Put on the splint", "Choose a sling"],
-              62, 271, 123, 4)
+              62, 271, 123, 7)
     _, bruise = lv.overlay("Bruise", "arm_break", 1)
     _, numb = lv.overlay("Numb", "arm_gel", 2, alpha=0.0)
     splint, _ = lv.overlay("Splint", "arm_splint", 6, active=False)
