@@ -98,16 +98,13 @@ void Achivement::Reward(int Indx) {
             m->AddCoins(coins, "ACH");
         },
         [g] { return g->SaveDataToJson(); });
-    const auto& pics = m->Placement_Notification_Image;
     if (!made) {
-        m->ShowNotificationPanal("Oops", "Try Again Later", "",
-                                 pics.size() > 3 ? pics[3] : SpriteRef{});
+        m->ShowNotification("Oops", "Try Again Later", "", 3);
         return;
     }
     Log("ACH_" + std::to_string(stats->Data[k].Coins));
-    m->ShowNotificationPanal("You Recieved ", std::to_string(coins), " Coins ",
-                             pics.size() > 4 ? pics[4] : SpriteRef{});
-    if (m->audiol_Manager) m->audiol_Manager->CallOperation("PlayRewardSound");
+    m->ShowNotification("You Recieved ", std::to_string(coins), " Coins ", 4);
+    m->PlaySound("PlayRewardSound");
     StatsCheck();
 }
 

@@ -75,16 +75,13 @@ void PopIn(const Ref<Object>& panel) {
 }  // namespace
 
 void DailyReward_New::Sound(const char* op) {
-    MenuUI_Manager* m = MenuUI_Manager::instance;
-    if (m && m->audiol_Manager) m->audiol_Manager->CallOperation(op);
+    if (MenuUI_Manager* m = MenuUI_Manager::instance) m->PlaySound(op);
 }
 
 void DailyReward_New::Popup(const std::string& top, const std::string& middle,
                             const std::string& bottom, int picture) {
-    MenuUI_Manager* m = MenuUI_Manager::instance;
-    if (!m) return;
-    const SpriteRef* pic = At(m->Placement_Notification_Image, picture);
-    m->ShowNotificationPanal(top, middle, bottom, pic ? *pic : SpriteRef{});
+    if (MenuUI_Manager* m = MenuUI_Manager::instance)
+        m->ShowNotification(top, middle, bottom, picture);
 }
 
 bool DailyReward_New::Save() {

@@ -121,14 +121,12 @@ ItemData* DoctorSelection::Category(int d, int c) {
 }
 
 void DoctorSelection::Sound(const char* op) {
-    if (ui_ && ui_->audiol_Manager) ui_->audiol_Manager->CallOperation(op);
+    if (ui_) ui_->PlaySound(op);
 }
 
 void DoctorSelection::Popup(const std::string& top, const std::string& middle,
                             const std::string& bottom, int picture) {
-    if (!ui_) return;
-    const SpriteRef* pic = At(ui_->Placement_Notification_Image, picture);
-    ui_->ShowNotificationPanal(top, middle, bottom, pic ? *pic : SpriteRef{});
+    if (ui_) ui_->ShowNotification(top, middle, bottom, picture);
 }
 
 void DoctorSelection::OnEnable() {

@@ -84,11 +84,8 @@ void FreeGift::WatchAdForReward() {
     if (waiting_ || totalItems == 0) return;
     Ads_Manager* ads = Ads_Manager::instance;
     if (!ads || !ads->IsInternetConnection() || !ads->IsRewardedAdAvailable()) {
-        if (MenuUI_Manager* m = MenuUI_Manager::instance) {
-            const auto& pics = m->Placement_Notification_Image;
-            m->ShowNotificationPanal("Oops", "No Internet", "Try Again Later",
-                                     pics.size() > 4 ? pics[4] : SpriteRef{});
-        }
+        if (MenuUI_Manager* m = MenuUI_Manager::instance)
+            m->ShowNotification("Oops", "No Internet", "Try Again Later", 4);
         return;
     }
     const bool was = ads->rewCount;
@@ -117,11 +114,9 @@ void FreeGift::Paid(int gift) {
     videosWatched = Wrap(gift + 1, totalItems);
     g->SaveData.freeGiftCount = videosWatched;
     if (!g->SaveDataToJson()) log::Warn("free gift: the record could not be written");
-    const auto& pics = m->Placement_Notification_Image;
-    m->ShowNotificationPanal(
-        "Congratulations", "You Have Rewarded " + std::to_string(amount) + " Coins",
-        "Play Next Video for Rerward", pics.size() > 2 ? pics[2] : SpriteRef{});
-    if (m->audiol_Manager) m->audiol_Manager->CallOperation("PlayRewardSound");
+    m->ShowNotification("Congratulations", "You Have Rewarded " + std::to_string(amount) + " Coins",
+                        "Play Next Video for Rerward", 2);
+    m->PlaySound("PlayRewardSound");
     ShowCoins(coinsAmount);
     Layout();
     MoveContent();

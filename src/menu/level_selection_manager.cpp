@@ -90,16 +90,12 @@ void LevelSelection_Manager::OnDestroy() {
 }
 
 void LevelSelection_Manager::Sound(const char* op) {
-    if (UI_manager && UI_manager->audiol_Manager) UI_manager->audiol_Manager->CallOperation(op);
+    if (UI_manager) UI_manager->PlaySound(op);
 }
 
 void LevelSelection_Manager::Popup(const std::string& top, const std::string& middle,
                                    const std::string& bottom, int picture) {
-    if (!UI_manager) return;
-    const auto& pics = UI_manager->Placement_Notification_Image;
-    const bool has = picture >= 0 && picture < static_cast<int>(pics.size());
-    UI_manager->ShowNotificationPanal(top, middle, bottom,
-                                      has ? pics[static_cast<size_t>(picture)] : SpriteRef{});
+    if (UI_manager) UI_manager->ShowNotification(top, middle, bottom, picture);
 }
 
 void LevelSelection_Manager::OnEnable() {

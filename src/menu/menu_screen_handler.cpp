@@ -85,12 +85,9 @@ void MenuScreen_Handler::ClaimReward() {
         Claim_particleEffect->Play();
         Invoke("StopParticles", 3);
     }
-    const auto& pics = m->Placement_Notification_Image;
     // The amount the list holds, not a fixed figure.
-    m->ShowNotificationPanal("Congratulations",
-                             "YOU HAVE EARND " + std::to_string(amount) + " COINS.",
-                             "You can claim to next session again same reward.",
-                             pics.size() > 2 ? pics[2] : SpriteRef{});
+    m->ShowNotification("Congratulations", "YOU HAVE EARND " + std::to_string(amount) + " COINS.",
+                        "You can claim to next session again same reward.", 2);
 }
 
 void MenuScreen_Handler::StopParticles() {

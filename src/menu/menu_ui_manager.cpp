@@ -533,6 +533,19 @@ void MenuUI_Manager::UpdateCoins() {
 
 // -- popup --
 
+void MenuUI_Manager::ShowNotification(const std::string& top, const std::string& middle,
+                                      const std::string& bottom, int picture) {
+    const bool has =
+        picture >= 0 && picture < static_cast<int>(Placement_Notification_Image.size());
+    ShowNotificationPanal(
+        top, middle, bottom,
+        has ? Placement_Notification_Image[static_cast<size_t>(picture)] : SpriteRef{});
+}
+
+void MenuUI_Manager::PlaySound(const char* op) {
+    if (audiol_Manager) audiol_Manager->CallOperation(op);
+}
+
 void MenuUI_Manager::ShowNotificationPanal(const std::string& TopText,
                                            const std::string& MiddleText,
                                            const std::string& BottomText,

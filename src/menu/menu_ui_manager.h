@@ -101,6 +101,11 @@ class MenuUI_Manager : public Behaviour, public ScreenStackReport {
     void UpdateCoins();
     void ShowNotificationPanal(const std::string& TopText, const std::string& MiddleText,
                                const std::string& BottomText, const SpriteRef& imgplacvement);
+    // The panel with picture `picture` of Placement_Notification_Image (none when out of range).
+    void ShowNotification(const std::string& top, const std::string& middle,
+                          const std::string& bottom, int picture);
+    // One of the sound manager's operations; nothing without a sound manager.
+    void PlaySound(const char* op);
     void CloseNotificationPanal();
     void BackBtnPressed();
     void BackFromExit();

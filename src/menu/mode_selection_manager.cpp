@@ -117,14 +117,12 @@ Modes_Data ModeSelection_Manager::Mode(int d) const {
 }
 
 void ModeSelection_Manager::Sound(const char* op) {
-    if (UI_manager && UI_manager->audiol_Manager) UI_manager->audiol_Manager->CallOperation(op);
+    if (UI_manager) UI_manager->PlaySound(op);
 }
 
 void ModeSelection_Manager::Popup(const std::string& top, const std::string& middle,
                                   const std::string& bottom, int picture) {
-    if (!UI_manager) return;
-    const SpriteRef* pic = At(UI_manager->Placement_Notification_Image, picture);
-    UI_manager->ShowNotificationPanal(top, middle, bottom, pic ? *pic : SpriteRef{});
+    if (UI_manager) UI_manager->ShowNotification(top, middle, bottom, picture);
 }
 
 void ModeSelection_Manager::OnEnable() {

@@ -108,7 +108,7 @@ std::string PlayerProfile::LimitName(const std::string& typed) {
 }
 
 void PlayerProfile::Sound(const char* op) {
-    if (ui_ && ui_->audiol_Manager) ui_->audiol_Manager->CallOperation(op);
+    if (ui_) ui_->PlaySound(op);
 }
 
 SpriteRef PlayerProfile::AvatarPicture(int i) const {

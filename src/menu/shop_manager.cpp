@@ -56,8 +56,7 @@ void Log(const std::string& e) {
 }  // namespace
 
 void Shop_Manager::Sound(const char* op) {
-    MenuUI_Manager* m = MenuUI_Manager::instance;
-    if (m && m->audiol_Manager) m->audiol_Manager->CallOperation(op);
+    if (MenuUI_Manager* m = MenuUI_Manager::instance) m->PlaySound(op);
 }
 
 void Shop_Manager::Popup(const std::string& top, const std::string& middle,
@@ -68,13 +67,8 @@ void Shop_Manager::Popup(const std::string& top, const std::string& middle,
 
 void Shop_Manager::Popup(const std::string& top, const std::string& middle,
                          const std::string& bottom, int picture) {
-    MenuUI_Manager* m = MenuUI_Manager::instance;
-    if (!m) return;
-    const auto& pics = m->Placement_Notification_Image;
-    Popup(top, middle, bottom,
-          picture >= 0 && picture < static_cast<int>(pics.size())
-              ? pics[static_cast<size_t>(picture)]
-              : SpriteRef{});
+    if (MenuUI_Manager* m = MenuUI_Manager::instance)
+        m->ShowNotification(top, middle, bottom, picture);
 }
 
 void Shop_Manager::BottomBar(bool on) {

@@ -24,7 +24,7 @@ void skipStoryScript::OnPointerClick(const PointerEventData&) {
         if (menu && menu->top_canvas) menu->top_canvas->setActive(true);
         if (menu && menu->menu_Canvas) menu->menu_Canvas->setActive(true);
     }
-    if (menu && menu->audiol_Manager) menu->audiol_Manager->CallOperation("Active_Music_Sound");
+    if (menu) menu->PlaySound("Active_Music_Sound");
 }
 
 }  // namespace sw
