@@ -25,6 +25,16 @@ def _face(fields, face):
     return fields
 
 
+def write_department(out, department, levels, writer, clips=None):
+    """Each level's asset at Department/D/DN.json, then the clips its steps collected."""
+    if clips is not None:
+        clips.clear()
+    for n, build in enumerate(levels):
+        out.json("Department/%d/%d%d.json" % (department, department, n), build().tree(), writer)
+    for path, data in sorted((clips or {}).items()):
+        out.json(path, data, writer)
+
+
 def tap(lv, name, icon, notice, where, face=None):
     s = lv.step(name, icon, **_face(dict(_input=CLICK_IN, isNoticetask=True, TaskNotice=notice),
                                     face))

@@ -11,7 +11,7 @@ from ..bodies import PORTRAIT, Body
 from ..clips import clip, keys
 from ..level import (ANGRY, AUTO, CLICK, FADE_IN, FADE_OUT, INJECT, NORMAL, POP, SCRUB, SMILE,
                      SNIP, SPRAY, WATER, WHOOSH, Level)
-from ..steps import P, Steps, monitor, stitches, tap, tap_fade
+from ..steps import P, Steps, monitor, stitches, tap, tap_fade, write_department
 
 WRITER = "tools/kit/levels/brain.py"
 DEPARTMENT = 2
@@ -328,8 +328,4 @@ LEVELS = [level_20, level_21, level_22, level_23, level_24, level_25, level_26, 
 
 
 def generate(out):
-    CLIPS.clear()
-    for n, build in enumerate(LEVELS):
-        out.json("Department/%d/%d%d.json" % (DEPARTMENT, DEPARTMENT, n), build().tree(), WRITER)
-    for path, data in sorted(CLIPS.items()):
-        out.json(path, data, WRITER)
+    write_department(out, DEPARTMENT, LEVELS, WRITER, CLIPS)

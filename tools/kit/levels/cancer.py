@@ -11,7 +11,7 @@ from ..art.draw_cancer import CUT_HALF, SPOTS
 from ..bodies import CHEST
 from ..level import (ANGRY, AUTO, BOTH, CLICK, CONFUSE, FADE_IN, FADE_OUT, INJECT, NORMAL, POP,
                      SCRUB, SMILE, SNIP, SPRAY, SQUEEZE, WHOOSH, Level)
-from ..steps import P, Steps, germs, monitor, near, tap, tap_fade
+from ..steps import P, Steps, germs, monitor, near, tap, tap_fade, write_department
 from .dermatology import PLASTERS, choice_step
 from .foot import reading_step
 
@@ -348,8 +348,4 @@ LEVELS = [level_40, level_41, level_42, level_43, level_44, level_45, level_46, 
 
 
 def generate(out):
-    CLIPS.clear()
-    for n, build in enumerate(LEVELS):
-        out.json("Department/%d/%d%d.json" % (DEPARTMENT, DEPARTMENT, n), build().tree(), WRITER)
-    for path, data in sorted(CLIPS.items()):
-        out.json(path, data, WRITER)
+    write_department(out, DEPARTMENT, LEVELS, WRITER, CLIPS)

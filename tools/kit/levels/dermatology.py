@@ -13,7 +13,7 @@ from ..level import (ANGRY, AUTO, BOTH, CLICK_IN, CONFUSE, DOWN, DRAG, FADE_IN, 
                      LEFT, NORMAL, POP, RIGHT, SCRUB, SMILE, SPRAY, SQUEEZE, TOOL_HOME, UP,
                      WATER, WHOOSH, YOYO, Level, hand, pointing)
 from ..tray_tools import tip_offset
-from ..steps import germs
+from ..steps import germs, write_department
 from .foot import reading_step
 
 WRITER = "tools/kit/levels/dermatology.py"
@@ -580,5 +580,4 @@ LEVELS = [level_10, level_11, level_12, level_13, level_14, level_15, level_16, 
 
 
 def generate(out):
-    for n, build in enumerate(LEVELS):
-        out.json("Department/%d/%d%d.json" % (DEPARTMENT, DEPARTMENT, n), build().tree(), WRITER)
+    write_department(out, DEPARTMENT, LEVELS, WRITER)

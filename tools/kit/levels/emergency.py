@@ -13,7 +13,7 @@ from ..art.draw_emergency import CHEST_SPOTS, CUT_HALF, EYE_SPOTS, NOSE_SPOTS, S
 from ..bodies import ARM, CHEST, EYE_FACE, NOSE_FACE
 from ..level import (ANGRY, AUTO, CONFUSE, FADE_IN, FADE_OUT, INJECT, NORMAL, POP, SCRUB,
                      SMILE, SPRAY, WATER, WHOOSH, Level)
-from ..steps import P, Steps, germs, near, tap_fade
+from ..steps import P, Steps, germs, near, tap_fade, write_department
 from .cancer import dressing_choice
 from .dermatology import choice_step, ui
 from .foot import reading_step
@@ -363,8 +363,4 @@ LEVELS = [level_50, level_51, level_52, level_53, level_54, level_55, level_56, 
 
 
 def generate(out):
-    CLIPS.clear()
-    for n, build in enumerate(LEVELS):
-        out.json("Department/%d/%d%d.json" % (DEPARTMENT, DEPARTMENT, n), build().tree(), WRITER)
-    for path, data in sorted(CLIPS.items()):
-        out.json(path, data, WRITER)
+    write_department(out, DEPARTMENT, LEVELS, WRITER, CLIPS)

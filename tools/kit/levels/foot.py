@@ -11,7 +11,7 @@ from ..level import (ANGRY, AUTO, BOTH, CLICK, CLICK_IN, CONFUSE, DOWN, DRAG, FA
                      FADE_OUT, INJECT, LEFT, MCLICK, NORMAL, POP, RIGHT, SCRUB, SMILE, SNIP,
                      SPRAY, SQUEEZE, TOOL_HOME, UP, WATER, WHOOSH, YOYO, Level, hand,
                      pointing)
-from ..steps import Steps, germs, near
+from ..steps import Steps, germs, near, write_department
 from ..tray_tools import tip_offset
 
 WRITER = "tools/kit/levels/foot.py"
@@ -787,5 +787,4 @@ LEVELS = [level_00, level_01, level_02, level_03, level_04, level_05, level_06, 
 
 
 def generate(out):
-    for n, build in enumerate(LEVELS):
-        out.json("Department/%d/%02d.json" % (DEPARTMENT, n), build().tree(), WRITER)
+    write_department(out, DEPARTMENT, LEVELS, WRITER)

@@ -10,7 +10,7 @@ from ..art.draw_knee import CUT_HALF, SPOTS
 from ..bodies import KNEE
 from ..level import (ANGRY, AUTO, CLICK, FADE_IN, FADE_OUT, INJECT, NORMAL, POP, SCRUB, SMILE,
                      SNIP, SPRAY, WATER, WHOOSH, Level)
-from ..steps import P, Steps, germs, monitor, near, stitches, tap, tap_fade
+from ..steps import P, Steps, germs, monitor, near, stitches, tap, tap_fade, write_department
 
 WRITER = "tools/kit/levels/knee.py"
 DEPARTMENT = 3
@@ -337,8 +337,4 @@ LEVELS = [level_30, level_31, level_32, level_33, level_34, level_35, level_36, 
 
 
 def generate(out):
-    CLIPS.clear()
-    for n, build in enumerate(LEVELS):
-        out.json("Department/%d/%d%d.json" % (DEPARTMENT, DEPARTMENT, n), build().tree(), WRITER)
-    for path, data in sorted(CLIPS.items()):
-        out.json(path, data, WRITER)
+    write_department(out, DEPARTMENT, LEVELS, WRITER, CLIPS)
