@@ -1,10 +1,10 @@
 // What a player waits for and what the machine holds:
 // - the first presented frame of a level from process start: the game itself run as a child
 //   process with one frame (headless, saving the frame; and in a window, which needs a display:
-//   run under `xvfb-run`), timed from fork to exit;
+//   run under `xvfb-run`), timed from fork to the line the game logs once that frame is saved
+//   or presented ("exit_median_ms" is to its exit);
 // - the peak memory of a FOOT level played with every frame drawn in software at the game's
-//   own 1080 x 1920, in a forked child ("peak_mb"; "parent_mb" is what the child started with,
-//   so run it on its own, `--benchmark_filter=PeakMemory`, for a figure of the level alone).
+//   own 1080 x 1920, by a fresh copy of this program that runs only that level ("peak_mb").
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -35,35 +35,51 @@ std::string GameBinary() {
     return (self.parent_path() / "surgery-ward").string();
 }
 
-double ResidentMb() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
-}
+struct RunTimes {
+    double firstFrameMs = -1;  // fork to the game's "first frame ..." line
+    double exitMs = -1;        // fork to its exit
+};
 
-// Runs the game with `args`; wall milliseconds, or < 0 when it could not run or failed.
-double RunGame(const std::vector<std::string>& args) {
+// Runs the game with `args`, its log read through a pipe; times < 0 when it could not run,
+// failed, or never said it showed a frame.
+RunTimes RunGame(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     std::string bin = GameBinary();
     argv.push_back(bin.data());
     std::vector<std::string> copy = args;
     for (auto& a : copy) argv.push_back(a.data());
     argv.push_back(nullptr);
-    const auto t0 = std::chrono::steady_clock::now();
+    RunTimes times;
+    int fds[2];
+    if (pipe(fds) != 0) return times;
+    using Clock = std::chrono::steady_clock;
+    const auto t0 = Clock::now();
     pid_t pid = fork();
     if (pid == 0) {
-        if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(126);
+        close(fds[0]);
+        if (dup2(fds[1], STDERR_FILENO) < 0) _exit(126);
         execv(bin.c_str(), argv.data());
         _exit(127);
     }
+    close(fds[1]);
+    auto since = [&] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    };
+    double first = -1;
+    std::string pending;
+    char buf[4096];
+    for (ssize_t n; pid > 0 && (n = read(fds[0], buf, sizeof buf)) > 0;) {
+        if (first >= 0) continue;
+        pending.append(buf, static_cast<size_t>(n));
+        if (pending.find("first frame ") != std::string::npos) first = since();
+    }
+    close(fds[0]);
     int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return times;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return times;
+    times.exitMs = since();
+    times.firstFrameMs = first;
+    return times;
 }
 
 void FirstFrame(benchmark::State& state, bool window) {
@@ -81,7 +97,7 @@ void FirstFrame(benchmark::State& state, bool window) {
         std::filesystem::remove_all(cache, ec);
         setenv("SURGERY_WARD_CACHE_DIR", cache.string().c_str(), 1);
     }
-    std::vector<double> times;
+    std::vector<double> times, exits;
     for (auto _ : state) {
         std::filesystem::remove_all(dir, ec);
         std::filesystem::create_directories(dir / "data", ec);
@@ -92,13 +108,14 @@ void FirstFrame(benchmark::State& state, bool window) {
             args.push_back("--capture");
             args.push_back((dir / "frames").string());
         }
-        double ms = RunGame(args);
-        if (ms < 0) {
+        const RunTimes run = RunGame(args);
+        if (run.firstFrameMs < 0) {
             state.SkipWithError("the game did not run to its first frame");
             break;
         }
-        state.SetIterationTime(ms / 1000.0);
-        times.push_back(ms);
+        state.SetIterationTime(run.firstFrameMs / 1000.0);
+        times.push_back(run.firstFrameMs);
+        exits.push_back(run.exitMs);
     }
     std::filesystem::remove_all(dir, ec);
     if (ownCache) {
@@ -110,6 +127,8 @@ void FirstFrame(benchmark::State& state, bool window) {
     std::sort(times.begin(), times.end());
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["p90_ms"] = times[std::min(times.size() - 1, times.size() * 9 / 10)];
+    std::sort(exits.begin(), exits.end());
+    state.counters["exit_median_ms"] = exits[exits.size() / 2];
 }
 
 void BM_FirstFrameHeadlessCapture(benchmark::State& state) {
@@ -125,35 +144,52 @@ void BM_FirstFrameWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrameWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// FOOT level N played by the autoplayer with every frame drawn; the peak memory benchmark runs
+// it alone in a fresh process.
+void BM_LevelPlayedDrawn(benchmark::State& state) {
+    std::error_code ec;
+    const auto dir = std::filesystem::temp_directory_path(ec) /
+                     ("surgery-ward-peak-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir, ec);
+    files::SetDataDir(dir.string());
+    log::SetMinLevel(log::Level::Error);
+    for (auto _ : state) {
+        Prefs::Reset();
+        Engine engine;
+        engine.renderEnabled = false;
+        FrameCapture cap(engine);
+        if (!StartGameplay(engine, 0, static_cast<int>(state.range(0)))) {
+            state.SkipWithError("the level did not start");
+            break;
+        }
+        Autoplayer player(engine);
+        while (!player.finished() && engine.clock().time < 600) {
+            player.BeforeFrame();
+            engine.step();
+            cap.draw();
+        }
+        if (!player.result().completed) state.SkipWithError("the level did not complete");
+    }
+    log::SetMinLevel(log::Level::Info);
+    files::SetDataDir("");
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_LevelPlayedDrawn)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The peak resident memory of BM_LevelPlayedDrawn run by a fresh copy of this program, so
+// nothing this process holds counts.
 void BM_LevelPeakMemory(benchmark::State& state) {
-    const double parent = ResidentMb();
+    std::error_code ec;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    const std::string filter =
+        "--benchmark_filter=^BM_LevelPlayedDrawn/" + std::to_string(state.range(0)) + "/";
     double peak = 0;
     for (auto _ : state) {
         pid_t pid = fork();
         if (pid == 0) {
-            std::error_code ec;
-            const auto dir = std::filesystem::temp_directory_path(ec) / "surgery-ward-peak";
-            std::filesystem::create_directories(dir, ec);
-            files::SetDataDir(dir.string());
-            log::SetMinLevel(log::Level::Error);
-            Prefs::Reset();
-            int code = 1;
-            {
-                Engine engine;
-                engine.renderEnabled = false;
-                FrameCapture cap(engine);
-                if (StartGameplay(engine, 0, static_cast<int>(state.range(0)))) {
-                    Autoplayer player(engine);
-                    while (!player.finished() && engine.clock().time < 600) {
-                        player.BeforeFrame();
-                        engine.step();
-                        cap.draw();
-                    }
-                    code = player.result().completed ? 0 : 1;
-                }
-            }
-            std::filesystem::remove_all(dir, ec);
-            _exit(code);
+            if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(126);
+            execl(self.c_str(), self.c_str(), filter.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
         }
         int status = 0;
         rusage usage{};
@@ -165,7 +201,6 @@ void BM_LevelPeakMemory(benchmark::State& state) {
         peak = static_cast<double>(usage.ru_maxrss) / 1024.0;
     }
     state.counters["peak_mb"] = peak;
-    state.counters["parent_mb"] = parent;
 }
 BENCHMARK(BM_LevelPeakMemory)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 

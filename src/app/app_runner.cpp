@@ -30,6 +30,9 @@ namespace sw {
 
 namespace {
 
+// Set as the program's statics are, just after its libraries are loaded.
+const std::chrono::steady_clock::time_point g_started = std::chrono::steady_clock::now();
+
 // A number names a scene of the build list; a name may also name one off it (the demo).
 int SceneIndex(const std::string& scene) {
     char* end = nullptr;
@@ -91,6 +94,7 @@ int RunHeadless(const AppOptions& o) {
             ok = capture->savePng(FramePath(o.captureDir, frame), FrameCapture::kWidth,
                                   FrameCapture::kHeight) &&
                  ok;
+            NoteFirstFrame("saved");
             lastSaved = frame;
         }
     }
@@ -99,6 +103,7 @@ int RunHeadless(const AppOptions& o) {
         ok = capture->savePng(FramePath(o.captureDir, engine.clock().frameCount),
                               FrameCapture::kWidth, FrameCapture::kHeight) &&
              ok;
+        NoteFirstFrame("saved");
     }
     engine.sendQuit();
     Prefs::Save();
@@ -152,6 +157,16 @@ bool StartScene(Engine& engine, const AppOptions& o) {
     if (engine.scenes().loadNow(index)) return true;
     log::Error("cannot start: scene " + std::to_string(index) + " did not load");
     return false;
+}
+
+void NoteFirstFrame(const char* how) {
+    static bool noted = false;
+    if (noted) return;
+    noted = true;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - g_started)
+                        .count();
+    log::Info(std::string("first frame ") + how + " " + std::to_string(ms) + " ms after start");
 }
 
 bool LimitReached(Engine& engine, const AppOptions& o, double seconds) {

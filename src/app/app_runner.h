@@ -18,5 +18,8 @@ int RunGame(const AppOptions& options, WindowedRunner windowed = nullptr);
 // run's frame or time limit is reached.
 bool StartScene(Engine& engine, const AppOptions& o);
 bool LimitReached(Engine& engine, const AppOptions& o, double seconds);
+// Logs, once a run, that its first frame was presented (or saved): what a player waits for,
+// and the mark the start-up benchmark times.
+void NoteFirstFrame(const char* how);
 
 }  // namespace sw

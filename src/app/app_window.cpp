@@ -23,9 +23,11 @@ int RunWindowed(const AppOptions& o) {
     if (!StartScene(engine, o)) return 1;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    // The start's own step shows nothing: a frame limit holds once a frame was presented.
+    bool presented = false;
     while (!Application::quitRequested()) {
         if (!window.pump()) break;
-        if (LimitReached(engine, o, o.seconds)) break;
+        if (presented && LimitReached(engine, o, o.seconds)) break;
         auto now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
@@ -35,6 +37,8 @@ int RunWindowed(const AppOptions& o) {
             continue;
         }
         window.present();
+        if (!presented) NoteFirstFrame("presented");
+        presented = true;
         // Without vsync the loop would spin; the host (not the game) waits for the next frame.
         if (!window.vsync()) {
             auto spent = Clock::now() - now;

@@ -35,7 +35,9 @@ class MixerDevice : public AudioDevice {
         Mix_Init(MIX_INIT_OGG);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
             log::Warn(std::string("audio device did not open: ") + Mix_GetError());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            // The subsystem stays up: quitting it waits for the driver's device watcher,
+            // about 100 ms of the first frame on a machine without sound, and nothing asks
+            // for it again.
             return false;
         }
         owners_.assign(static_cast<size_t>(Mix_AllocateChannels(kChannels)), -1);

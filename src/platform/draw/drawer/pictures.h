@@ -39,7 +39,9 @@ struct SizedPicture {
 
 class PictureCache {
   public:
-    static constexpr size_t kDefaultBudget = size_t{40} << 20;
+    // A level at 1080 x 1920 holds its background, body and overlays in it with room for a
+    // close-up's capped raster; at 24 MB close-ups evict what the next frame needs again.
+    static constexpr size_t kDefaultBudget = size_t{32} << 20;
 
     PictureCache(SDL_Renderer* r, bool keepSurfaces, size_t budgetBytes = kDefaultBudget);
     ~PictureCache();
