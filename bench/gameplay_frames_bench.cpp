@@ -5,7 +5,8 @@
 // time in ms, and the heap allocations of a whole frame (autoplayer, engine step and
 // drawing) as a median and a maximum, and the share of steady frames (drawing only pictures
 // and labels already made) whose step and drawing made none. "rasters" counts pictures
-// rasterized in the level.
+// rasterized in the level. The level's first frame, which makes its pictures, is reported
+// apart ("first_ms", "first_allocs"); BM_FirstFrame* time it from process start.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -58,7 +59,7 @@ void BM_GameplayFrames(benchmark::State& state) {
     files::SetDataDir(dir.string());
     log::SetMinLevel(log::Level::Error);
     Moment description, play, reward;
-    double first = 0;
+    double first = 0, firstAllocs = 0;
     uint64_t rasters = 0;
     for (auto _ : state) {
         Prefs::Reset();
@@ -70,6 +71,7 @@ void BM_GameplayFrames(benchmark::State& state) {
             break;
         }
         Autoplayer player(engine);
+        bool seenFirst = false;
         auto frame = [&](Moment* m, bool tap) {
             test::AllocScope allocs;
             if (tap)
@@ -86,7 +88,13 @@ void BM_GameplayFrames(benchmark::State& state) {
             double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                     .count();
-            if (description.ms.empty() && play.ms.empty()) first = ms;
+            // The level's first frame makes its pictures: it is reported on its own.
+            if (!seenFirst) {
+                seenFirst = true;
+                first = ms;
+                firstAllocs = static_cast<double>(allocs.made());
+                return;
+            }
             if (!m) m = OnDescription() ? &description : &play;
             m->ms.push_back(ms);
             m->allocs.push_back(static_cast<double>(allocs.made()));
@@ -117,9 +125,10 @@ void BM_GameplayFrames(benchmark::State& state) {
     report("play", play);
     report("reward", reward);
     state.counters["first_ms"] = first;
+    state.counters["first_allocs"] = firstAllocs;
     state.counters["rasters"] = static_cast<double>(rasters);
     state.counters["frames"] =
-        static_cast<double>(description.ms.size() + play.ms.size() + reward.ms.size());
+        static_cast<double>(1 + description.ms.size() + play.ms.size() + reward.ms.size());
 }
 BENCHMARK(BM_GameplayFrames)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
