@@ -217,6 +217,28 @@ try {
 
   check("the console shows no error", errors.length === 0, errors.slice(0, 5).join(" | "));
 
+  // A second tab is told the game is open in the first, and never loads the record; once the
+  // first closes, it plays.
+  const second = await context.newPage();
+  await second.goto(base);
+  await second.waitForFunction(() => /another tab/.test(document.getElementById("message").textContent),
+                               null, { timeout: 10000 }).catch(() => {});
+  const told = await second.textContent("#message");
+  check("a second tab is told the game is open in another one",
+        /already open in another tab/.test(told) && !(await second.evaluate(() => !!(window.Module && Module.FS))),
+        told);
+  await page.close();
+  // The browser frees a closed page's lock soon after, not at once.
+  let opened = false;
+  for (let tries = 0; tries < 5 && !opened; ++tries) {
+    await second.waitForTimeout(300);
+    await second.reload();
+    opened = await second.waitForFunction(() => document.getElementById("cover").className === "gone",
+                                          null, { timeout: 60000 }).then(() => true, () => false);
+  }
+  check("the second tab plays once the first is closed", opened);
+  await second.close();
+
   // A browser without WebAssembly gets a message instead of a broken page.
   const bare = await context.newPage();
   await bare.addInitScript(() => { delete window.WebAssembly; });

@@ -38,7 +38,8 @@ FRAME = "Sprites/UI/face_frame.svg"
 
 # The lids of the angry and eyes-closed overlays are painted in the skin's colour, so each
 # head names its skin tone's pair (tools/kit/art/README.md).
-# `head` 0 is the shared head, 1 to 6 the patients' own.
+# `head` 0 is the shared head, 1 to 7 the patients' own framed portraits (8 and 9 are only
+# drawn as face close-ups, tools/kit/bodies.py).
 HEAD_TONES = {0: "", 1: "", 2: "", 3: "_tan", 4: "_deep", 5: "_tan", 6: "_deep", 7: ""}
 # Who each portrait shows, so a description that says "she" never gets a man's face.
 HEAD_WORDS = {"he": {0, 1, 3, 4, 5}, "she": {2, 6, 7, 8, 9}}
@@ -369,13 +370,13 @@ class Level:
         o.component(cid)["fields"]["animator"] = animators
         return o, cid
 
-    def zoom(self, step, name, target, size, time, start=VIEW_SIZE, fade=True, back=True,
-             extra=0.0, **fields):
+    def zoom(self, step, name, target, size, time, start=VIEW_SIZE, back=True, extra=0.0,
+             **fields):
         """The camera zooms onto world point `target` down to view size `size` (9.6 is the
         whole screen) over the camera's own time; the sub-step completes `time` + `extra`
-        seconds after the zoom starts, the screen fading to black over `time` if `fade`."""
+        seconds after the zoom starts. No level fades the screen on a zoom."""
         return self.sub(step, name, "CameraZooming", StartorthoSize=start, TargetorthoSize=size,
-                        TargetPostion=[target[0], target[1], -10], FadeImage=fade,
+                        TargetPostion=[target[0], target[1], -10], FadeImage=False,
                         ZoomBack=back, TimeToComplete=time, extraDelay=extra, **fields)
 
     def close_look(self, step, name, target, size, delay=0.0, hold=CLOSE_HOLD, extra=0.2,
@@ -386,11 +387,9 @@ class Level:
         no longer than the move. The way back completes `extra` seconds after the camera is
         home; it is returned as (object, component id)."""
         size = max(size, self._closest_view())
-        self.zoom(step, name, target, size, ZOOM_MOVE, fade=False, back=False, Delay=delay,
-                  **fields)
+        self.zoom(step, name, target, size, ZOOM_MOVE, back=False, Delay=delay, **fields)
         return self.zoom(step, name + "Back", (0, 0), VIEW_SIZE, ZOOM_MOVE, start=size,
-                         fade=False, back=True, Delay=delay + ZOOM_MOVE + hold, extra=extra,
-                         **fields)
+                         back=True, Delay=delay + ZOOM_MOVE + hold, extra=extra, **fields)
 
     def _closest_view(self):
         # The game draws no picture larger than PICTURE_SIDE pixels a side on its 1920 px

@@ -5,7 +5,7 @@ drip bag, chemo port, skin graft knife, radiation head)."""
 
 import math
 
-from . import draw_tools
+from . import draw_marks, draw_tools
 from .svgkit import OUTLINE, PAL, Art, ellipse_pts, rrect_pts, smooth
 
 BY = __file__.rsplit("/", 1)[-1]
@@ -208,20 +208,11 @@ def graft_stitched():
 
 
 def keyholes():
-    a = chest_art()
-    for n in ("key1", "key2"):
-        x, y = SPOTS[n]
-        a.shaded(ellipse_pts(x, y, 16, 12), "blood", shade=3, hi=False)
-        a.ellipse(x, y, 7, 5, fill=c("blood", D), stroke=None)
-    return a
+    return draw_marks.keyhole_cuts(chest_art(), [SPOTS[n] for n in ("key1", "key2")])
 
 
 def plasters():
-    a = chest_art()
-    for n in ("key1", "key2"):
-        x, y = SPOTS[n]
-        a.shaded(rrect_pts(x - 30, y - 20, 60, 40, 10), "cream", shade=4, hi=False)
-    return a
+    return draw_marks.keyhole_plasters(chest_art(), [SPOTS[n] for n in ("key1", "key2")])
 
 
 def dressing(name, w=150, h=130):

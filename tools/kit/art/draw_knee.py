@@ -5,7 +5,7 @@ arthroscope, knee brace, joint implant)."""
 
 import math
 
-from . import draw_tools
+from . import draw_marks, draw_tools
 from .svgkit import OUTLINE, PAL, Art, ellipse_pts, rrect_pts, smooth
 
 BY = __file__.rsplit("/", 1)[-1]
@@ -177,20 +177,11 @@ def cap(out):
 
 
 def portals():
-    a = leg_art()
-    for n in ("portal1", "portal2"):
-        x, y = SPOTS[n]
-        a.shaded(ellipse_pts(x, y, 16, 12), "blood", shade=3, hi=False)
-        a.ellipse(x, y, 7, 5, fill=c("blood", D), stroke=None)
-    return a
+    return draw_marks.keyhole_cuts(leg_art(), [SPOTS[n] for n in ("portal1", "portal2")])
 
 
 def plasters():
-    a = leg_art()
-    for n in ("portal1", "portal2"):
-        x, y = SPOTS[n]
-        a.shaded(rrect_pts(x - 30, y - 20, 60, 40, 10), "cream", shade=4, hi=False)
-    return a
+    return draw_marks.keyhole_plasters(leg_art(), [SPOTS[n] for n in ("portal1", "portal2")])
 
 
 def implant_in():
