@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/draw/drawer/surface_blend.h"
 
@@ -77,20 +78,21 @@ SDL_Surface* Halve(SDL_Surface* p) {
     return q;
 }
 
-// The box of pixels with any alpha; false when there are none.
-bool Painted(const SDL_Surface* s, SDL_Rect& box) {
+// The box of pixels with any alpha within `within` (a part of s); false when there are none.
+bool Painted(const SDL_Surface* s, const SDL_Rect& within, SDL_Rect& box) {
     int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < s->h; ++y) {
+    const int xa = within.x, xb = within.x + within.w - 1;
+    for (int y = within.y; y < within.y + within.h; ++y) {
         const auto* row =
             reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) + y * s->pitch);
         int first = -1, last = -1;
-        for (int x = 0; x < s->w; ++x)
+        for (int x = xa; x <= xb; ++x)
             if (row[x] >> 24) {
                 first = x;
                 break;
             }
         if (first < 0) continue;
-        for (int x = s->w - 1; x >= first; --x)
+        for (int x = xb; x >= first; --x)
             if (row[x] >> 24) {
                 last = x;
                 break;
@@ -134,36 +136,163 @@ SDL_Surface* Reduced(SDL_Surface* src, int w, int h) {
     return p;
 }
 
+// p's colour at source position (sx, sy) (pixel centres at whole numbers): bilinear on
+// premultiplied colour, clear outside p.
+Uint32 Bilinear(const SDL_Surface* p, float sx, float sy) {
+    auto tap = [p](int x, int y) -> Uint32 {
+        if (x < 0 || y < 0 || x >= p->w || y >= p->h) return 0;
+        return Pixel(p, x, y);
+    };
+    const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+    const float fx = sx - static_cast<float>(x0), fy = sy - static_cast<float>(y0);
+    float acc[4] = {0, 0, 0, 0};
+    Add(acc, tap(x0, y0), (1 - fx) * (1 - fy));
+    Add(acc, tap(x0 + 1, y0), fx * (1 - fy));
+    Add(acc, tap(x0, y0 + 1), (1 - fx) * fy);
+    Add(acc, tap(x0 + 1, y0 + 1), fx * fy);
+    return Pack(acc);
+}
+
+// a to b by t of 256, opaque pixels, red and blue in one go, rounded.
+inline Uint32 Mix256(Uint32 a, Uint32 b, Uint32 t) {
+    const Uint32 u = 256 - t;
+    const Uint32 rb = (((a & 0xFF00FFu) * u + (b & 0xFF00FFu) * t + 0x800080u) >> 8) & 0xFF00FFu;
+    const Uint32 g = (((a & 0xFF00u) * u + (b & 0xFF00u) * t + 0x8000u) >> 8) & 0xFF00u;
+    return rb | g;
+}
+
+// One column of an upright resampling: where its taps are and how they weigh.
+struct Column {
+    int x0;
+    Uint32 wx;  // weight of x0 + 1, of 256
+    float sx;
+    bool inside;  // both taps within p
+};
+
 // Works out the pixels of p resampled to w x h, turned and mirrored, centred on a bw x bh
 // canvas, for canvas rows [yFrom, yTo) and columns [xMin, xMax]: put(x, y, pixel) for each one
 // whose taps reach p's painted part (the others are clear). p is at most twice w x h.
 template <class Put>
 void Sample(const SDL_Surface* p, int w, int h, float degrees, bool flipX, bool flipY, int bw,
             int bh, int yFrom, int yTo, int xMin, int xMax, Put put) {
+    if (yFrom >= yTo || xMin > xMax) return;
     const bool turned = degrees != 0.0f;
     const float a = degrees * 3.14159265f / 180.0f;
     const float c = turned ? std::cos(a) : 1.0f, sn = turned ? std::sin(a) : 0.0f;
     const float kx = static_cast<float>(p->w) / static_cast<float>(w),
                 ky = static_cast<float>(p->h) / static_cast<float>(h);
-    auto tap = [&](int x, int y) -> Uint32 {
-        if (x < 0 || y < 0 || x >= p->w || y >= p->h) return 0;
-        return Pixel(p, x, y);
-    };
     const bool same = !turned && !flipX && !flipY && p->w == w && p->h == h && bw == w && bh == h;
+    if (same) {
+        for (int y = yFrom; y < yTo; ++y)
+            for (int x = xMin; x <= xMax; ++x) put(x, y, Pixel(p, x, y));
+        return;
+    }
+    // Back from the turned picture (clockwise on a y-down screen) to the upright one, then
+    // into the source's pixels, sampled at their centres.
+    auto source = [&](int x, int y, float& sx, float& sy) {
+        float dx = x + 0.5f - bw * 0.5f, dy = y + 0.5f - bh * 0.5f;
+        float ux = dx * c + dy * sn + w * 0.5f, uy = -dx * sn + dy * c + h * 0.5f;
+        if (flipX) ux = w - ux;
+        if (flipY) uy = h - uy;
+        sx = ux * kx - 0.5f, sy = uy * ky - 0.5f;
+    };
+    // The part of p the canvas part's taps can reach: the map is affine, so its corners
+    // bound it. A close-up shows a small part of a large raster.
+    float lox = 1e30f, hix = -1e30f, loy = 1e30f, hiy = -1e30f;
+    for (int cy : {yFrom, yTo - 1})
+        for (int cx : {xMin, xMax}) {
+            float sx, sy;
+            source(cx, cy, sx, sy);
+            lox = std::min(lox, sx), hix = std::max(hix, sx);
+            loy = std::min(loy, sy), hiy = std::max(hiy, sy);
+        }
+    auto span = [](float lo, float hi, int n, int& from, int& to) {
+        from = static_cast<int>(std::max(0.0f, std::floor(lo) - 1));
+        to = static_cast<int>(std::min(static_cast<float>(n - 1), std::floor(hi) + 2));
+        return from <= to;
+    };
+    int wx0, wx1, wy0, wy1;
+    if (!span(lox, hix, p->w, wx0, wx1) || !span(loy, hiy, p->h, wy0, wy1)) return;
     // Only output pixels whose taps reach the painted part of the source are worked out; the
     // rest stay clear. Overlays are mostly clear.
     SDL_Rect painted{};
-    if (!Painted(p, painted)) return;
+    if (!Painted(p, SDL_Rect{wx0, wy0, wx1 - wx0 + 1, wy1 - wy0 + 1}, painted)) return;
     const float margin = 2;
     const float px0 = static_cast<float>(painted.x) - margin,
                 px1 = static_cast<float>(painted.x + painted.w - 1) + margin,
                 py0 = static_cast<float>(painted.y) - margin,
                 py1 = static_cast<float>(painted.y + painted.h - 1) + margin;
-    for (int y = yFrom; y < yTo; ++y) {
-        if (same) {
-            for (int x = xMin; x <= xMax; ++x) put(x, y, Pixel(p, x, y));
-            continue;
+    if (!turned) {
+        // Upright: a column's taps and weights hold on every row, and where all four taps
+        // are opaque the blend is plain colour in fixed point.
+        static std::vector<Column> columns;  // grown once to the widest canvas part drawn
+        columns.clear();
+        int xFrom = -1;
+        for (int x = xMin; x <= xMax; ++x) {
+            float sx, sy;
+            source(x, yFrom, sx, sy);
+            if (sx < px0 || sx > px1) {
+                if (xFrom >= 0) break;  // sx moves one way along the row
+                continue;
+            }
+            if (xFrom < 0) xFrom = x;
+            const int x0 = static_cast<int>(std::floor(sx));
+            const auto wx = static_cast<Uint32>(std::lround((sx - static_cast<float>(x0)) * 256));
+            columns.push_back({x0, wx, sx, x0 >= 0 && x0 + 1 < p->w});
         }
+        if (xFrom < 0) return;
+        // The source columns the taps read, for the rows' vertical pass.
+        int cx0 = p->w, cx1 = -1;
+        for (const Column& col : columns)
+            if (col.inside) cx0 = std::min(cx0, col.x0), cx1 = std::max(cx1, col.x0 + 1);
+        static std::vector<Uint32> mixed;  // a row pair blended, its alpha both alphas' AND
+        static std::vector<Uint8> any;     // the row pair's alphas ORed
+        if (cx1 >= cx0) {
+            mixed.resize(static_cast<size_t>(cx1 - cx0 + 1));
+            any.resize(mixed.size());
+        }
+        for (int y = yFrom; y < yTo; ++y) {
+            float sx, sy;
+            source(xFrom, y, sx, sy);
+            if (sy < py0 || sy > py1) continue;
+            const int y0 = static_cast<int>(std::floor(sy));
+            const auto wy = static_cast<Uint32>(std::lround((sy - static_cast<float>(y0)) * 256));
+            const bool rows = y0 >= 0 && y0 + 1 < p->h && cx1 >= cx0;
+            if (rows) {
+                const auto* r0 = reinterpret_cast<const Uint32*>(
+                                     static_cast<const char*>(p->pixels) + y0 * p->pitch) +
+                                 cx0;
+                const auto* r1 = reinterpret_cast<const Uint32*>(
+                                     static_cast<const char*>(p->pixels) + (y0 + 1) * p->pitch) +
+                                 cx0;
+                Uint32* m = mixed.data();
+                Uint8* o = any.data();
+                const int n = cx1 - cx0 + 1;
+                for (int i = 0; i < n; ++i) {
+                    m[i] = Mix256(r0[i], r1[i], wy) | (r0[i] & r1[i] & 0xFF000000u);
+                    o[i] = static_cast<Uint8>((r0[i] | r1[i]) >> 24);
+                }
+            }
+            int x = xFrom;
+            for (const Column& col : columns) {
+                if (rows && col.inside) {
+                    const size_t i = static_cast<size_t>(col.x0 - cx0);
+                    const Uint32 left = mixed[i], right = mixed[i + 1];
+                    if ((left & right) >= 0xFF000000u) {
+                        put(x++, y, 0xFF000000u | Mix256(left, right, col.wx));
+                        continue;
+                    }
+                    if ((any[i] | any[i + 1]) == 0) {
+                        ++x;  // clear
+                        continue;
+                    }
+                }
+                put(x++, y, Bilinear(p, col.sx, sy));
+            }
+        }
+        return;
+    }
+    for (int y = yFrom; y < yTo; ++y) {
         // Along the row the source position is linear in x.
         const float dy0 = y + 0.5f - bh * 0.5f, dx0 = 0.5f - bw * 0.5f;
         float ux0 = dx0 * c + dy0 * sn + w * 0.5f, uy0 = -dx0 * sn + dy0 * c + h * 0.5f;
@@ -177,21 +306,9 @@ void Sample(const SDL_Surface* p, int w, int h, float degrees, bool flipX, bool 
         const int xFrom = std::max(xMin, static_cast<int>(std::floor(lo)));
         const int xTo = std::min(xMax, static_cast<int>(std::ceil(hi)));
         for (int x = xFrom; x <= xTo; ++x) {
-            // Back from the turned picture (clockwise on a y-down screen) to the upright one.
-            float dx = x + 0.5f - bw * 0.5f, dy = y + 0.5f - bh * 0.5f;
-            float ux = dx * c + dy * sn + w * 0.5f, uy = -dx * sn + dy * c + h * 0.5f;
-            if (flipX) ux = w - ux;
-            if (flipY) uy = h - uy;
-            // Then into the source's pixels, sampled at their centres.
-            float sx = ux * kx - 0.5f, sy = uy * ky - 0.5f;
-            int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
-            float fx = sx - static_cast<float>(x0), fy = sy - static_cast<float>(y0);
-            float acc[4] = {0, 0, 0, 0};
-            Add(acc, tap(x0, y0), (1 - fx) * (1 - fy));
-            Add(acc, tap(x0 + 1, y0), fx * (1 - fy));
-            Add(acc, tap(x0, y0 + 1), (1 - fx) * fy);
-            Add(acc, tap(x0 + 1, y0 + 1), fx * fy);
-            put(x, y, Pack(acc));
+            float sx, sy;
+            source(x, y, sx, sy);
+            put(x, y, Bilinear(p, sx, sy));
         }
     }
 }
@@ -246,8 +363,22 @@ bool ResampleOnto(SDL_Surface* src, int w, int h, float degrees, SDL_Surface* ds
     const Uint32 mr = tint.r, mg = tint.g, mb = tint.b, ma = tint.a;
     char* const pixels = static_cast<char*>(dst->pixels);
     const int pitch = dst->pitch;
-    Sample(src, w, h, degrees, flipX, flipY, box.x, box.y, onto.y - at.y, onto.y - at.y + onto.h,
-           onto.x - at.x, onto.x - at.x + onto.w - 1, [&](int x, int y, Uint32 px) {
+    const int rowFrom = onto.y - at.y, rowTo = rowFrom + onto.h, colFrom = onto.x - at.x,
+              colTo = colFrom + onto.w - 1;
+    if ((mr & mg & mb & ma) == 255) {
+        // Untinted: an opaque pixel is simply stored.
+        Sample(src, w, h, degrees, flipX, flipY, box.x, box.y, rowFrom, rowTo, colFrom, colTo,
+               [&](int x, int y, Uint32 px) {
+                   Uint32& d = reinterpret_cast<Uint32*>(pixels + (at.y + y) * pitch)[at.x + x];
+                   if (px >= 0xFF000000u)
+                       d = px;
+                   else
+                       TintOver(d, px, 255, 255, 255, 255);
+               });
+        return true;
+    }
+    Sample(src, w, h, degrees, flipX, flipY, box.x, box.y, rowFrom, rowTo, colFrom, colTo,
+           [&](int x, int y, Uint32 px) {
                TintOver(reinterpret_cast<Uint32*>(pixels + (at.y + y) * pitch)[at.x + x], px, mr,
                         mg, mb, ma);
            });

@@ -10,8 +10,10 @@
 namespace sw::sdl {
 
 namespace blend {
+// Exact for v up to 255 * 255 (and a little past), without a division: the compiler left
+// a real one in the blending loops.
 inline Uint32 Div255(Uint32 v) {
-    return v / 255;
+    return (v * 0x8081u) >> 23;
 }
 
 // Two 16-bit lanes (red and blue, or alpha and green) each divided by 255, exactly for lane
