@@ -1,4 +1,4 @@
-// The FOOT levels as a player's frames draw them: each level played by the autoplayer with
+// Levels as a player's frames draw them: each level played by the autoplayer with
 // every frame drawn by the software renderer at 720 x 1280, and its frames reported by the
 // moment they belong to: the description screen, play (a tool in hand, patches fading) and
 // the reward page (confetti). Per moment: median, 90th and 99th percentile of the drawing
@@ -66,7 +66,8 @@ void BM_GameplayFrames(benchmark::State& state) {
         Engine engine;
         engine.renderEnabled = false;
         FrameCapture cap(engine, 720, 1280);
-        if (!StartGameplay(engine, 0, static_cast<int>(state.range(0)))) {
+        if (!StartGameplay(engine, static_cast<int>(state.range(0)),
+                           static_cast<int>(state.range(1)))) {
             state.SkipWithError("the gameplay scene did not start");
             break;
         }
@@ -130,7 +131,16 @@ void BM_GameplayFrames(benchmark::State& state) {
     state.counters["frames"] =
         static_cast<double>(1 + description.ms.size() + play.ms.size() + reward.ms.size());
 }
-BENCHMARK(BM_GameplayFrames)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Department and level: FOOT 0 to 2, and BRAIN 2, whose close look draws the body past the
+// largest kept picture.
+BENCHMARK(BM_GameplayFrames)
+    ->ArgNames({"mode", "level"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Args({2, 2})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sw

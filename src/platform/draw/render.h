@@ -75,6 +75,17 @@ class SpriteRenderer : public Renderer, public AlphaTarget {
     Vec2 localSize() const;
     // World box of the drawn picture, centred on the object, scaled and rotated.
     Rect bounds() const;
+
+    // Kept by the drawer: the pixel size and angle the picture was last drawn at, and whether
+    // that had changed from the frame before, which tell a picture in motion (a zoom, a pop,
+    // a turn) from one at rest or changed once. Not saved.
+    struct DrawnPose {
+        int w = 0, h = 0, deg = 0;
+        bool fx = false, fy = false;
+        bool changed = false;
+        int step = 0;  // the ladder step it was drawn from
+    };
+    mutable DrawnPose drawnPose;
 };
 
 // A straight line between two points (world space, or the object's local space).

@@ -133,6 +133,7 @@ SDL_FPoint FrameDrawer::toOutput(Vec2 p) const {
 
 void FrameDrawer::drawFrame() {
     if (!renderer_) return;
+    pictures_->beginFrame();
     clip_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
     const std::vector<UiNode>& nodes = UiSystem::of(engine_).layout();
@@ -244,8 +245,11 @@ void FrameDrawer::drawWorld() {
         if (auto* s = dynamic_cast<const SpriteRenderer*>(items_.front().r)) {
             SizedPicture pic;
             SDL_Rect at{};
-            covered = !Tinted(s->color) && placeSprite(s, cam, pic, at) && pic.opaque &&
-                      at.x <= area_.x && at.y <= area_.y && at.x + at.w >= area_.x + area_.w &&
+            Placement now;
+            // One in motion is drawn straight from a raster, with no picture to ask.
+            covered = !Tinted(s->color) && place(s, cam, now) && !Moving(s, now) &&
+                      placeSprite(s, cam, pic, at) && pic.opaque && at.x <= area_.x &&
+                      at.y <= area_.y && at.x + at.w >= area_.x + area_.w &&
                       at.y + at.h >= area_.y + area_.h;
         }
     // The bottom run of plain pictures, each by its look; a run that looks as it did is
@@ -381,6 +385,18 @@ bool FrameDrawer::place(const SpriteRenderer* s, const Camera* cam, Placement& p
     return !covered(p.at);
 }
 
+int FrameDrawer::MotionStep(int from, int want) {
+    // Up to an octave larger than its raster (a moving picture's softness does not show), and
+    // under twice smaller, which resampling takes without halving first.
+    return from >= want - kLadderStepsPerOctave && from <= want + kLadderStepsPerOctave - 2 ? from
+                                                                                            : want;
+}
+
+bool FrameDrawer::Changed(const SpriteRenderer* s, const Placement& p) {
+    const SpriteRenderer::DrawnPose& d = s->drawnPose;
+    return d.w != 0 && (d.w != p.w || d.h != p.h || d.deg != p.deg || d.fx != p.fx || d.fy != p.fy);
+}
+
 bool FrameDrawer::placeSprite(const SpriteRenderer* s, const Camera* cam, SizedPicture& pic,
                               SDL_Rect& at) {
     Placement p;
@@ -394,6 +410,25 @@ void FrameDrawer::drawSprite(const SpriteRenderer* s, const Camera* cam) {
     Placement p;
     if (software_ && !place(s, cam, p)) return;
     const bool huge = p.w > kMaxPictureSide || p.h > kMaxPictureSide;
+    if (software_ && target_ && !huge) {
+        const bool moving = Moving(s, p);
+        const int want = pictures_->stepOf(p.id, p.w, p.h);
+        const int from = moving ? MotionStep(s->drawnPose.step, want) : want;
+        s->drawnPose = {p.w, p.h, p.deg, p.fx, p.fy, Changed(s, p), from};
+        // In motion: resampled straight from the raster it set out from, rather than a
+        // picture made and kept for every size and angle it passes through and a raster for
+        // every ladder step; at rest it gets its own again.
+        if (moving)
+            if (SDL_Surface* raster = pictures_->rasterAt(p.id, from)) {
+                SDL_RenderFlush(renderer_);
+                if (ResampleOnto(raster, p.w, p.h, static_cast<float>(p.deg), target_,
+                                 {p.at.x, p.at.y}, clip_ ? *clip_ : area_, ToSdl(s->color), p.fx,
+                                 p.fy)) {
+                    ++spritesDrawn_;
+                    return;
+                }
+            }
+    }
     if (software_ && huge && target_) {
         // Past the largest picture kept (a close-up): the capped raster scaled up straight
         // onto the frame, worked out only where it shows.
@@ -430,10 +465,16 @@ void FrameDrawer::drawSprite(const SpriteRenderer* s, const Camera* cam) {
     SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
     bool fx = s->flipX != (scale.x < 0), fy = s->flipY != (scale.y < 0);
     float angle = -o->eulerAngles().z;
-    SDL_Texture* tex = pictures_
-                           ->texture(PictureTable::Of(s->sprite), static_cast<int>(std::ceil(w)),
-                                     static_cast<int>(std::ceil(h)))
-                           .texture;
+    const int tw = static_cast<int>(std::ceil(w)), th = static_cast<int>(std::ceil(h));
+    const PictureId id = PictureTable::Of(s->sprite);
+    // In motion: the texture it set out from, scaled, rather than one made for each ladder
+    // step it passes through; at rest, or changed once, it gets its own.
+    const bool changed = s->drawnPose.w != 0 && (s->drawnPose.w != tw || s->drawnPose.h != th);
+    const bool moving = changed && s->drawnPose.changed;
+    const int want = pictures_->stepOf(id, tw, th);
+    const int from = moving ? MotionStep(s->drawnPose.step, want) : want;
+    s->drawnPose = {tw, th, 0, false, false, changed, from};
+    SDL_Texture* tex = pictures_->textureAt(id, from).texture;
     if (!tex) return;
     Modulate(tex, s->color);
     if (std::fabs(angle) < 0.01f && !fx && !fy) {

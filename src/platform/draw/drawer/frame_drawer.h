@@ -88,6 +88,17 @@ class FrameDrawer : public EngineSystem {
         SDL_Rect at{};
     };
     bool place(const SpriteRenderer* s, const Camera* cam, Placement& p) const;
+    // Whether its size, angle or mirroring changed since it was last drawn, and had changed
+    // the time before too: a picture in motion. A single change is drawn as at rest, so a
+    // frame after it is the same as a first drawing of that scene.
+    static bool Changed(const SpriteRenderer* s, const Placement& p);
+    static bool Moving(const SpriteRenderer* s, const Placement& p) {
+        return s->drawnPose.changed && Changed(s, p);
+    }
+    // The ladder step a picture in motion is drawn from: the one it set out from while that
+    // is near enough to `want`, its own step's otherwise. Chosen from the motion alone, never
+    // from what happens to be kept, so frames are the same whatever the cache holds.
+    static int MotionStep(int from, int want);
     uint64_t Look(const SpriteRenderer* s, const Camera* cam) const;
     // Software: the sprite's picture as drawn and where; false when it draws nothing.
     bool placeSprite(const SpriteRenderer* s, const Camera* cam, SizedPicture& pic, SDL_Rect& at);

@@ -161,6 +161,9 @@ inline Uint32 Mix256(Uint32 a, Uint32 b, Uint32 t) {
     return rb | g;
 }
 
+// Wider than any picture kept turned, or a screen: the upright resampling's lists.
+constexpr size_t kRoomyCanvas = 4096;
+
 // One column of an upright resampling: where its taps are and how they weigh.
 struct Column {
     int x0;
@@ -168,6 +171,20 @@ struct Column {
     float sx;
     bool inside;  // both taps within p
 };
+
+// The upright resampling's lists, kept across calls and made roomy at start, so a frame that
+// only draws allocates nothing for them.
+struct UprightLists {
+    UprightLists() {
+        columns.reserve(kRoomyCanvas);
+        mixed.reserve(kRoomyCanvas);
+        any.reserve(kRoomyCanvas);
+    }
+    std::vector<Column> columns;
+    std::vector<Uint32> mixed;  // a row pair blended, its alpha both alphas' AND
+    std::vector<Uint8> any;     // the row pair's alphas ORed
+};
+UprightLists g_lists;
 
 // Works out the pixels of p resampled to w x h, turned and mirrored, centred on a bw x bh
 // canvas, for canvas rows [yFrom, yTo) and columns [xMin, xMax]: put(x, y, pixel) for each one
@@ -225,7 +242,9 @@ void Sample(const SDL_Surface* p, int w, int h, float degrees, bool flipX, bool 
     if (!turned) {
         // Upright: a column's taps and weights hold on every row, and where all four taps
         // are opaque the blend is plain colour in fixed point.
-        static std::vector<Column> columns;  // grown once to the widest canvas part drawn
+        std::vector<Column>& columns = g_lists.columns;
+        std::vector<Uint32>& mixed = g_lists.mixed;
+        std::vector<Uint8>& any = g_lists.any;
         columns.clear();
         int xFrom = -1;
         for (int x = xMin; x <= xMax; ++x) {
@@ -245,8 +264,6 @@ void Sample(const SDL_Surface* p, int w, int h, float degrees, bool flipX, bool 
         int cx0 = p->w, cx1 = -1;
         for (const Column& col : columns)
             if (col.inside) cx0 = std::min(cx0, col.x0), cx1 = std::max(cx1, col.x0 + 1);
-        static std::vector<Uint32> mixed;  // a row pair blended, its alpha both alphas' AND
-        static std::vector<Uint8> any;     // the row pair's alphas ORed
         if (cx1 >= cx0) {
             mixed.resize(static_cast<size_t>(cx1 - cx0 + 1));
             any.resize(mixed.size());

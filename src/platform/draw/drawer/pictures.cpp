@@ -171,10 +171,11 @@ PictureCache::PictureCache(SDL_Renderer* r, bool keepSurfaces, size_t budgetByte
 }
 
 PictureCache::~PictureCache() {
-    for (Entry& e : lru_) {
-        if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
-        if (e.picture.surface) SDL_FreeSurface(e.picture.surface);
-    }
+    for (auto* list : {&lru_, &masters_})
+        for (Entry& e : *list) {
+            if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+            if (e.picture.surface) SDL_FreeSurface(e.picture.surface);
+        }
 }
 
 PictureCache::Source* PictureCache::source(PictureId id) {
@@ -221,14 +222,25 @@ SDL_Surface* PictureCache::rasterize(PictureId id, Source& src, int w, int h) {
     return s;
 }
 
+int PictureCache::stepOf(PictureId id, int w, int h) const {
+    return PictureTable::IsSvg(id) ? SvgStep(PictureTable::Size(id), std::max(w, 1), std::max(h, 1))
+                                   : kNativeStep;
+}
+
 SDL_Surface* PictureCache::master(PictureId id, int w, int h) {
+    return rasterAt(id, stepOf(id, w, h));
+}
+
+SDL_Surface* PictureCache::rasterAt(PictureId id, int step) {
     Source* src = source(id);
     Vec2 size = PictureTable::Size(id);
     if (!src || src->failed || size.x <= 0 || size.y <= 0) return nullptr;
     const bool svg = PictureTable::IsSvg(id);
-    int step = kNativeStep, mw = 0, mh = 0;
-    if (svg) {
-        step = SvgStep(size, w, h);
+    int mw = 0, mh = 0;
+    if (!svg) {
+        step = kNativeStep;
+    } else {
+        step = std::clamp(step, -63, 63);
         const float k = std::min(LadderScale(step), CapScale(size));
         mw = std::max(1, static_cast<int>(std::lround(size.x * k)));
         mh = std::max(1, static_cast<int>(std::lround(size.y * k)));
@@ -248,8 +260,11 @@ SDL_Surface* PictureCache::master(PictureId id, int w, int h) {
     e.key = key;
     e.picture = {nullptr, s, s->w, s->h, Opaque(s)};
     e.bytes = static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h);
-    lru_.push_front(e);
-    index_[key] = lru_.begin();
+    e.used = frame_;
+    e.master = true;
+    masters_.push_front(e);
+    index_[key] = masters_.begin();
+    newest_ = key;
     bytes_ += e.bytes;
     ++made_;
     return s;
@@ -258,7 +273,9 @@ SDL_Surface* PictureCache::master(PictureId id, int w, int h) {
 const PictureCache::Entry* PictureCache::find(uint64_t key) {
     auto it = index_.find(key);
     if (it == index_.end()) return nullptr;
-    if (it->second != lru_.begin()) lru_.splice(lru_.begin(), lru_, it->second);
+    std::list<Entry>& list = it->second->master ? masters_ : lru_;
+    if (it->second != list.begin()) list.splice(list.begin(), list, it->second);
+    it->second->used = frame_;
     return &*it->second;
 }
 
@@ -292,24 +309,44 @@ SizedPicture PictureCache::keep(uint64_t key, SDL_Surface* made, bool asTexture,
     e.key = key;
     e.picture = pic;
     e.bytes = bytes;
+    e.used = frame_;
     lru_.push_front(e);
     index_[key] = lru_.begin();
+    newest_ = key;
     bytes_ += bytes;
     ++made_;
     evict();
     return pic;
 }
 
+void PictureCache::dropOldest(std::list<Entry>& list) {
+    Entry& e = list.back();
+    if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+    if (e.picture.surface) SDL_FreeSurface(e.picture.surface);
+    bytes_ -= e.bytes;
+    index_.erase(e.key);
+    list.pop_back();
+}
+
 void PictureCache::evict() {
-    // The newest (first) entry stays, whatever its size.
-    while (bytes_ > budget_ && lru_.size() > 1) {
-        Entry& e = lru_.back();
-        if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
-        if (e.picture.surface) SDL_FreeSurface(e.picture.surface);
-        bytes_ -= e.bytes;
-        index_.erase(e.key);
-        lru_.pop_back();
+    // The longest unused go first, rasters before pictures made from them when equal; the
+    // newest stays, whatever its size.
+    while (bytes_ > budget_) {
+        std::list<Entry>* from = nullptr;
+        for (auto* list : {&masters_, &lru_})
+            if (!list->empty() && list->back().key != newest_ &&
+                (!from || list->back().used < from->back().used))
+                from = list;
+        if (!from) break;
+        dropOldest(*from);
     }
+}
+
+void PictureCache::beginFrame() {
+    ++frame_;
+    while (!masters_.empty() && masters_.back().used + kIdleRasterFrames < frame_)
+        dropOldest(masters_);
+    while (!lru_.empty() && lru_.back().used + kIdleFrames < frame_) dropOldest(lru_);
 }
 
 SizedPicture PictureCache::sized(PictureId id, int w, int h, bool tinted) {
@@ -330,17 +367,19 @@ SizedPicture PictureCache::turned(PictureId id, int w, int h, int degrees, bool 
 }
 
 SizedPicture PictureCache::texture(PictureId id, int w, int h) {
+    return textureAt(id, stepOf(id, w, h));
+}
+
+SizedPicture PictureCache::textureAt(PictureId id, int step) {
     Vec2 size = PictureTable::Size(id);
     Source* src = source(id);
     if (!src || src->failed || size.x <= 0 || size.y <= 0) return {};
-    w = std::max(w, 1);
-    h = std::max(h, 1);
     const bool svg = PictureTable::IsSvg(id);
-    const int step = svg ? SvgStep(size, w, h) : kNativeStep;
+    step = svg ? std::clamp(step, -63, 63) : kNativeStep;
     const uint64_t key = Key(id, step + 64, 0, 0, kTexture);
     if (const Entry* e = find(key)) return e->picture;
     if (keepSurfaces_) {
-        SDL_Surface* m = master(id, w, h);
+        SDL_Surface* m = rasterAt(id, step);
         if (!m) return {};
         SDL_Surface* copy = SDL_DuplicateSurface(m);
         return keep(key, copy, true, false);

@@ -10,7 +10,9 @@
 // surface for a tinted or faded one, so SDL never switches one surface between the two.
 //
 // Everything kept counts its pixel bytes against one budget; past it the least recently
-// used go first (a list and a hash of integer keys: O(1) per use and per eviction).
+// used go first (a list and a hash of integer keys: O(1) per use and per eviction). Where
+// frames are counted (beginFrame), what no frame has used for kIdleFrames goes too, so the
+// budget can be room for a close-up's large rasters without the rest of a level holding it.
 #pragma once
 
 #include <SDL.h>
@@ -39,9 +41,14 @@ struct SizedPicture {
 
 class PictureCache {
   public:
-    // A level at 1080 x 1920 holds its background, body and overlays in it with room for a
-    // close-up's capped raster; at 24 MB close-ups evict what the next frame needs again.
-    static constexpr size_t kDefaultBudget = size_t{32} << 20;
+    // A close look holds the room and the body's pictures at the largest raster in it
+    // (about 45 MB at 720 x 1280); with less, each frame evicts what the next one needs.
+    static constexpr size_t kDefaultBudget = size_t{64} << 20;
+    // Pictures idle this many frames go; rasters sooner: once a picture's sizes are made,
+    // only a new size or a picture in motion needs its raster (and the raster store on disk
+    // gives it back quickly).
+    static constexpr uint64_t kIdleFrames = 300;
+    static constexpr uint64_t kIdleRasterFrames = 30;
 
     PictureCache(SDL_Renderer* r, bool keepSurfaces, size_t budgetBytes = kDefaultBudget);
     ~PictureCache();
@@ -62,13 +69,23 @@ class PictureCache {
     // A texture at least w x h (its ladder step), for a renderer to scale and turn.
     SizedPicture texture(PictureId id, int w, int h);
 
+    // For a picture in motion, whose size changes from frame to frame, drawn from one ladder
+    // step's raster or texture instead of one made for each size it passes through: the
+    // ladder step w x h is made from (a PNG has one), and that step's raster or texture.
+    int stepOf(PictureId id, int w, int h) const;
+    SDL_Surface* rasterAt(PictureId id, int step);
+    SizedPicture textureAt(PictureId id, int step);
+
+    // A frame starts: pictures idle for kIdleFrames are dropped.
+    void beginFrame();
+
     size_t bytes() const { return bytes_; }
     size_t budget() const { return budget_; }
     void setBudget(size_t bytes) {
         budget_ = bytes;
         evict();
     }
-    size_t entries() const { return lru_.size(); }
+    size_t entries() const { return lru_.size() + masters_.size(); }
     uint64_t rasterizations() const { return rasters_; }
     // Pictures made and kept so far, of every kind: a frame that makes none draws from
     // what is kept.
@@ -79,6 +96,8 @@ class PictureCache {
         uint64_t key = 0;
         SizedPicture picture;
         size_t bytes = 0;
+        uint64_t used = 0;  // the frame it was last used in
+        bool master = false;
     };
     struct Source {
         bool tried = false;
@@ -91,8 +110,10 @@ class PictureCache {
     SDL_Surface* master(PictureId id, int w, int h);
     SDL_Surface* rasterize(PictureId id, Source& src, int w, int h);
     const Entry* find(uint64_t key);
+
     SizedPicture keep(uint64_t key, SDL_Surface* made, bool asTexture, bool rle);
     void evict();
+    void dropOldest(std::list<Entry>& list);
     SDL_Texture* upload(SDL_Surface* s, bool opaque);
 
     SDL_Renderer* renderer_;
@@ -101,8 +122,11 @@ class PictureCache {
     size_t bytes_ = 0;
     uint64_t rasters_ = 0;
     uint64_t made_ = 0;
+    uint64_t frame_ = 0;
     std::vector<Source> sources_;  // by handle
-    std::list<Entry> lru_;         // most recently used first
+    std::list<Entry> lru_;         // pictures made from rasters, most recently used first
+    std::list<Entry> masters_;     // the rasters, the same way
+    uint64_t newest_ = 0;          // the last entry made
     std::unordered_map<uint64_t, std::list<Entry>::iterator> index_;
 };
 
