@@ -302,6 +302,8 @@ bool Autoplayer::TapButtonAfterLevel(const std::string& operation) {
         pendingRelease_ = false;
         return false;
     }
+    // A button beneath an ad is found but not reached: the tap would land on the ad.
+    if (CloseAd()) return false;
     if (engine_.clock().unscaledTime - lastTap_ < kTapInterval) return false;
     return TapOperation(operation);
 }

@@ -38,7 +38,7 @@ class Autoplayer : public AutoplayView {
 
     // After the level: taps the button bound to `operation` once it is on screen and may be
     // pressed (the complete screen's "OkayButtonPressed" opens the reward page). True once
-    // tapped. Call it instead of BeforeFrame.
+    // tapped; an ad over it is closed first. Call it instead of BeforeFrame.
     bool TapButtonAfterLevel(const std::string& operation);
 
     Vec3 patientPoint() const override;
