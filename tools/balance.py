@@ -48,7 +48,7 @@ INTENT = {
     "quick_margin": 10,
     # Levels where the unhurried player may still earn three stars: BRAIN 2 (the tumour) is
     # mostly clips and camera moves that take both players as long, so the unhurried one is
-    # only 8 s behind, less than the 10 s between a quick player's margin and the third star.
+    # only 9 s behind, less than the 10 s between a quick player's margin and the third star.
     "unhurried_three_stars": {(2, 2)},
 }
 

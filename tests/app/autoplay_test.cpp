@@ -9,6 +9,7 @@
 #include "../procedure/timed_sub_step.h"
 #include "../state/temp_data_dir.h"
 #include "app/autoplay/autoplay_session.h"
+#include "platform/data/eventlog.h"
 #include "procedure/animation_step.h"
 #include "procedure/camera_zooming.h"
 #include "procedure/check_eye_sight.h"
@@ -100,6 +101,37 @@ INSTANTIATE_TEST_SUITE_P(Departments, UnhurriedPlayerTest, ::testing::ValuesIn(U
                              return "Mode" + std::to_string(i.param.level.mode) + "Level" +
                                     std::to_string(i.param.level.level);
                          });
+
+struct AdCase {
+    const char* name;
+    AutoplayLevel level;
+    bool unhurried;
+};
+
+// The interstitial after FOOT 1's fourth step, and those on the way to a bonus level's button, are
+// closed at their X as a player closes them (before the 3 s end where a headless run closes
+// them itself); no tap of the autoplayer lands on an ad.
+TEST(AutoplayAdTest, AdsAreClosedAtTheirXAndNeverTapped) {
+    const AdCase cases[] = {
+        {"quick", {0, 1}, false},
+        {"unhurried", {0, 1}, true},
+        {"bonus", BonusLevels().at(0), false},
+    };
+    for (const AdCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDataDir dir;
+        Engine engine;
+        engine.renderEnabled = false;
+        AutoplayResult r;
+        std::string error;
+        ASSERT_TRUE(PlayLevel(engine, c.level, r, error, {}, 0, c.unhurried)) << error;
+        EXPECT_TRUE(r.completed);
+        const std::vector<Json> hidden = eventlog::ReadCalls("ads", "hidden");
+        ASSERT_FALSE(hidden.empty()) << "an ad came during the run";
+        for (const Json& h : hidden) EXPECT_FALSE(h.value("watched", true)) << "closed early";
+        EXPECT_TRUE(eventlog::ReadCalls("ads", "clicked").empty());
+    }
+}
 
 TEST(AutoplayMovesTest, EachKindFindsItsOwnMove) {
     Engine engine;

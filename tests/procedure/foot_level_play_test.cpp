@@ -37,6 +37,9 @@ class FootLevelPlayTest : public ::testing::Test {
             script.feed(engine_, engine_.clock().unscaledTime + engine_.config().fixedStep);
             engine_.step();
         }
+        // A named tap that found nothing (the ad's X not up yet, or gone) is a script out of
+        // step with the level.
+        for (const std::string& f : script.failures()) ADD_FAILURE() << f;
     }
     // Where the level got to, for a failure message.
     std::string Progress() const {

@@ -5,12 +5,17 @@
 
 namespace sw {
 
-bool AdOnScreen(const Engine& engine) {
+AdOverlay* FullScreenAd(const Engine& engine) {
     for (Object* root : engine.roots()) {
         if (!root->activeSelf()) continue;
-        const AdOverlay* ad = root->getComponent<AdOverlay>();
-        if (ad && ad->fullScreen()) return true;
+        AdOverlay* ad = root->getComponent<AdOverlay>();
+        if (ad && ad->fullScreen()) return ad;
     }
+    return nullptr;
+}
+
+bool AdOnScreen(const Engine& engine) {
+    if (FullScreenAd(engine)) return true;
     const Ads_Manager* ads = Ads_Manager::instance;
     if (!ads) return false;
     // The black cover that hides the game behind an interstitial counts as the ad.

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/autoplay/ad_on_screen.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/gp_ui_manager.h"
 #include "platform/draw/render.h"
 #include "platform/headless/script.h"
 #include "platform/physics/physics2d.h"
+#include "platform/services/ad_overlay.h"
 #include "platform/time/time.h"
 #include "procedure/input_thro_col.h"
 #include "procedure/level_manager.h"
@@ -233,6 +235,32 @@ void Autoplayer::PointerTo(Vec2 screen, float maxStep) {
     engine_.input().push(InputSystem::EventKind::Move, pointer_);
 }
 
+bool Autoplayer::CloseAd() {
+    const AdOverlay* ad = FullScreenAd(engine_);
+    if (!ad) {
+        adCloseSeen_ = -1;
+        return false;
+    }
+    // The finger on the ad holds nothing of the game's.
+    if (tracing_) {
+        EndTrace();
+        return true;
+    }
+    if (held_ || placing_) {
+        Release();
+        return true;
+    }
+    // Closing a rewarded video before its end forfeits the reward.
+    if (ad->kind() == AdOverlay::Kind::Rewarded && !ad->ended()) return true;
+    TapTarget close;
+    if (!FindTapTarget(engine_, "AdClose", close)) return true;
+    const double now = engine_.clock().unscaledTime;
+    if (adCloseSeen_ < 0) adCloseSeen_ = now;
+    if (unhurried_ && now - adCloseSeen_ < kFindTarget) return true;
+    if (now - lastTap_ >= kTapInterval) Tap(close.screen);
+    return true;
+}
+
 bool Autoplayer::PressStart() {
     GameManager* gm = GameManager::Instance;
     GP_UI_Manager* ui = gm ? gm->ui_manager.get() : nullptr;
@@ -274,6 +302,8 @@ bool Autoplayer::TapButtonAfterLevel(const std::string& operation) {
         pendingRelease_ = false;
         return false;
     }
+    // A button beneath an ad is found but not reached: the tap would land on the ad.
+    if (CloseAd()) return false;
     if (engine_.clock().unscaledTime - lastTap_ < kTapInterval) return false;
     return TapOperation(operation);
 }
@@ -394,7 +424,7 @@ void Autoplayer::BeforeFrame() {
         pendingRelease_ = false;
         return;
     }
-    if (PressStart() || PressResume()) return;
+    if (CloseAd() || PressStart() || PressResume()) return;
     AutoplayWant w = Considered(Decide());
     if (tracing_ && w.kind != AutoplayWant::Kind::Trace) {
         EndTrace();

@@ -38,7 +38,7 @@ class Autoplayer : public AutoplayView {
 
     // After the level: taps the button bound to `operation` once it is on screen and may be
     // pressed (the complete screen's "OkayButtonPressed" opens the reward page). True once
-    // tapped. Call it instead of BeforeFrame.
+    // tapped; an ad over it is closed first. Call it instead of BeforeFrame.
     bool TapButtonAfterLevel(const std::string& operation);
 
     Vec3 patientPoint() const override;
@@ -51,6 +51,9 @@ class Autoplayer : public AutoplayView {
     AutoplayWant Decide() const;
     // The unhurried player's pause before a new step or target: Wait until it has looked.
     AutoplayWant Considered(const AutoplayWant& w);
+    // A full-screen ad is up: lets go of what it holds, then closes the ad as a player does
+    // once its close control shows (a rewarded video once it has paid); false when none is up.
+    bool CloseAd();
     bool PressStart();
     // Taps resume on the pause screen (a focus loss opens it); false when it is not up.
     bool PressResume();
@@ -80,6 +83,7 @@ class Autoplayer : public AutoplayView {
     int rubFrame_ = 0;
     double lastTap_ = -1e9;
     double startAt_ = -1;
+    double adCloseSeen_ = -1;  // when the up ad's close control was first seen
     // Buttons of a new step are pressed once a player has read its notice.
     Ref<Step> readStep_;
     double readUntil_ = 0;

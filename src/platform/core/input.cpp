@@ -119,12 +119,14 @@ void InputSystem::send(Object* o, Mouse what) {
 void InputSystem::PointerPhase() {
     if (pressedThisFrame) {
         pressed_.reset();
-        if (!(uiHitTest && uiHitTest(pressPosition))) {
+        if (!covered() && !(uiHitTest && uiHitTest(pressPosition))) {
             Object* o = pick(pressPosition);
             pressed_.reset(o);
             if (o) send(o, Mouse::Down);
         }
-    } else if (held) {
+    } else if (held && !covered()) {
+        // Under a cover the finger moves over the ad: what it held stays put, and still gets
+        // its release so nothing is left held.
         if (Object* o = pressed_.get()) send(o, Mouse::Drag);
     }
     if (!held) {
@@ -135,13 +137,16 @@ void InputSystem::PointerPhase() {
 }
 
 bool Input::GetMouseButtonDown(int b) {
-    return b == 0 && InputSystem::instance().pressedThisFrame;
+    const InputSystem& in = InputSystem::instance();
+    return b == 0 && !in.covered() && in.pressedThisFrame;
 }
 bool Input::GetMouseButton(int b) {
-    return b == 0 && InputSystem::instance().held;
+    const InputSystem& in = InputSystem::instance();
+    return b == 0 && !in.covered() && in.held;
 }
 bool Input::GetMouseButtonUp(int b) {
-    return b == 0 && InputSystem::instance().releasedThisFrame;
+    const InputSystem& in = InputSystem::instance();
+    return b == 0 && !in.covered() && in.releasedThisFrame;
 }
 Vec2 Input::mousePosition() {
     return InputSystem::instance().position;
@@ -150,7 +155,8 @@ Vec3 Input::mouseWorldPosition() {
     return InputSystem::instance().worldPosition();
 }
 bool Input::BackPressed() {
-    return InputSystem::instance().backThisFrame;
+    const InputSystem& in = InputSystem::instance();
+    return !in.covered() && in.backThisFrame;
 }
 Vec2 Input::ScreenSize() {
     return InputSystem::instance().screenSize;

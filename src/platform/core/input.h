@@ -54,6 +54,13 @@ class InputSystem : public EngineSystem {
     Vec2 position{};
     Vec2 pressPosition{};  // where the current (or last) press went down
     Vec2 screenSize{1080, 1920};
+    // A full-screen layer that is not the game's (an ad) is over the screen: game code's reads
+    // of the pointer and the back key see nothing, and world objects get no press or drag, as
+    // on a phone where such a layer takes every touch; the UI events still reach the layer's
+    // own buttons. Counted, one per layer.
+    void cover(bool on) { covers_ += on ? 1 : -1; }
+    bool covered() const { return covers_ > 0; }
+
     // Set by the UI layer: whether a UI element that takes input lies under a screen point.
     // World picking leaves presses over the UI alone.
     std::function<bool(Vec2)> uiHitTest;
@@ -67,6 +74,7 @@ class InputSystem : public EngineSystem {
     Ref<Object> pressed_;
     std::vector<Behaviour*> targets_;  // an event's receivers, kept so a drag allocates nothing
     bool sending_ = false;
+    int covers_ = 0;
 };
 
 class Input {

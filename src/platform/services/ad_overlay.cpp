@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/fields.h"
+#include "platform/core/input.h"
 #include "platform/time/time.h"
 #include "platform/ui/ui.h"
 
@@ -53,6 +54,7 @@ AdOverlay* AdOverlay::Create(Kind kind, float length, float closeAfter, float cl
     self->length_ = length;
     self->closeAfter_ = closeAfter;
     self->closeAt_ = closeAt;
+    self->Cover(full);
     const Color ink{0.15f, 0.17f, 0.22f, 1};
 
     if (full) {
@@ -142,6 +144,21 @@ void AdOverlay::Refresh() {
     } else {
         t->text = ended_ ? "Ad over" : "Ad ends in " + std::to_string(left) + " s";
     }
+}
+
+void AdOverlay::OnEnable() {
+    // Before Create has set the kind, this takes the default (full-screen); Create corrects it.
+    Cover(fullScreen() && !closed_);
+}
+
+void AdOverlay::OnDisable() {
+    Cover(false);
+}
+
+void AdOverlay::Cover(bool on) {
+    if (on == covering_) return;
+    covering_ = on;
+    InputSystem::instance().cover(on);
 }
 
 void AdOverlay::Close() {

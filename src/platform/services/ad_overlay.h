@@ -48,9 +48,13 @@ class AdOverlay : public Behaviour {
     void MoveTo(bool top);
 
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     void Refresh();
+    // A full-screen ad covers the game's input while it is up (see InputSystem::cover).
+    void Cover(bool on);
 
     Kind kind_ = Kind::Interstitial;
     float length_ = 0;
@@ -59,6 +63,7 @@ class AdOverlay : public Behaviour {
     float elapsed_ = 0;
     bool ended_ = false;
     bool closed_ = false;
+    bool covering_ = false;
     Ref<Object> card_;
     Ref<Text> countdown_;
     Ref<Button> close_;
