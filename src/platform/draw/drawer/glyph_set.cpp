@@ -1,0 +1,187 @@
+#include "platform/draw/drawer/glyph_set.h"
+
+#include <algorithm>
+
+namespace sw::sdl {
+
+uint32_t NextCodepoint(std::string_view s, size_t& i) {
+    constexpr uint32_t kBad = 0xFFFD;
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = byte(i++);
+    if (c < 0x80) return c;
+    int more = 0;
+    uint32_t cp = 0, least = 0;
+    if ((c & 0xE0) == 0xC0) {
+        more = 1, cp = c & 0x1F, least = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+        more = 2, cp = c & 0x0F, least = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+        more = 3, cp = c & 0x07, least = 0x10000;
+    } else {
+        return kBad;
+    }
+    for (int k = 0; k < more; ++k) {
+        if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return kBad;
+        cp = (cp << 6) | (byte(i++) & 0x3F);
+    }
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kBad;
+    return cp;
+}
+
+namespace {
+// Pairs that any Latin font with kerning adjusts; the first one the font kerns tells
+// whether the library's own layout applies it.
+constexpr const char* kProbePairs[] = {"AV", "To", "Wa", "Ty", "LT", "Yo"};
+
+uint64_t PairKey(uint32_t a, uint32_t b) {
+    return (static_cast<uint64_t>(a) << 32) | b;
+}
+}  // namespace
+
+GlyphSet::GlyphSet(TTF_Font* font) : font_(font) {
+    if (!font_) return;
+    ascent_ = TTF_FontAscent(font_);
+    lineSkip_ = TTF_FontLineSkip(font_);
+    height_ = TTF_FontHeight(font_);
+    for (const char* pair : kProbePairs) {
+        const uint32_t a = static_cast<unsigned char>(pair[0]),
+                       b = static_cast<unsigned char>(pair[1]);
+        const int k = TTF_GetFontKerningSizeGlyphs32(font_, a, b);
+        if (k == 0) continue;
+        int libWidth = 0;
+        if (TTF_SizeUTF8(font_, pair, &libWidth, nullptr) != 0) break;
+        Glyph& ga = slot(a);
+        Glyph& gb = slot(b);
+        if (!ga.known) rasterize(a, ga);
+        if (!gb.known) rasterize(b, gb);
+        const auto width = [&](int kern) {
+            const int bPen = ga.advance + kern;
+            const int lo = std::min({0, ga.minx, bPen + gb.minx});
+            const int hi = std::max({ga.maxx, bPen + gb.maxx, bPen + gb.advance});
+            return hi - lo;
+        };
+        kerns_ = libWidth == width(k) && libWidth != width(0);
+        break;
+    }
+}
+
+GlyphSet::~GlyphSet() {
+    if (font_) TTF_CloseFont(font_);
+}
+
+const GlyphSet::Glyph* GlyphSet::find(uint32_t cp) const {
+    if (cp < low_.size()) return low_[cp].known ? &low_[cp] : nullptr;
+    auto it = high_.find(cp);
+    return it != high_.end() ? &it->second : nullptr;
+}
+
+GlyphSet::Glyph& GlyphSet::slot(uint32_t cp) {
+    return cp < low_.size() ? low_[cp] : high_[cp];
+}
+
+void GlyphSet::rasterize(uint32_t cp, Glyph& g) {
+    g = Glyph{};
+    g.known = true;
+    ++count_;
+    int miny = 0, maxy = 0;
+    if (TTF_GlyphMetrics32(font_, cp, &g.minx, &g.maxx, &miny, &maxy, &g.advance) != 0) return;
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, cp, SDL_Color{255, 255, 255, 255});
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = c;
+    }
+    if (!s) return;
+    // The library puts the pen where the glyph's ink starts, or at 0 if that is to its right.
+    const int pen = std::max(0, -g.minx);
+    const auto alpha = [&](int x, int y) {
+        return static_cast<uint8_t>(reinterpret_cast<const uint32_t*>(
+                                        static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x] >>
+                                    24);
+    };
+    int x0 = s->w, x1 = -1, y0 = s->h, y1 = -1;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if (alpha(x, y)) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 >= x0) {
+        g.left = x0 - pen, g.top = y0, g.w = x1 - x0 + 1, g.h = y1 - y0 + 1;
+        g.offset = coverage_.size();
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) coverage_.push_back(alpha(x, y));
+    }
+    SDL_FreeSurface(s);
+}
+
+int GlyphSet::kerning(uint32_t prev, uint32_t cp) const {
+    if (!kerns_) return 0;
+    auto it = pairs_.find(PairKey(prev, cp));
+    return it != pairs_.end() ? it->second : 0;
+}
+
+bool GlyphSet::learn(std::string_view line) {
+    if (!font_) return false;
+    bool fresh = false;
+    uint32_t prev = 0;
+    for (size_t i = 0; i < line.size();) {
+        const uint32_t cp = NextCodepoint(line, i);
+        if (cp == 0) break;  // the library reads text up to a NUL
+        Glyph& g = slot(cp);
+        if (!g.known) {
+            rasterize(cp, g);
+            fresh = true;
+        }
+        if (kerns_ && prev && pairs_.find(PairKey(prev, cp)) == pairs_.end()) {
+            pairs_.emplace(PairKey(prev, cp), TTF_GetFontKerningSizeGlyphs32(font_, prev, cp));
+            fresh = true;
+        }
+        prev = cp;
+    }
+    return fresh;
+}
+
+GlyphSet::Extent GlyphSet::measure(std::string_view line) const {
+    int pen = 0, lo = 0, hi = 0;
+    uint32_t prev = 0;
+    for (size_t i = 0; i < line.size();) {
+        const uint32_t cp = NextCodepoint(line, i);
+        if (cp == 0) break;
+        const Glyph* g = find(cp);
+        if (!g) continue;
+        if (prev) pen += kerning(prev, cp);
+        lo = std::min(lo, pen + g->minx);
+        hi = std::max(hi, pen + g->maxx);
+        pen += g->advance;
+        prev = cp;
+    }
+    hi = std::max(hi, pen);
+    return {hi - lo, -lo};
+}
+
+void GlyphSet::draw(std::string_view line, int x, int y, uint32_t* pixels, int pitchPixels, int w,
+                    int h) const {
+    int pen = x;
+    uint32_t prev = 0;
+    for (size_t i = 0; i < line.size();) {
+        const uint32_t cp = NextCodepoint(line, i);
+        if (cp == 0) break;
+        const Glyph* g = find(cp);
+        if (!g) continue;
+        if (prev) pen += kerning(prev, cp);
+        const uint8_t* src = coverage_.data() + g->offset;
+        const int gx = pen + g->left, gy = y + g->top;
+        const int cx0 = std::max(0, -gx), cx1 = std::min(g->w, w - gx);
+        for (int r = std::max(0, -gy); r < g->h && gy + r < h; ++r) {
+            uint32_t* row = pixels + static_cast<ptrdiff_t>(gy + r) * pitchPixels + gx;
+            const uint8_t* cov = src + static_cast<ptrdiff_t>(r) * g->w;
+            // Overlapping glyphs merge their coverage as the library's blended text does.
+            for (int c = cx0; c < cx1; ++c) row[c] |= static_cast<uint32_t>(cov[c]) << 24;
+        }
+        pen += g->advance;
+        prev = cp;
+    }
+}
+
+}  // namespace sw::sdl

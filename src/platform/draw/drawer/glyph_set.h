@@ -1,0 +1,74 @@
+// One font at one pixel size, with each glyph it has drawn rasterized once. Text is laid out
+// from the kept glyphs the way the font library lays out a single line (its advances and
+// kerning, the same overhangs), so a label whose text changes is composed without rendering.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace sw::sdl {
+
+class GlyphSet {
+  public:
+    // Takes ownership of the font.
+    explicit GlyphSet(TTF_Font* font);
+    ~GlyphSet();
+    GlyphSet(const GlyphSet&) = delete;
+    GlyphSet& operator=(const GlyphSet&) = delete;
+
+    int ascent() const { return ascent_; }
+    int lineSkip() const { return lineSkip_; }
+    int height() const { return height_; }
+
+    // A line's extent: `width` pixels, with the pen starting `start` pixels in (a glyph
+    // reaching left of the pen moves it right).
+    struct Extent {
+        int width = 0, start = 0;
+    };
+    // Rasterizes the line's glyphs (and notes its kerning pairs) not yet kept; true when
+    // anything was new. Measuring and drawing a learned line allocate nothing.
+    bool learn(std::string_view line);
+    Extent measure(std::string_view line) const;
+    // ORs the line's glyph coverage into the alpha of 32-bit pixels, pen at (x, y) where y is
+    // the line's top; pixels outside [0, w) x [0, h) are left alone.
+    void draw(std::string_view line, int x, int y, uint32_t* pixels, int pitchPixels, int w,
+              int h) const;
+
+    // How many glyphs were rasterized (tests).
+    size_t glyphs() const { return count_; }
+
+  private:
+    struct Glyph {
+        bool known = false;
+        int minx = 0, maxx = 0, advance = 0;
+        // Coverage box relative to the pen and the line's top.
+        int left = 0, top = 0, w = 0, h = 0;
+        size_t offset = 0;  // into coverage_
+    };
+    const Glyph* find(uint32_t cp) const;
+    Glyph& slot(uint32_t cp);
+    void rasterize(uint32_t cp, Glyph& g);
+    int kerning(uint32_t prev, uint32_t cp) const;
+
+    TTF_Font* font_;
+    int ascent_ = 0, lineSkip_ = 0, height_ = 0;
+    // Whether the library's layout of this font applies pair kerning at all.
+    bool kerns_ = false;
+    // Latin text is looked up directly; anything else through the map.
+    std::array<Glyph, 0x250> low_{};
+    std::unordered_map<uint32_t, Glyph> high_;
+    std::vector<uint8_t> coverage_;
+    size_t count_ = 0;
+    std::unordered_map<uint64_t, int> pairs_;
+};
+
+// Decodes one UTF-8 character at s[i] and moves i past it; malformed bytes read as U+FFFD.
+uint32_t NextCodepoint(std::string_view s, size_t& i);
+
+}  // namespace sw::sdl
