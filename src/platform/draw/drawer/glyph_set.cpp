@@ -29,10 +29,6 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
 }
 
 namespace {
-// Pairs that any Latin font with kerning adjusts; the first one the font kerns tells
-// whether the library's own layout applies it.
-constexpr const char* kProbePairs[] = {"AV", "To", "Wa", "Ty", "LT", "Yo"};
-
 uint64_t PairKey(uint32_t a, uint32_t b) {
     return (static_cast<uint64_t>(a) << 32) | b;
 }
@@ -43,26 +39,6 @@ GlyphSet::GlyphSet(TTF_Font* font) : font_(font) {
     ascent_ = TTF_FontAscent(font_);
     lineSkip_ = TTF_FontLineSkip(font_);
     height_ = TTF_FontHeight(font_);
-    for (const char* pair : kProbePairs) {
-        const uint32_t a = static_cast<unsigned char>(pair[0]),
-                       b = static_cast<unsigned char>(pair[1]);
-        const int k = TTF_GetFontKerningSizeGlyphs32(font_, a, b);
-        if (k == 0) continue;
-        int libWidth = 0;
-        if (TTF_SizeUTF8(font_, pair, &libWidth, nullptr) != 0) break;
-        Glyph& ga = slot(a);
-        Glyph& gb = slot(b);
-        if (!ga.known) rasterize(a, ga);
-        if (!gb.known) rasterize(b, gb);
-        const auto width = [&](int kern) {
-            const int bPen = ga.advance + kern;
-            const int lo = std::min({0, ga.minx, bPen + gb.minx});
-            const int hi = std::max({ga.maxx, bPen + gb.maxx, bPen + gb.advance});
-            return hi - lo;
-        };
-        kerns_ = libWidth == width(k) && libWidth != width(0);
-        break;
-    }
 }
 
 GlyphSet::~GlyphSet() {
@@ -115,17 +91,34 @@ void GlyphSet::rasterize(uint32_t cp, Glyph& g) {
     SDL_FreeSurface(s);
 }
 
-int GlyphSet::kerning(uint32_t prev, uint32_t cp) const {
-    if (!kerns_) return 0;
-    auto it = pairs_.find(PairKey(prev, cp));
-    return it != pairs_.end() ? it->second : 0;
+int GlyphSet::step(uint32_t prev, uint32_t cp) const {
+    auto it = steps_.find(PairKey(prev, cp));
+    if (it != steps_.end()) return it->second;
+    const Glyph* g = find(prev);
+    return g ? g->advance : 0;
+}
+
+int GlyphSet::learnStep(std::string_view pair, const Glyph& a, const Glyph& b) const {
+    // The library's width of the two, less what the second reaches past its pen, is where
+    // its pen went: the first's advance with the pair's kerning and rounding. That holds
+    // while the second glyph ends the pair on the right and the first starts it on the left.
+    char text[16] = {};
+    pair.copy(text, std::min(pair.size(), sizeof text - 1));
+    int width = 0;
+    if (TTF_SizeUTF8(font_, text, &width, nullptr) != 0) return a.advance;
+    const int lo = std::min(0, a.minx), reach = std::max(b.maxx, b.advance);
+    const int pen = width + lo - reach;
+    if (pen + b.minx < lo || pen + reach < a.maxx) return a.advance;
+    return pen;
 }
 
 bool GlyphSet::learn(std::string_view line) {
     if (!font_) return false;
     bool fresh = false;
     uint32_t prev = 0;
+    size_t prevAt = 0;
     for (size_t i = 0; i < line.size();) {
+        const size_t at = i;
         const uint32_t cp = NextCodepoint(line, i);
         if (cp == 0) break;  // the library reads text up to a NUL
         Glyph& g = slot(cp);
@@ -133,30 +126,31 @@ bool GlyphSet::learn(std::string_view line) {
             rasterize(cp, g);
             fresh = true;
         }
-        if (kerns_ && prev && pairs_.find(PairKey(prev, cp)) == pairs_.end()) {
-            pairs_.emplace(PairKey(prev, cp), TTF_GetFontKerningSizeGlyphs32(font_, prev, cp));
+        if (prev && steps_.find(PairKey(prev, cp)) == steps_.end()) {
+            steps_.emplace(PairKey(prev, cp),
+                           learnStep(line.substr(prevAt, i - prevAt), *find(prev), g));
             fresh = true;
         }
-        prev = cp;
+        prev = cp, prevAt = at;
     }
     return fresh;
 }
 
 GlyphSet::Extent GlyphSet::measure(std::string_view line) const {
-    int pen = 0, lo = 0, hi = 0;
+    int pen = 0, end = 0, lo = 0, hi = 0;
     uint32_t prev = 0;
     for (size_t i = 0; i < line.size();) {
         const uint32_t cp = NextCodepoint(line, i);
         if (cp == 0) break;
         const Glyph* g = find(cp);
         if (!g) continue;
-        if (prev) pen += kerning(prev, cp);
+        if (prev) pen += step(prev, cp);
         lo = std::min(lo, pen + g->minx);
         hi = std::max(hi, pen + g->maxx);
-        pen += g->advance;
+        end = pen + g->advance;
         prev = cp;
     }
-    hi = std::max(hi, pen);
+    hi = std::max(hi, end);
     return {hi - lo, -lo};
 }
 
@@ -169,7 +163,7 @@ void GlyphSet::draw(std::string_view line, int x, int y, uint32_t* pixels, int p
         if (cp == 0) break;
         const Glyph* g = find(cp);
         if (!g) continue;
-        if (prev) pen += kerning(prev, cp);
+        if (prev) pen += step(prev, cp);
         const uint8_t* src = coverage_.data() + g->offset;
         const int gx = pen + g->left, gy = y + g->top;
         const int cx0 = std::max(0, -gx), cx1 = std::min(g->w, w - gx);
@@ -179,7 +173,6 @@ void GlyphSet::draw(std::string_view line, int x, int y, uint32_t* pixels, int p
             // Overlapping glyphs merge their coverage as the library's blended text does.
             for (int c = cx0; c < cx1; ++c) row[c] |= static_cast<uint32_t>(cov[c]) << 24;
         }
-        pen += g->advance;
         prev = cp;
     }
 }

@@ -1,6 +1,8 @@
 // One font at one pixel size, with each glyph it has drawn rasterized once. Text is laid out
-// from the kept glyphs the way the font library lays out a single line (its advances and
-// kerning, the same overhangs), so a label whose text changes is composed without rendering.
+// from the kept glyphs the way the font library lays out a single line: each pair's step from
+// pen to pen as the library spaces that pair (advance, kerning and rounding, which it decides
+// pair by pair), the same overhangs. So a label whose text changes is composed without
+// rendering.
 #pragma once
 
 #include <SDL.h>
@@ -31,8 +33,8 @@ class GlyphSet {
     struct Extent {
         int width = 0, start = 0;
     };
-    // Rasterizes the line's glyphs (and notes its kerning pairs) not yet kept; true when
-    // anything was new. Measuring and drawing a learned line allocate nothing.
+    // Rasterizes the line's glyphs and measures its pairs not yet kept; true when anything
+    // was new. Measuring and drawing a learned line allocate nothing.
     bool learn(std::string_view line);
     Extent measure(std::string_view line) const;
     // ORs the line's glyph coverage into the alpha of 32-bit pixels, pen at (x, y) where y is
@@ -54,18 +56,18 @@ class GlyphSet {
     const Glyph* find(uint32_t cp) const;
     Glyph& slot(uint32_t cp);
     void rasterize(uint32_t cp, Glyph& g);
-    int kerning(uint32_t prev, uint32_t cp) const;
+    // From the pen of `prev` to that of `cp` when `cp` follows it.
+    int step(uint32_t prev, uint32_t cp) const;
+    int learnStep(std::string_view pair, const Glyph& a, const Glyph& b) const;
 
     TTF_Font* font_;
     int ascent_ = 0, lineSkip_ = 0, height_ = 0;
-    // Whether the library's layout of this font applies pair kerning at all.
-    bool kerns_ = false;
     // Latin text is looked up directly; anything else through the map.
     std::array<Glyph, 0x250> low_{};
     std::unordered_map<uint32_t, Glyph> high_;
     std::vector<uint8_t> coverage_;
     size_t count_ = 0;
-    std::unordered_map<uint64_t, int> pairs_;
+    std::unordered_map<uint64_t, int> steps_;
 };
 
 // Decodes one UTF-8 character at s[i] and moves i past it; malformed bytes read as U+FFFD.

@@ -10,8 +10,9 @@ namespace sw::sdl {
 namespace {
 constexpr int kMinPx = 4;
 constexpr int kMaxPx = 400;
-// Counts and timers are what labels change most: their glyphs are ready before the first tick.
-constexpr std::string_view kReady = "0123456789";
+// Counts, coins and timers are what labels change most: their glyphs and spacing are ready
+// before the first tick.
+constexpr char kNumerals[] = "0123456789:,";
 // White, clear: the colour of a label's pixels where no glyph covers them.
 constexpr uint32_t kClear = 0x00FFFFFFu;
 }  // namespace
@@ -40,7 +41,11 @@ GlyphSet* TextCache::font(FontStyle style, int px) {
     }
     made_ = true;
     auto set = std::make_unique<GlyphSet>(f);
-    set->learn(kReady);
+    for (char a : std::string_view(kNumerals))
+        for (char b : std::string_view(kNumerals)) {
+            const char pair[] = {a, b};
+            set->learn(std::string_view(pair, 2));
+        }
     return (fonts_[key] = std::move(set)).get();
 }
 
