@@ -4,6 +4,8 @@
 
 namespace sw::sdl {
 
+namespace {
+// Decodes one UTF-8 character at s[i] and moves i past it; malformed bytes read as U+FFFD.
 uint32_t NextCodepoint(std::string_view s, size_t& i) {
     constexpr uint32_t kBad = 0xFFFD;
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -28,7 +30,27 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
     return cp;
 }
 
-namespace {
+// Byte order marks take no room, as in the library's layout.
+bool IsByteOrderMark(uint32_t cp) {
+    return cp == 0xFEFF || cp == 0xFFFE;
+}
+
+// Marks that sit on the letter before them: only the library's shaping places them.
+bool IsCombining(uint32_t cp) {
+    return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x1AB0 && cp <= 0x1AFF) ||
+           (cp >= 0x1DC0 && cp <= 0x1DFF) || (cp >= 0x20D0 && cp <= 0x20FF) ||
+           (cp >= 0xFE20 && cp <= 0xFE2F);
+}
+
+// The line as the library reads it: NUL-terminated, in a buffer on the stack.
+constexpr size_t kWholeMax = 1024;
+bool Terminated(std::string_view line, char (&out)[kWholeMax]) {
+    if (line.size() >= kWholeMax) return false;
+    line.copy(out, line.size());
+    out[line.size()] = 0;
+    return true;
+}
+
 uint64_t PairKey(uint32_t a, uint32_t b) {
     return (static_cast<uint64_t>(a) << 32) | b;
 }
@@ -38,7 +60,6 @@ GlyphSet::GlyphSet(TTF_Font* font) : font_(font) {
     if (!font_) return;
     ascent_ = TTF_FontAscent(font_);
     lineSkip_ = TTF_FontLineSkip(font_);
-    height_ = TTF_FontHeight(font_);
 }
 
 GlyphSet::~GlyphSet() {
@@ -58,7 +79,6 @@ GlyphSet::Glyph& GlyphSet::slot(uint32_t cp) {
 void GlyphSet::rasterize(uint32_t cp, Glyph& g) {
     g = Glyph{};
     g.known = true;
-    ++count_;
     int miny = 0, maxy = 0;
     if (TTF_GlyphMetrics32(font_, cp, &g.minx, &g.maxx, &miny, &maxy, &g.advance) != 0) return;
     SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, cp, SDL_Color{255, 255, 255, 255});
@@ -112,8 +132,15 @@ int GlyphSet::learnStep(std::string_view pair, const Glyph& a, const Glyph& b) c
     return pen;
 }
 
+bool GlyphSet::shaped(std::string_view line) {
+    for (size_t i = 0; i < line.size();)
+        if (IsCombining(NextCodepoint(line, i))) return true;
+    return false;
+}
+
 bool GlyphSet::learn(std::string_view line) {
     if (!font_) return false;
+    if (shaped(line)) return true;
     bool fresh = false;
     uint32_t prev = 0;
     size_t prevAt = 0;
@@ -121,6 +148,7 @@ bool GlyphSet::learn(std::string_view line) {
         const size_t at = i;
         const uint32_t cp = NextCodepoint(line, i);
         if (cp == 0) break;  // the library reads text up to a NUL
+        if (IsByteOrderMark(cp)) continue;
         Glyph& g = slot(cp);
         if (!g.known) {
             rasterize(cp, g);
@@ -137,11 +165,19 @@ bool GlyphSet::learn(std::string_view line) {
 }
 
 GlyphSet::Extent GlyphSet::measure(std::string_view line) const {
+    if (shaped(line)) {
+        char text[kWholeMax];
+        int width = 0;
+        if (!font_ || !Terminated(line, text) || TTF_SizeUTF8(font_, text, &width, nullptr) != 0)
+            return {};
+        return {width, 0};
+    }
     int pen = 0, end = 0, lo = 0, hi = 0;
     uint32_t prev = 0;
     for (size_t i = 0; i < line.size();) {
         const uint32_t cp = NextCodepoint(line, i);
         if (cp == 0) break;
+        if (IsByteOrderMark(cp)) continue;
         const Glyph* g = find(cp);
         if (!g) continue;
         if (prev) pen += step(prev, cp);
@@ -154,13 +190,35 @@ GlyphSet::Extent GlyphSet::measure(std::string_view line) const {
     return {hi - lo, -lo};
 }
 
+void GlyphSet::drawWhole(std::string_view line, int x, int y, uint32_t* pixels, int pitchPixels,
+                         int w, int h) const {
+    char text[kWholeMax];
+    if (!font_ || !Terminated(line, text)) return;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font_, text, SDL_Color{255, 255, 255, 255});
+    if (s && s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        for (int r = std::max(0, -y); r < s->h && y + r < h; ++r) {
+            const auto* src = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(s->pixels) + r * s->pitch);
+            uint32_t* row = pixels + static_cast<ptrdiff_t>(y + r) * pitchPixels;
+            for (int c = std::max(0, -x); c < s->w && x + c < w; ++c)
+                row[x + c] |= src[c] & 0xFF000000u;
+        }
+    }
+    if (s) SDL_FreeSurface(s);
+}
+
 void GlyphSet::draw(std::string_view line, int x, int y, uint32_t* pixels, int pitchPixels, int w,
                     int h) const {
+    if (shaped(line)) {
+        drawWhole(line, x, y, pixels, pitchPixels, w, h);
+        return;
+    }
     int pen = x;
     uint32_t prev = 0;
     for (size_t i = 0; i < line.size();) {
         const uint32_t cp = NextCodepoint(line, i);
         if (cp == 0) break;
+        if (IsByteOrderMark(cp)) continue;
         const Glyph* g = find(cp);
         if (!g) continue;
         if (prev) pen += step(prev, cp);

@@ -26,7 +26,6 @@ class GlyphSet {
 
     int ascent() const { return ascent_; }
     int lineSkip() const { return lineSkip_; }
-    int height() const { return height_; }
 
     // A line's extent: `width` pixels, with the pen starting `start` pixels in (a glyph
     // reaching left of the pen moves it right).
@@ -34,16 +33,15 @@ class GlyphSet {
         int width = 0, start = 0;
     };
     // Rasterizes the line's glyphs and measures its pairs not yet kept; true when anything
-    // was new. Measuring and drawing a learned line allocate nothing.
+    // was new, or when the line has marks that only the library's shaping places: such a
+    // line is rendered whole by the library each time. Measuring and drawing a learned line
+    // of kept glyphs allocate nothing.
     bool learn(std::string_view line);
     Extent measure(std::string_view line) const;
     // ORs the line's glyph coverage into the alpha of 32-bit pixels, pen at (x, y) where y is
     // the line's top; pixels outside [0, w) x [0, h) are left alone.
     void draw(std::string_view line, int x, int y, uint32_t* pixels, int pitchPixels, int w,
               int h) const;
-
-    // How many glyphs were rasterized (tests).
-    size_t glyphs() const { return count_; }
 
   private:
     struct Glyph {
@@ -53,6 +51,9 @@ class GlyphSet {
         int left = 0, top = 0, w = 0, h = 0;
         size_t offset = 0;  // into coverage_
     };
+    static bool shaped(std::string_view line);
+    void drawWhole(std::string_view line, int x, int y, uint32_t* pixels, int pitchPixels, int w,
+                   int h) const;
     const Glyph* find(uint32_t cp) const;
     Glyph& slot(uint32_t cp);
     void rasterize(uint32_t cp, Glyph& g);
@@ -61,16 +62,12 @@ class GlyphSet {
     int learnStep(std::string_view pair, const Glyph& a, const Glyph& b) const;
 
     TTF_Font* font_;
-    int ascent_ = 0, lineSkip_ = 0, height_ = 0;
+    int ascent_ = 0, lineSkip_ = 0;
     // Latin text is looked up directly; anything else through the map.
     std::array<Glyph, 0x250> low_{};
     std::unordered_map<uint32_t, Glyph> high_;
     std::vector<uint8_t> coverage_;
-    size_t count_ = 0;
     std::unordered_map<uint64_t, int> steps_;
 };
-
-// Decodes one UTF-8 character at s[i] and moves i past it; malformed bytes read as U+FFFD.
-uint32_t NextCodepoint(std::string_view s, size_t& i);
 
 }  // namespace sw::sdl
