@@ -32,14 +32,13 @@ GlyphSet* TextCache::font(FontStyle style, int px) {
     auto key = std::make_pair(static_cast<int>(style), px);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second.get();
+    made_ = true;
     TTF_Font* f = TTF_OpenFont(Text::FontPath(style), px);
     if (!f) {
         log::Error(std::string("font ") + Text::FontPath(style) + ": " + TTF_GetError());
-        made_ = true;
         fonts_[key] = nullptr;
         return nullptr;
     }
-    made_ = true;
     auto set = std::make_unique<GlyphSet>(f);
     for (char a : std::string_view(kNumerals))
         for (char b : std::string_view(kNumerals)) {
