@@ -3,8 +3,9 @@
 // moment they belong to: the description screen, play (a tool in hand, patches fading) and
 // the reward page (confetti). Per moment: median, 90th and 99th percentile of the drawing
 // time in ms, and the heap allocations of a whole frame (autoplayer, engine step and
-// drawing) as a median and a maximum, and the share of steady frames (drawing only pictures
-// and labels already made) whose step and drawing made none. "rasters" counts pictures
+// drawing) as a median and a maximum, the share of steady frames (drawing only pictures and
+// label pictures already made; a label's new text composed from kept glyphs is steady), and
+// the share of those whose step and drawing made no allocation. "rasters" counts pictures
 // rasterized in the level. The level's first frame, which makes its pictures, is reported
 // apart ("first_ms", "first_allocs"); BM_FirstFrame* time it from process start.
 #include <benchmark/benchmark.h>
@@ -120,6 +121,8 @@ void BM_GameplayFrames(benchmark::State& state) {
         state.counters[n + "_p99"] = Percentile(m.ms, 0.99);
         state.counters[n + "_allocs"] = Percentile(m.allocs, 0.5);
         state.counters[n + "_allocs_max"] = Percentile(m.allocs, 1.0);
+        state.counters[n + "_steady_pct"] =
+            m.ms.empty() ? 0 : 100.0 * m.steady / static_cast<double>(m.ms.size());
         state.counters[n + "_steady_zero_pct"] = m.steady ? 100.0 * m.quiet / m.steady : 0;
     };
     report("desc", description);

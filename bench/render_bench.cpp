@@ -1,12 +1,15 @@
 // One gameplay-sized frame drawn with the software renderer at 720 x 1280: 300 sprites,
-// 40 UI elements and 10 labels.
+// 40 UI elements and 10 labels; frames whose labels tick; camera close-ups.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/draw/render.h"
 #include "platform/headless/capture.h"
 #include "platform/ui/ui.h"
+#include "support/alloc_counter.h"
 
 namespace sw {
 namespace {
@@ -72,6 +75,53 @@ void BM_GameplayFrame(benchmark::State& state) {
 }
 // 3: the whole frame; 1: world sprites only; 2: UI only.
 BENCHMARK(BM_GameplayFrame)->Arg(3)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A frame whose only change is a ticking timer and a coin count: each frame gives both labels
+// a new text, in the fonts and sizes of the level's timer and the reward page's total.
+// "allocs" is the heap allocations of a frame's drawing.
+void BM_TickingLabelsFrame(benchmark::State& state) {
+    log::SetMinLevel(log::Level::Error);
+    Engine engine;
+    FrameCapture cap(engine, 720, 1280);
+    Object* canvas = Object::Create("Canvas");
+    canvas->addComponent<Canvas>();
+    canvas->addComponent<CanvasScaler>();
+    Text* labels[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        Object* o = Object::Create("Label", canvas);
+        auto* rt = o->addComponent<RectTransform>();
+        rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+        rt->sizeDelta = {400, 120};
+        rt->anchoredPosition = {0, i * 200.0f};
+        labels[i] = o->addComponent<Text>();
+        labels[i]->fontStyle = FontStyle::Bold;
+        labels[i]->fontSize = i ? 84 : 60;
+    }
+    char text[32];
+    int n = 0;
+    auto tick = [&] {
+        std::snprintf(text, sizeof text, "00:%02d", 59 - n % 60);
+        labels[0]->text.assign(text);
+        std::snprintf(text, sizeof text, "%d", 100 + n % 900);
+        labels[1]->text.assign(text);
+        ++n;
+    };
+    engine.step();
+    for (int i = 0; i < 1000; ++i) {  // every digit and width seen once
+        tick();
+        cap.draw();
+    }
+    long allocs = 0;
+    for (auto _ : state) {
+        tick();
+        test::AllocScope scope;
+        cap.draw();
+        allocs += scope.made();
+    }
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TickingLabelsFrame)->Unit(benchmark::kMicrosecond);
 
 // A camera close-up at the capture size: the room drawn at `height` pixels tall, nudged a
 // pixel each frame as a zoom moves it (so no frame is copied back whole). Under 2048 px it is

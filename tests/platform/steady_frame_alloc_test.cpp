@@ -92,22 +92,24 @@ TEST(SteadyFrame, TheDescriptionScreenDrawsWithoutAllocating) {
         cap.draw();
     }
     ASSERT_TRUE(gm->ui_manager->description_Canvas->activeInHierarchy());
-    // Its countdown label changes once a second, and a changed text is a new picture; every
-    // other frame is steady.
+    // Its countdown label changes once a second, composed from the digits its font already
+    // has: those frames are steady too.
     long most = 0;
-    int steady = 0;
+    int steady = 0, ticks = 0;
     for (int i = 0; i < 120; ++i) {
-        const uint64_t renders = cap.drawer().textRenders();
+        const uint64_t renders = cap.drawer().textRenders(), layouts = cap.drawer().textLayouts();
         AllocScope frame;
         engine.step();
         cap.draw();
         const long made = frame.made();
         if (cap.drawer().textRenders() != renders) continue;
         ++steady;
+        ticks += cap.drawer().textLayouts() != layouts;
         most = std::max(most, made);
     }
     log::SetMinLevel(log::Level::Info);
     EXPECT_GT(steady, 100);
+    EXPECT_GE(ticks, 1) << "steady frames in which the countdown changed";
     EXPECT_EQ(most, 0) << "allocations in the worst steady frame";
 }
 

@@ -791,12 +791,13 @@ void FrameDrawer::drawText(const Text* t, const UiNode& n) {
     SDL_FPoint tl = toOutput({x, yTop});
     SDL_FRect dst{tl.x, tl.y, w, h};
     Modulate(pic.texture, t->drawColor());
+    const SDL_Rect src{0, 0, pic.width, pic.height};
     if (std::fabs(n.angle) >= 0.01f) {
         SDL_FPoint pivot = toOutput(n.frame.origin);
         SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
-        SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &dst, -n.angle, &center, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, pic.texture, &src, &dst, -n.angle, &center, SDL_FLIP_NONE);
     } else {
-        SDL_RenderCopyF(renderer_, pic.texture, nullptr, &dst);
+        SDL_RenderCopyF(renderer_, pic.texture, &src, &dst);
     }
 }
 

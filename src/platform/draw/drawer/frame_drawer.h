@@ -46,7 +46,9 @@ class FrameDrawer : public EngineSystem {
     // Draws now, whether or not the engine renders this frame.
     void drawFrame();
 
+    // Label layouts that rasterized glyphs, and label layouts in all.
     uint64_t textRenders() const { return text_ ? text_->renders() : 0; }
+    uint64_t textLayouts() const { return text_ ? text_->layouts() : 0; }
     size_t spritesDrawn() const { return spritesDrawn_; }
     uint64_t rasterizations() const { return pictures_ ? pictures_->rasterizations() : 0; }
     // Pictures made, run-length encoded on their first visible blit, and copies of still

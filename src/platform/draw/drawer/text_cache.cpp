@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "platform/core/log.h"
 
@@ -11,21 +10,11 @@ namespace sw::sdl {
 namespace {
 constexpr int kMinPx = 4;
 constexpr int kMaxPx = 400;
-
-struct Piece {
-    std::string text;  // a word, a run of spaces, or "\n"
-    TTF_Font* font;
-    int width = 0;
-};
-
-struct Line {
-    std::vector<Piece> pieces;
-    int width = 0;
-};
-
-bool IsSpace(const std::string& s) {
-    return !s.empty() && s[0] == ' ';
-}
+// Counts, coins and timers are what labels change most: their glyphs and spacing are ready
+// before the first tick.
+constexpr char kNumerals[] = "0123456789:,";
+// White, clear: the colour of a label's pixels where no glyph covers them.
+constexpr uint32_t kClear = 0x00FFFFFFu;
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* r) : renderer_(r) {
@@ -36,19 +25,27 @@ TextCache::TextCache(SDL_Renderer* r) : renderer_(r) {
 TextCache::~TextCache() {
     for (auto& [t, e] : entries_)
         if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
-    for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
 }
 
-TTF_Font* TextCache::font(FontStyle style, int px) {
+GlyphSet* TextCache::font(FontStyle style, int px) {
     px = std::clamp(px, kMinPx, kMaxPx);
     auto key = std::make_pair(static_cast<int>(style), px);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) return it->second.get();
+    made_ = true;
     TTF_Font* f = TTF_OpenFont(Text::FontPath(style), px);
-    if (!f) log::Error(std::string("font ") + Text::FontPath(style) + ": " + TTF_GetError());
-    fonts_[key] = f;
-    return f;
+    if (!f) {
+        log::Error(std::string("font ") + Text::FontPath(style) + ": " + TTF_GetError());
+        fonts_[key] = nullptr;
+        return nullptr;
+    }
+    auto set = std::make_unique<GlyphSet>(f);
+    for (char a : std::string_view(kNumerals))
+        for (char b : std::string_view(kNumerals)) {
+            const char pair[] = {a, b};
+            set->learn(std::string_view(pair, 2));
+        }
+    return (fonts_[key] = std::move(set)).get();
 }
 
 void TextCache::sweep() {
@@ -69,114 +66,151 @@ TextPicture TextCache::get(const Text* t, float pxPerUnit, float wrapWidth) {
               alignment = static_cast<int>(t->alignment),
               spacing = static_cast<int>(std::lround(t->lineSpacing * 100));
     Entry& e = entries_[t];
-    const Shape& k = e.shape;
+    Shape& k = e.shape;
     if (e.watch.expired() || k.text != t->text || k.style != style || k.size != t->fontSize ||
         k.scale != scale || k.wrap != wrap || k.alignment != alignment || k.spacing != spacing ||
         k.rich != t->richText) {
-        if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+        made_ = e.watch.expired() || t->text.size() > k.text.capacity();
         e.watch = t->lifetime().watch();
-        e.shape = Shape{t->text, style, t->fontSize, scale, wrap, alignment, spacing, t->richText};
-        e.picture = render(t, pxPerUnit, static_cast<float>(wrap));
+        // Assigned in place, so a text no longer than one before reuses its room.
+        k.text = t->text;
+        k.style = style, k.size = t->fontSize, k.scale = scale, k.wrap = wrap;
+        k.alignment = alignment, k.spacing = spacing, k.rich = t->richText;
+        layout(t, pxPerUnit, static_cast<float>(wrap), e);
+        if (made_) ++renders_;
     }
-    return e.picture;
+    return e.picture.width > 0 ? e.picture : TextPicture{};
 }
 
-TextPicture TextCache::render(const Text* t, float pxPerUnit, float wrapWidth) {
-    ++renders_;
+bool TextCache::reserve(Entry& e, int w, int h) {
+    if (e.picture.texture && w <= e.capacityW && h <= e.capacityH) return true;
+    made_ = true;
+    if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+    // A label that outgrew its picture is likely to grow again: some room to spare.
+    const int cw = e.capacityW ? std::max(w, e.capacityW + e.capacityW / 4) : w,
+              ch = e.capacityH ? std::max(h, e.capacityH) : h;
+    e.picture.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, cw, ch);
+    if (!e.picture.texture) {
+        log::Error(std::string("label picture: ") + SDL_GetError());
+        e.capacityW = e.capacityH = 0;
+        return false;
+    }
+    SDL_SetTextureBlendMode(e.picture.texture, SDL_BLENDMODE_BLEND);
+    e.capacityW = cw, e.capacityH = ch;
+    return true;
+}
+
+void TextCache::layout(const Text* t, float pxPerUnit, float wrapWidth, Entry& e) {
+    ++layouts_;
+    e.picture.width = e.picture.height = 0;
     // Words, spaces and breaks, each with its font.
-    std::vector<Piece> pieces;
-    for (const TextRun& run : t->runs()) {
-        TTF_Font* f = font(t->fontStyle, static_cast<int>(std::lround(run.size * pxPerUnit)));
-        if (!f) return {};
-        const std::string& s = run.text;
+    pieces_.clear();
+    auto split = [&](std::string_view s, int size) {
+        GlyphSet* f = font(t->fontStyle, static_cast<int>(std::lround(size * pxPerUnit)));
+        if (!f) return false;
         for (size_t i = 0; i < s.size();) {
             size_t j = i;
+            PieceKind kind = PieceKind::Word;
             if (s[i] == '\n') {
-                j = i + 1;
+                j = i + 1, kind = PieceKind::Break;
             } else if (s[i] == ' ') {
                 while (j < s.size() && s[j] == ' ') ++j;
+                kind = PieceKind::Spaces;
             } else {
                 while (j < s.size() && s[j] != ' ' && s[j] != '\n') ++j;
             }
-            Piece p{s.substr(i, j - i), f};
-            if (p.text != "\n") TTF_SizeUTF8(f, p.text.c_str(), &p.width, nullptr);
-            pieces.push_back(std::move(p));
+            Piece p{s.substr(i, j - i), f, kind, 0, 0};
+            if (kind != PieceKind::Break) {
+                made_ = f->learn(p.text) || made_;
+                const GlyphSet::Extent x = f->measure(p.text);
+                p.width = x.width, p.start = x.start;
+            }
+            pieces_.push_back(p);
             i = j;
         }
+        return true;
+    };
+    // Markup needs its runs parsed; plain text is one run as it stands.
+    bool ok = true;
+    if (t->richText && t->text.find('<') != std::string::npos) {
+        made_ = true;
+        runs_ = t->runs();
+        for (const TextRun& run : runs_) ok = ok && split(run.text, run.size);
+    } else {
+        ok = split(t->text, t->fontSize);
     }
+    if (!ok) return;
     // Greedy wrapping; spaces at a line's start or end take no room.
-    std::vector<Line> lines(1);
-    for (Piece& p : pieces) {
-        Line* line = &lines.back();
-        if (p.text == "\n") {
-            lines.emplace_back();
+    lines_.assign(1, Line{});
+    placed_.clear();
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        const Piece& p = pieces_[i];
+        Line* line = &lines_.back();
+        if (p.kind == PieceKind::Break) {
+            lines_.push_back(Line{placed_.size(), 0, 0, 0, 0});
             continue;
         }
-        if (IsSpace(p.text) && line->pieces.empty() && lines.size() > 1) continue;
-        if (wrapWidth > 0 && !IsSpace(p.text) && !line->pieces.empty() &&
+        if (p.kind == PieceKind::Spaces && line->count == 0 && lines_.size() > 1) continue;
+        if (wrapWidth > 0 && p.kind != PieceKind::Spaces && line->count > 0 &&
             line->width + p.width > wrapWidth) {
-            while (!line->pieces.empty() && IsSpace(line->pieces.back().text)) {
-                line->width -= line->pieces.back().width;
-                line->pieces.pop_back();
+            while (line->count > 0 && pieces_[placed_.back()].kind == PieceKind::Spaces) {
+                line->width -= pieces_[placed_.back()].width;
+                placed_.pop_back();
+                --line->count;
             }
-            if (!line->pieces.empty()) {
-                lines.emplace_back();
-                line = &lines.back();
+            if (line->count > 0) {
+                lines_.push_back(Line{placed_.size(), 0, 0, 0, 0});
+                line = &lines_.back();
             }
         }
         line->width += p.width;
-        line->pieces.push_back(p);
+        placed_.push_back(i);
+        ++line->count;
     }
-    TTF_Font* base = font(t->fontStyle, static_cast<int>(std::lround(t->fontSize * pxPerUnit)));
-    if (!base) return {};
+    GlyphSet* base = font(t->fontStyle, static_cast<int>(std::lround(t->fontSize * pxPerUnit)));
+    if (!base) return;
     int blockW = 1, blockH = 0;
-    std::vector<int> ascents, heights;
-    for (Line& l : lines) {
-        int asc = TTF_FontAscent(base), skip = TTF_FontLineSkip(base);
-        if (!l.pieces.empty()) asc = skip = 0;
-        for (const Piece& p : l.pieces) {
-            asc = std::max(asc, TTF_FontAscent(p.font));
-            skip = std::max(skip, TTF_FontLineSkip(p.font));
+    for (Line& l : lines_) {
+        l.ascent = l.count ? 0 : base->ascent();
+        int skip = l.count ? 0 : base->lineSkip();
+        for (size_t i = l.first; i < l.first + l.count; ++i) {
+            const GlyphSet* f = pieces_[placed_[i]].font;
+            l.ascent = std::max(l.ascent, f->ascent());
+            skip = std::max(skip, f->lineSkip());
         }
-        int h = std::max(1, static_cast<int>(std::lround(skip * t->lineSpacing)));
-        ascents.push_back(asc);
-        heights.push_back(h);
+        l.height = std::max(1, static_cast<int>(std::lround(skip * t->lineSpacing)));
         blockW = std::max(blockW, l.width);
-        blockH += h;
+        blockH += l.height;
     }
-    if (blockH <= 0 || pieces.empty()) return {};
-    SDL_Surface* surf =
-        SDL_CreateRGBSurfaceWithFormat(0, blockW, blockH, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surf) return {};
-    SDL_FillRect(surf, nullptr, SDL_MapRGBA(surf->format, 255, 255, 255, 0));
-    int col = static_cast<int>(t->alignment) % 3;
+    if (blockH <= 0 || pieces_.empty() || !reserve(e, blockW, blockH)) return;
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(e.picture.texture, nullptr, &locked, &pitch) != 0) {
+        log::Error(std::string("label picture: ") + SDL_GetError());
+        return;
+    }
+    auto* pixels = static_cast<uint32_t*>(locked);
+    const int stride = pitch / 4;
+    // All of it, not only the label's part: a scaling renderer samples past the edge.
+    for (int y = 0; y < e.capacityH; ++y)
+        std::fill_n(pixels + static_cast<ptrdiff_t>(y) * stride, e.capacityW, kClear);
+    const int col = static_cast<int>(t->alignment) % 3;
     int y = 0;
-    const SDL_Color white{255, 255, 255, 255};
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Line& l = lines[i];
+    for (const Line& l : lines_) {
         int x = col == 0 ? 0 : col == 1 ? (blockW - l.width) / 2 : blockW - l.width;
-        for (const Piece& p : l.pieces) {
-            if (!IsSpace(p.text)) {
-                if (SDL_Surface* g = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), white)) {
-                    // Copied, not blended: pieces do not overlap and blending onto a clear
-                    // surface would darken the edges.
-                    SDL_SetSurfaceBlendMode(g, SDL_BLENDMODE_NONE);
-                    SDL_Rect at{x, y + ascents[i] - TTF_FontAscent(p.font), g->w, g->h};
-                    SDL_BlitSurface(g, nullptr, surf, &at);
-                    SDL_FreeSurface(g);
-                }
-            }
+        for (size_t i = l.first; i < l.first + l.count; ++i) {
+            const Piece& p = pieces_[placed_[i]];
+            if (p.kind == PieceKind::Word)
+                p.font->draw(p.text, x + p.start, y + l.ascent - p.font->ascent(), pixels, stride,
+                             blockW, blockH);
             x += p.width;
         }
-        y += heights[i];
+        y += l.height;
     }
-    TextPicture out;
-    out.texture = SDL_CreateTextureFromSurface(renderer_, surf);
-    out.width = blockW;
-    out.height = blockH;
-    SDL_FreeSurface(surf);
-    if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
-    return out;
+    SDL_UnlockTexture(e.picture.texture);
+    e.picture.width = blockW;
+    e.picture.height = blockH;
 }
 
 }  // namespace sw::sdl
