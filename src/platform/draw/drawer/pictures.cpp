@@ -286,6 +286,8 @@ SDL_Surface* PictureCache::rasterAt(PictureId id, int step) {
     newest_ = key;
     bytes_ += e.bytes;
     ++made_;
+    // It stays (the newest always does); older pictures make room for it.
+    evict();
     return s;
 }
 
