@@ -321,6 +321,7 @@ TEST(SvgSubset, ReadsOnlyWhatItDrawsAndRefusesTheRest) {
         {"content after the root", Svg("") + "<rect/>", false},
         {"an unclosed comment", Svg("<!-- never"), false},
         {"no root", "<rect x='1' y='1' width='4' height='4'/>", false},
+        {"a box far under a pixel", Svg("", R"(viewBox="0 0 1e-30 1e-30")"), false},
     };
     for (const Case& c : cases) {
         sdl::SvgSubset shapes;
@@ -376,6 +377,13 @@ TEST(SvgRasterizer, AHostileFileStopsAtTheWorkBound) {
         Svg("<polygon points=\"" + points + "\"/>", R"(width="2048" height="2048")");
     ASSERT_LT(svg.size(), size_t{512} << 10);
     EXPECT_EQ(Ours(svg, 2048, 2048), nullptr);
+    // Extreme but readable: a circle a hundred thousand times the box, at the finest scale.
+    SDL_Surface* huge = Ours(Svg(R"(<circle cx="0.0005" cy="0.0005" r="99999" fill="#000"/>)",
+                                 R"(viewBox="0 0 0.001 0.001")"),
+                             2048, 2048);
+    ASSERT_NE(huge, nullptr);
+    EXPECT_EQ(At(huge, 1024, 1024), 0xFF000000u);
+    SDL_FreeSurface(huge);
     // The same shape with a few edges is drawn.
     SDL_Surface* few = Ours(
         Svg(R"(<polygon points="0,0 2047,0 0,2047 2047,2047"/>)", R"(width="2048" height="2048")"),

@@ -12,7 +12,7 @@ namespace {
 // second or two at most for a hostile one.
 constexpr size_t kMaxShapeCells = size_t{1} << 21;
 constexpr size_t kMaxCells = size_t{1} << 24;
-constexpr size_t kPixelsPerArea = 256;
+constexpr size_t kPixelsPerArea = 64;
 constexpr int kColumnBits = 12;
 constexpr uint32_t kColumnMask = (1u << kColumnBits) - 1;
 
@@ -108,7 +108,9 @@ void CoverageRasterizer::rows(double xa, double ya, double xb, double yb, double
 }
 
 void CoverageRasterizer::edge(double x0, double y0, double x1, double y1) {
-    if (!(y0 != y1) || !std::isfinite(x0) || !std::isfinite(x1)) return;
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1) ||
+        y0 == y1)
+        return;
     double dir = 1;
     if (y0 > y1) {
         std::swap(x0, x1);

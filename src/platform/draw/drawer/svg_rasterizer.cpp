@@ -10,11 +10,13 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kTolerancePixels = 0.02f;
 
-// Chords for `sweep` radians of a radius-r curve, each straying at most `tolerance`.
+// Chords for `sweep` radians of a radius-r curve, each straying at most `tolerance` (and at
+// most 4096 however fine that asks).
 int Chords(float r, float sweep, float tolerance) {
+    tolerance = std::max(tolerance, r * 1e-4f);
     if (!(r > tolerance)) return std::max(1, static_cast<int>(std::ceil(sweep / (kPi / 2))));
-    const float step = 2 * std::acos(1 - tolerance / r);
-    return std::clamp(static_cast<int>(std::ceil(sweep / step)), 2, 4096);
+    const float n = std::ceil(sweep / (2 * std::acos(1 - tolerance / r)));
+    return n < 4096 ? std::max(2, static_cast<int>(n)) : 4096;
 }
 
 // How far out a chord's ends go so that the chords enclose the curve's own area: each end

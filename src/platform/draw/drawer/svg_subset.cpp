@@ -11,6 +11,7 @@ namespace {
 // Enough for any picture a 512 KB file can hold, and a bound on what one file costs.
 constexpr size_t kMaxPoints = size_t{1} << 18;
 constexpr int kMaxAttributes = 16;
+constexpr float kMinBox = 1e-3f;
 
 bool Space(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
@@ -324,7 +325,7 @@ bool SvgSubset::Parse(const std::string& bytes, SvgSubset& out, std::string* why
         } else if (a.name == "width" || a.name == "height") {
             const bool w = a.name == "width";
             float& v = w ? width : height;
-            if (!NumberValue(a.value, v, true) || !(v > 0))
+            if (!NumberValue(a.value, v, true) || !(v >= kMinBox))
                 return Fail(why, "a size not in pixels");
             sized[w ? 0 : 1] = true;
         } else if (a.name == "viewBox") {
@@ -335,7 +336,8 @@ bool SvgSubset::Parse(const std::string& bytes, SvgSubset& out, std::string* why
                 if (!Number(p, end, v)) return Fail(why, "a malformed viewBox");
             }
             while (p < end && Space(*p)) ++p;
-            if (p != end || !(out.box_[2] > 0) || !(out.box_[3] > 0))
+            // A box far under a pixel would scale every coordinate past any raster.
+            if (p != end || !(out.box_[2] >= kMinBox) || !(out.box_[3] >= kMinBox))
                 return Fail(why, "a malformed viewBox");
             boxed = true;
         } else {
