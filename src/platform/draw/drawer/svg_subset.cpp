@@ -385,13 +385,12 @@ bool SvgSubset::Parse(const std::string& bytes, SvgSubset& out, std::string* why
             return Fail(why, "an element the subset does not draw");
         if (!r.attributes(attrs, count, selfClosed)) return false;
         if (!selfClosed && !r.closeTag(element)) return false;
-        bool rxSet = false, rySet = false, pointsSet = false;
+        bool rxSet = false, rySet = false;
         for (int i = 0; i < count; ++i) {
             const Attribute& a = attrs[i];
             if (a.name == "points" && (s.kind == Kind::Polygon || s.kind == Kind::Polyline)) {
                 s.first = static_cast<uint32_t>(out.points_.size());
                 if (!Points(a.value, out.points_, s.count)) return Fail(why, "malformed points");
-                pointsSet = true;
                 continue;
             }
             const int slot = Slot(s.kind, a.name);
@@ -407,7 +406,6 @@ bool SvgSubset::Parse(const std::string& bytes, SvgSubset& out, std::string* why
             if (!Paint(s, a.name, a.value))
                 return Fail(why, "an attribute the subset does not read");
         }
-        if ((s.kind == Kind::Polygon || s.kind == Kind::Polyline) && !pointsSet) s.first = 0;
         if (s.kind == Kind::Circle) s.v[3] = s.v[2];
         if (s.kind == Kind::Rect) {
             // One corner radius given stands for both; each at most half its side.
