@@ -157,6 +157,39 @@ void CoverageRasterizer::span(uint32_t* row, int from, int to, uint32_t rgb, uin
     for (int x = from; x <= to; ++x) row[x] = Over(row[x], s, a);
 }
 
+// By row, counted out (a shape spans a few hundred rows at most), then by column within each
+// row, which holds a handful of cells: far cheaper than sorting them all at once.
+void CoverageRasterizer::sortCells() {
+    uint32_t first = cells_[0].key >> kColumnBits, last = first;
+    for (const Cell& c : cells_) {
+        first = std::min(first, c.key >> kColumnBits);
+        last = std::max(last, c.key >> kColumnBits);
+    }
+    rowStarts_.assign(last - first + 2, 0);
+    for (const Cell& c : cells_) ++rowStarts_[(c.key >> kColumnBits) - first + 1];
+    for (size_t r = 1; r < rowStarts_.size(); ++r) rowStarts_[r] += rowStarts_[r - 1];
+    sorted_.resize(cells_.size());
+    for (const Cell& c : cells_) sorted_[rowStarts_[(c.key >> kColumnBits) - first]++] = c;
+    auto byKey = [](const Cell& a, const Cell& b) { return a.key < b.key; };
+    for (size_t begin = 0, r = 0; r + 1 < rowStarts_.size(); ++r) {
+        // After the scatter each start is its row's end.
+        const size_t end = rowStarts_[r];
+        if (end - begin > 32) {
+            std::sort(sorted_.begin() + static_cast<std::ptrdiff_t>(begin),
+                      sorted_.begin() + static_cast<std::ptrdiff_t>(end), byKey);
+        } else {
+            for (size_t i = begin + 1; i < end; ++i) {
+                const Cell c = sorted_[i];
+                size_t j = i;
+                for (; j > begin && sorted_[j - 1].key > c.key; --j) sorted_[j] = sorted_[j - 1];
+                sorted_[j] = c;
+            }
+        }
+        begin = end;
+    }
+    cells_.swap(sorted_);
+}
+
 void CoverageRasterizer::paint(uint32_t rgb, float alpha) {
     rgb &= 0x00FFFFFFu;
     const float most = std::clamp(alpha, 0.0f, 1.0f) * 255.0f;
@@ -164,10 +197,10 @@ void CoverageRasterizer::paint(uint32_t rgb, float alpha) {
         cells_.clear();
         return;
     }
-    std::sort(cells_.begin(), cells_.end(),
-              [](const Cell& a, const Cell& b) { return a.key < b.key; });
+    sortCells();
     auto alphaOf = [most](float winding) {
-        return static_cast<uint32_t>(std::fmin(std::fabs(winding), 1.0f) * most + 0.5f);
+        const float w = std::fabs(winding);
+        return static_cast<uint32_t>((w < 1.0f ? w : 1.0f) * most + 0.5f);
     };
     const size_t n = cells_.size();
     for (size_t i = 0; i < n && !exhausted_;) {

@@ -38,10 +38,12 @@ class CoverageRasterizer {
     void cells(int row, double xa, double ya, double xb, double yb, double dir);
     void add(int row, int column, double cover, double area);
     void span(uint32_t* row, int from, int to, uint32_t rgb, uint32_t a);
+    void sortCells();
 
     uint32_t* pixels_ = nullptr;
     int pitch_ = 0, w_ = 0, h_ = 0;
-    std::vector<Cell> cells_;
+    std::vector<Cell> cells_, sorted_;
+    std::vector<size_t> rowStarts_;
     size_t cellsInAll_ = 0, pixelsInAll_ = 0;
     size_t maxPixels_ = 0;
     bool exhausted_ = false;
