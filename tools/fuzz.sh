@@ -25,6 +25,8 @@ run_one() {
     # Up to several whole saves in one input, and more than any player's file.
     record) flags+=(-max_len=65536) ;;
     pictures) flags+=(-max_len=16384) ;;
+    # Every shipped picture seeds our SVG reader (the PNGs beside them are refused at once).
+    svg) extra+=(assets/Sprites) flags+=(-max_len=65536) ;;
   esac
   "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
     "${flags[@]}" -artifact_prefix="$work/art-$name/" "$corpus" "${extra[@]}" >"$log" 2>&1

@@ -23,6 +23,8 @@
 #include "platform/data/prefs.h"
 #include "platform/data/resources.h"
 #include "platform/draw/drawer/pictures.h"
+#include "platform/draw/drawer/svg_rasterizer.h"
+#include "platform/draw/drawer/svg_subset.h"
 #include "platform/draw/picture_header.h"
 #include "platform/headless/script.h"
 #include "platform/os/os.h"
@@ -370,6 +372,40 @@ int Pictures(const uint8_t* data, size_t size) {
     return 0;
 }
 
+int Svg(const uint8_t* data, size_t size) {
+    Quiet();
+    if (size == 0) return 0;
+    const std::string bytes = Text(data, size);
+    sdl::SvgSubset shapes;
+    if (!sdl::SvgSubset::Parse(bytes, shapes)) return 0;
+    const float box[] = {shapes.boxX(), shapes.boxY(), shapes.boxW(), shapes.boxH()};
+    for (float v : box)
+        Require(std::isfinite(v) && std::fabs(v) <= sdl::SvgSubset::kMaxCoordinate,
+                "a read picture's box is finite and in range");
+    Require(shapes.boxW() > 0 && shapes.boxH() > 0, "a read picture's box has an area");
+    for (const Vec2& p : shapes.points())
+        Require(std::isfinite(p.x) && std::isfinite(p.y), "every point read is finite");
+    // Small sizes, one of them from the input, so the fuzzer reaches the rasterizer often.
+    sdl::SvgRasterizer rasterizer;
+    const int w = 1 + data[0] % 97, h = 1 + data[size / 2] % 61;
+    for (const SDL_Point at : {SDL_Point{w, h}, SDL_Point{64, 64}}) {
+        SDL_Surface* s = rasterizer.rasterize(shapes, at.x, at.y);
+        if (!s) continue;
+        Require(s->w == at.x && s->h == at.y && s->format->format == SDL_PIXELFORMAT_ARGB8888,
+                "a raster is exactly the size asked, in the game's pixel format");
+        bool clearIsZero = true;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                const Uint32 p = reinterpret_cast<const Uint32*>(
+                    static_cast<const char*>(s->pixels) + y * s->pitch)[x];
+                clearIsZero = clearIsZero && (p >> 24 != 0 || p == 0);
+            }
+        Require(clearIsZero, "a clear pixel is all zero");
+        SDL_FreeSurface(s);
+    }
+    return 0;
+}
+
 int Sounds(const uint8_t* data, size_t size) {
     Quiet();
     const std::string bytes = Text(data, size);
@@ -451,6 +487,7 @@ const std::vector<Named>& All() {
                                            {"wardrobe", Wardrobe},
                                            {"notifications", Notifications},
                                            {"pictures", Pictures},
+                                           {"svg", Svg},
                                            {"sounds", Sounds},
                                            {"gamedata", Gamedata},
                                            {"buildlist", Buildlist}};

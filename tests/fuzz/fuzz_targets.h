@@ -20,6 +20,7 @@ int Achievements(const uint8_t* data, size_t size);   // the achievement file
 int Wardrobe(const uint8_t* data, size_t size);       // the doctors' wardrobe file and its backup
 int Notifications(const uint8_t* data, size_t size);  // the reminder schedule
 int Pictures(const uint8_t* data, size_t size);       // picture files: header checks, then decoding
+int Svg(const uint8_t* data, size_t size);            // our SVG reader, then its rasterizer
 int Sounds(const uint8_t* data, size_t size);         // sound files: header, then decoding a WAV
 int Gamedata(const uint8_t* data, size_t size);       // the game data asset and the record it makes
 int Buildlist(const uint8_t* data, size_t size);      // the list of scenes

@@ -1,8 +1,11 @@
 // Rasters kept on disk between runs: a picture drawn from a kept raster is the very picture
 // rasterized anew, and a damaged file is passed over and written again.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +107,42 @@ TEST_F(RasterStoreTest, KeptRasterDrawsTheSamePictureAndDamageIsWrittenAnew) {
         EXPECT_EQ(Bytes(file), good) << d.name;
     }
     EXPECT_EQ(Kept().size(), 1u);  // no temporary left beside it
+}
+
+// A raster kept by a build whose pictures all came from the library is found by a key that
+// left our own rasterizer out; the same picture is drawn anew, not read from it.
+TEST_F(RasterStoreTest, ARasterKeptBeforeOurOwnRasterizerIsNotReused) {
+    const char* picture = "Sprites/Tools/scalpel.svg";
+    const std::vector<Uint32> fresh = Drawn(picture, 61, 247);
+    ASSERT_EQ(Kept().size(), 1u);
+    const std::string name = Kept()[0].filename().string();
+    const size_t dash = name.find('-'), x = name.find('x', dash), dot = name.find('.', x);
+    ASSERT_NE(dot, std::string::npos);
+    const int w = std::stoi(name.substr(dash + 1, x - dash - 1)),
+              h = std::stoi(name.substr(x + 1, dot - x - 1));
+    fs::remove(Kept()[0]);
+    // That build's key: the library's version and the file's bytes.
+    const std::vector<char> svg = Bytes(fs::path(SW_SOURCE_ASSETS) / picture);
+    const SDL_version* v = IMG_Linked_Version();
+    uint64_t key = 1469598103934665603ull;
+    for (unsigned char c : {v->major, v->minor, v->patch}) key = (key ^ c) * 1099511628211ull;
+    for (char c : svg) key = (key ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    char stale[64];
+    std::snprintf(stale, sizeof stale, "%016llx-%dx%d.argb", static_cast<unsigned long long>(key),
+                  w, h);
+    // A whole, well-formed raster of another look (all red) under that name.
+    struct {
+        uint32_t magic, w, h, pad;
+        uint64_t sum;
+    } head{0x31525753, static_cast<uint32_t>(w), static_cast<uint32_t>(h), 0,
+           0x9E3779B97F4A7C15ull};
+    const uint32_t red = 0xFFFF0000u;
+    for (int i = 0; i < w * h; ++i) head.sum = (head.sum ^ red) * 0x100000001B3ull;
+    std::vector<char> file(sizeof head + static_cast<size_t>(w) * h * 4);
+    std::memcpy(file.data(), &head, sizeof head);
+    for (size_t at = sizeof head; at < file.size(); at += 4) std::memcpy(file.data() + at, &red, 4);
+    Write(dir_ / stale, file);
+    EXPECT_EQ(Drawn(picture, 61, 247), fresh);
 }
 
 TEST_F(RasterStoreTest, PruneDropsTheLongestUnusedFirstAndKeepsUnderTheBudget) {

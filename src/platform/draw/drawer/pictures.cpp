@@ -135,12 +135,20 @@ SDL_Surface* DecodePng(const std::string& png) {
     return s;
 }
 
-SDL_Surface* DecodeSvg(const std::string& svg, int w, int h) {
+SDL_Surface* LibrarySvg(const std::string& svg, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return s;
+}
+
+// Whether our own rasterizer reads the file; the reason it does not is no fault of the file.
+bool ReadsAsSubset(const std::string& svg, const std::string& path, SvgSubset& shapes) {
+    std::string why;
+    if (SvgSubset::Parse(svg, shapes, &why)) return true;
+    log::Debug("picture '" + path + "' drawn by the library: " + why);
+    return false;
 }
 }  // namespace
 
@@ -155,7 +163,12 @@ SDL_Surface* LoadPictureSurface(const std::string& assetPath) {
     Vec2 size = PictureTable::Size(id);
     int w = std::min(kMaxSide, static_cast<int>(size.x * 2 + 0.5f));
     int h = std::min(kMaxSide, static_cast<int>(size.y * 2 + 0.5f));
-    return DecodeSvg(svg, w > 0 ? w : 0, h > 0 ? h : 0);
+    SvgSubset shapes;
+    if (w > 0 && h > 0 && ReadsAsSubset(svg, assetPath, shapes)) {
+        SvgRasterizer ours;
+        if (SDL_Surface* s = ours.rasterize(shapes, w, h)) return s;
+    }
+    return LibrarySvg(svg, w > 0 ? w : 0, h > 0 ? h : 0);
 }
 
 PictureCache::PictureCache(SDL_Renderer* r, bool keepSurfaces, size_t budgetBytes)
@@ -183,7 +196,10 @@ PictureCache::Source* PictureCache::source(PictureId id) {
     if (sources_.size() < id) sources_.resize(id);
     Source& s = sources_[id - 1];
     const uint64_t g = Resources::RootGeneration();
-    if (s.generation != g) s = Source{false, false, {}, g};
+    if (s.generation != g) {
+        s = Source{};
+        s.generation = g;
+    }
     return &s;
 }
 
@@ -199,11 +215,14 @@ SDL_Surface* PictureCache::rasterize(PictureId id, Source& src, int w, int h) {
     SDL_Surface* s = nullptr;
     ++rasters_;
     if (PictureTable::IsSvg(id)) {
-        if (!src.tried && !file.empty()) ReadChecked(file, true, src.svg);
+        if (!src.tried && !file.empty() && ReadChecked(file, true, src.svg))
+            src.ours = ReadsAsSubset(src.svg, PictureTable::Path(id), src.shapes);
         src.tried = true;
         if (!src.svg.empty()) s = RasterStore::Load(src.svg, w, h);
         if (!s && !src.svg.empty()) {
-            s = Argb(DecodeSvg(src.svg, w, h));
+            // Past its work bound ours draws nothing, and the library has it as before.
+            if (src.ours) s = svgRasterizer_.rasterize(src.shapes, w, h);
+            if (!s) s = Argb(LibrarySvg(src.svg, w, h));
             if (s && !SDL_MUSTLOCK(s)) RasterStore::Store(src.svg, w, h, s);
         }
     } else {
@@ -267,6 +286,8 @@ SDL_Surface* PictureCache::rasterAt(PictureId id, int step) {
     newest_ = key;
     bytes_ += e.bytes;
     ++made_;
+    // It stays (the newest always does); older pictures make room for it.
+    evict();
     return s;
 }
 

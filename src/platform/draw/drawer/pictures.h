@@ -1,7 +1,8 @@
-// Pictures for one SDL renderer, by handle (PictureTable). An SVG is rasterized through
-// SDL2_image once per step of a size ladder it is drawn at (picture_raster.h), a PNG decoded
-// once; every drawn size and angle is resampled from that raster and kept. A missing or
-// unreadable picture is logged once and draws nothing.
+// Pictures for one SDL renderer, by handle (PictureTable). An SVG is rasterized once per
+// step of a size ladder it is drawn at (picture_raster.h): by our own rasterizer when the file
+// is within what it reads (svg_subset.h), else through SDL2_image; a PNG is decoded once; every
+// drawn size and angle is resampled from that raster and kept. A missing or unreadable picture is
+// logged once and draws nothing.
 //
 // For a window's renderer, which scales and turns textures itself, pictures are textures at
 // their ladder size. For the software renderer's own surface they are surfaces at exactly
@@ -23,6 +24,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/draw/drawer/svg_rasterizer.h"
+#include "platform/draw/drawer/svg_subset.h"
 #include "platform/draw/picture_table.h"
 
 namespace sw::sdl {
@@ -102,7 +105,9 @@ class PictureCache {
     struct Source {
         bool tried = false;
         bool failed = false;
-        std::string svg;  // the file, read once
+        std::string svg;    // the file, read once
+        bool ours = false;  // whether `shapes` holds it, for our own rasterizer
+        SvgSubset shapes;
         uint64_t generation = 0;
     };
     Source* source(PictureId id);
@@ -123,6 +128,7 @@ class PictureCache {
     uint64_t rasters_ = 0;
     uint64_t made_ = 0;
     uint64_t frame_ = 0;
+    SvgRasterizer svgRasterizer_;
     std::vector<Source> sources_;  // by handle
     std::list<Entry> lru_;         // pictures made from rasters, most recently used first
     std::list<Entry> masters_;     // the rasters, the same way

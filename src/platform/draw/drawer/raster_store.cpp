@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/draw/drawer/svg_rasterizer.h"
 #include "platform/draw/picture_header.h"
 
 namespace sw::sdl {
@@ -24,11 +25,15 @@ struct Header {
     uint64_t sum;
 };
 
-// The SVG's bytes and the rasterizer's version: a newer one may draw the same file otherwise.
+// The SVG's bytes and the rasterizers' versions (ours, and the library's for the files ours
+// leaves to it): a newer one may draw the same file otherwise. Which of the two draws a file
+// follows from its bytes alone.
 uint64_t HashOf(const std::string& bytes) {
     const SDL_version* v = IMG_Linked_Version();
     uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : {v->major, v->minor, v->patch}) h = (h ^ c) * 1099511628211ull;
+    for (uint32_t c :
+         {uint32_t{v->major}, uint32_t{v->minor}, uint32_t{v->patch}, SvgRasterizer::kVersion})
+        h = (h ^ c) * 1099511628211ull;
     for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
     return h;
 }
