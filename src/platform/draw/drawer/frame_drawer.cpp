@@ -337,8 +337,10 @@ void FrameDrawer::drawParticles(const ParticleSystem* ps, const Camera* cam) {
                 const SDL_Point at{static_cast<int>(std::lround(c.x - box.x * 0.5f)),
                                    static_cast<int>(std::lround(c.y - box.y * 0.5f))};
                 SDL_RenderFlush(renderer_);
-                if (ResampleOnto(pictures_->raster(id, w, w), w, w, static_cast<float>(deg),
-                                 target_, at, clip_ ? *clip_ : area_, ToSdl(p.color)))
+                const SizedPicture* raster = pictures_->rasterPicture(id, w, w);
+                if (raster && ResampleOnto(raster->surface, w, w, static_cast<float>(deg), target_,
+                                           at, clip_ ? *clip_ : area_, ToSdl(p.color), false, false,
+                                           &raster->painted))
                     continue;
             }
             SizedPicture pic = pictures_->turned(id, w, w, deg, false, false, Tinted(p.color));
@@ -419,11 +421,11 @@ void FrameDrawer::drawSprite(const SpriteRenderer* s, const Camera* cam) {
         // picture made and kept for every size and angle it passes through and a raster for
         // every ladder step; at rest it gets its own again.
         if (moving)
-            if (SDL_Surface* raster = pictures_->rasterAt(p.id, from)) {
+            if (const SizedPicture* raster = pictures_->rasterPictureAt(p.id, from)) {
                 SDL_RenderFlush(renderer_);
-                if (ResampleOnto(raster, p.w, p.h, static_cast<float>(p.deg), target_,
+                if (ResampleOnto(raster->surface, p.w, p.h, static_cast<float>(p.deg), target_,
                                  {p.at.x, p.at.y}, clip_ ? *clip_ : area_, ToSdl(s->color), p.fx,
-                                 p.fy)) {
+                                 p.fy, &raster->painted)) {
                     ++spritesDrawn_;
                     return;
                 }
@@ -433,9 +435,10 @@ void FrameDrawer::drawSprite(const SpriteRenderer* s, const Camera* cam) {
         // Past the largest picture kept (a close-up): the capped raster scaled up straight
         // onto the frame, worked out only where it shows.
         SDL_RenderFlush(renderer_);
-        if (ResampleOnto(pictures_->raster(p.id, p.w, p.h), p.w, p.h, static_cast<float>(p.deg),
-                         target_, {p.at.x, p.at.y}, clip_ ? *clip_ : area_, ToSdl(s->color), p.fx,
-                         p.fy))
+        const SizedPicture* raster = pictures_->rasterPicture(p.id, p.w, p.h);
+        if (raster && ResampleOnto(raster->surface, p.w, p.h, static_cast<float>(p.deg), target_,
+                                   {p.at.x, p.at.y}, clip_ ? *clip_ : area_, ToSdl(s->color), p.fx,
+                                   p.fy, &raster->painted))
             ++spritesDrawn_;
         return;
     }

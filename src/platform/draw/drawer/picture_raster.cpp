@@ -190,8 +190,8 @@ UprightLists g_lists;
 // canvas, for canvas rows [yFrom, yTo) and columns [xMin, xMax]: put(x, y, pixel) for each one
 // whose taps reach p's painted part (the others are clear). p is at most twice w x h.
 template <class Put>
-void Sample(const SDL_Surface* p, int w, int h, float degrees, bool flipX, bool flipY, int bw,
-            int bh, int yFrom, int yTo, int xMin, int xMax, Put put) {
+void Sample(const SDL_Surface* p, const SDL_Rect* paint, int w, int h, float degrees, bool flipX,
+            bool flipY, int bw, int bh, int yFrom, int yTo, int xMin, int xMax, Put put) {
     if (yFrom >= yTo || xMin > xMax) return;
     const bool turned = degrees != 0.0f;
     const float a = degrees * 3.14159265f / 180.0f;
@@ -233,7 +233,10 @@ void Sample(const SDL_Surface* p, int w, int h, float degrees, bool flipX, bool 
     // Only output pixels whose taps reach the painted part of the source are worked out; the
     // rest stay clear. Overlays are mostly clear.
     SDL_Rect painted{};
-    if (!Painted(p, SDL_Rect{wx0, wy0, wx1 - wx0 + 1, wy1 - wy0 + 1}, painted)) return;
+    SDL_Rect window{wx0, wy0, wx1 - wx0 + 1, wy1 - wy0 + 1};
+    // A known painted box (a kept raster's) narrows the scan to where paint can be.
+    if (paint && !SDL_IntersectRect(&window, paint, &window)) return;
+    if (!Painted(p, window, painted)) return;
     const float margin = 2;
     const float px0 = static_cast<float>(painted.x) - margin,
                 px1 = static_cast<float>(painted.x + painted.w - 1) + margin,
@@ -357,7 +360,7 @@ SDL_Surface* Resample(SDL_Surface* src, int w, int h, float degrees, bool flipX,
     // A new surface is zeroed: clear wherever nothing is put.
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, bw, bh, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out)
-        Sample(p, w, h, degrees, flipX, flipY, bw, bh, 0, bh, 0, bw - 1,
+        Sample(p, nullptr, w, h, degrees, flipX, flipY, bw, bh, 0, bh, 0, bw - 1,
                [out](int x, int y, Uint32 px) {
                    reinterpret_cast<Uint32*>(static_cast<char*>(out->pixels) + y * out->pitch)[x] =
                        px;
@@ -366,8 +369,14 @@ SDL_Surface* Resample(SDL_Surface* src, int w, int h, float degrees, bool flipX,
     return out;
 }
 
+SDL_Rect PaintedBox(const SDL_Surface* s) {
+    SDL_Rect box{};
+    if (!s || s->w <= 0 || s->h <= 0 || !Painted(s, SDL_Rect{0, 0, s->w, s->h}, box)) return {};
+    return box;
+}
+
 bool ResampleOnto(SDL_Surface* src, int w, int h, float degrees, SDL_Surface* dst, SDL_Point at,
-                  SDL_Rect clip, SDL_Color tint, bool flipX, bool flipY) {
+                  SDL_Rect clip, SDL_Color tint, bool flipX, bool flipY, const SDL_Rect* paint) {
     if (!src || !dst || w <= 0 || h <= 0 || src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
         SDL_MUSTLOCK(src) || !dst->pixels ||
         (src->w >= 2 * w && src->h >= 2 * h && src->w > 1 && src->h > 1))
@@ -384,8 +393,8 @@ bool ResampleOnto(SDL_Surface* src, int w, int h, float degrees, SDL_Surface* ds
               colTo = colFrom + onto.w - 1;
     if ((mr & mg & mb & ma) == 255) {
         // Untinted: an opaque pixel is simply stored.
-        Sample(src, w, h, degrees, flipX, flipY, box.x, box.y, rowFrom, rowTo, colFrom, colTo,
-               [&](int x, int y, Uint32 px) {
+        Sample(src, paint, w, h, degrees, flipX, flipY, box.x, box.y, rowFrom, rowTo, colFrom,
+               colTo, [&](int x, int y, Uint32 px) {
                    Uint32& d = reinterpret_cast<Uint32*>(pixels + (at.y + y) * pitch)[at.x + x];
                    if (px >= 0xFF000000u)
                        d = px;
@@ -394,7 +403,7 @@ bool ResampleOnto(SDL_Surface* src, int w, int h, float degrees, SDL_Surface* ds
                });
         return true;
     }
-    Sample(src, w, h, degrees, flipX, flipY, box.x, box.y, rowFrom, rowTo, colFrom, colTo,
+    Sample(src, paint, w, h, degrees, flipX, flipY, box.x, box.y, rowFrom, rowTo, colFrom, colTo,
            [&](int x, int y, Uint32 px) {
                TintOver(reinterpret_cast<Uint32*>(pixels + (at.y + y) * pitch)[at.x + x], px, mr,
                         mg, mb, ma);

@@ -35,7 +35,11 @@ SDL_Point TurnedSize(int w, int h, float degrees);
 // resampling and then blitting, without a surface for each size and angle (a particle's pose
 // seldom comes again; a picture past the largest kept size is only worked out where it shows).
 // False, drawing nothing, when src is twice the size or more, which Resample would halve first.
+// `paint`, when given, is src's painted box (PaintedBox): no pixel outside it is read.
 bool ResampleOnto(SDL_Surface* src, int w, int h, float degrees, SDL_Surface* dst, SDL_Point at,
-                  SDL_Rect clip, SDL_Color tint, bool flipX = false, bool flipY = false);
+                  SDL_Rect clip, SDL_Color tint, bool flipX = false, bool flipY = false,
+                  const SDL_Rect* paint = nullptr);
+// The box of s's pixels with any alpha; empty when there are none.
+SDL_Rect PaintedBox(const SDL_Surface* s);
 
 }  // namespace sw::sdl

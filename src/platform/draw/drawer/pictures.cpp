@@ -250,7 +250,7 @@ SDL_Surface* PictureCache::master(PictureId id, int w, int h) {
     return rasterAt(id, stepOf(id, w, h));
 }
 
-SDL_Surface* PictureCache::rasterAt(PictureId id, int step) {
+const SizedPicture* PictureCache::rasterPictureAt(PictureId id, int step) {
     Source* src = source(id);
     Vec2 size = PictureTable::Size(id);
     if (!src || src->failed || size.x <= 0 || size.y <= 0) return nullptr;
@@ -265,7 +265,7 @@ SDL_Surface* PictureCache::rasterAt(PictureId id, int step) {
         mh = std::max(1, static_cast<int>(std::lround(size.y * k)));
     }
     const uint64_t key = Key(id, step + 64, 0, 0, kMaster);
-    if (const Entry* e = find(key)) return e->picture.surface;
+    if (const Entry* e = find(key)) return &e->picture;
     SDL_Surface* s = rasterize(id, *src, mw, mh);
     if (!s) return nullptr;
     // The rasterizer keeps the authored aspect; rounding may leave it a pixel off.
@@ -277,7 +277,7 @@ SDL_Surface* PictureCache::rasterAt(PictureId id, int step) {
     }
     Entry e;
     e.key = key;
-    e.picture = {nullptr, s, s->w, s->h, Opaque(s)};
+    e.picture = {nullptr, s, s->w, s->h, Opaque(s), {}, PaintedBox(s)};
     e.bytes = static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h);
     e.used = frame_;
     e.master = true;
@@ -288,7 +288,7 @@ SDL_Surface* PictureCache::rasterAt(PictureId id, int step) {
     ++made_;
     // It stays (the newest always does); older pictures make room for it.
     evict();
-    return s;
+    return &masters_.front().picture;
 }
 
 const PictureCache::Entry* PictureCache::find(uint64_t key) {

@@ -40,6 +40,8 @@ struct SizedPicture {
     bool opaque = false;
     // A box of the picture that is wholly opaque (empty when none was found): what it hides.
     SDL_Rect solid{};
+    // A raster's: the box of its pixels with any alpha (empty when none).
+    SDL_Rect painted{};
 };
 
 class PictureCache {
@@ -69,6 +71,9 @@ class PictureCache {
     // The raster sizes of w x h are made from (an SVG's ladder step, a PNG's own pixels);
     // null when the picture cannot be drawn. Valid until the next call.
     SDL_Surface* raster(PictureId id, int w, int h) { return master(id, w, h); }
+    const SizedPicture* rasterPicture(PictureId id, int w, int h) {
+        return rasterPictureAt(id, stepOf(id, w, h));
+    }
     // A texture at least w x h (its ladder step), for a renderer to scale and turn.
     SizedPicture texture(PictureId id, int w, int h);
 
@@ -76,7 +81,12 @@ class PictureCache {
     // step's raster or texture instead of one made for each size it passes through: the
     // ladder step w x h is made from (a PNG has one), and that step's raster or texture.
     int stepOf(PictureId id, int w, int h) const;
-    SDL_Surface* rasterAt(PictureId id, int step);
+    SDL_Surface* rasterAt(PictureId id, int step) {
+        const SizedPicture* r = rasterPictureAt(id, step);
+        return r ? r->surface : nullptr;
+    }
+    // The same with its painted box; null when it cannot be drawn. Valid until the next call.
+    const SizedPicture* rasterPictureAt(PictureId id, int step);
     SizedPicture textureAt(PictureId id, int step);
 
     // A frame starts: pictures idle for kIdleFrames are dropped.
