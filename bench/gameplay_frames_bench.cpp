@@ -61,7 +61,7 @@ void BM_GameplayFrames(benchmark::State& state) {
     log::SetMinLevel(log::Level::Error);
     Moment description, play, reward;
     double first = 0, firstAllocs = 0;
-    uint64_t rasters = 0;
+    uint64_t rasters = 0, stillReused = 0;
     for (auto _ : state) {
         Prefs::Reset();
         Engine engine;
@@ -110,6 +110,7 @@ void BM_GameplayFrames(benchmark::State& state) {
         const double until = engine.clock().unscaledTime + 9.0;
         while (engine.clock().unscaledTime < until) frame(&reward, true);
         rasters = cap.drawer().rasterizations();
+        stillReused = cap.drawer().stillReused();
     }
     log::SetMinLevel(log::Level::Info);
     files::SetDataDir("");
@@ -131,6 +132,7 @@ void BM_GameplayFrames(benchmark::State& state) {
     state.counters["first_ms"] = first;
     state.counters["first_allocs"] = firstAllocs;
     state.counters["rasters"] = static_cast<double>(rasters);
+    state.counters["still_reused"] = static_cast<double>(stillReused);
     state.counters["frames"] =
         static_cast<double>(1 + description.ms.size() + play.ms.size() + reward.ms.size());
 }
