@@ -219,6 +219,27 @@ std::vector<uint64_t> PlayAndHash(size_t budget, size_t* peakBytes) {
     return hashes;
 }
 
+// Pictures in motion draw from rasters alone, with no sized picture made after them: the
+// rasters too must make room, not wait for the next picture kept.
+TEST(PictureCacheRun, RastersAloneKeepTheBudget) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    {
+        const size_t budget = size_t{200} << 10;
+        sdl::PictureCache cache(r, true, budget);
+        const char* pictures[] = {
+            "Sprites/Tools/scalpel.svg",      "Sprites/Tools/syringe.svg",
+            "Sprites/Interface/star.svg",     "Sprites/Interface/button.svg",
+            "Sprites/Patient/foot_clean.svg", "Sprites/UI/panel_description.svg"};
+        for (const char* picture : pictures) {
+            ASSERT_NE(cache.raster(PictureTable::Resolve(picture), 100, 100), nullptr) << picture;
+            EXPECT_LE(cache.bytes(), budget) << picture;
+        }
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
 TEST(PictureCacheRun, SameRunSameFramesAndTheCacheKeepsItsBudget) {
     size_t roomyPeak = 0, tightPeak = 0;
     const size_t tight = size_t{3} << 20;
