@@ -2,6 +2,8 @@
 // ("allocs/frame", over the whole malloc family), which should be 0 in steady state.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -126,16 +128,40 @@ class Mover : public Behaviour {
 SW_REGISTER(Mover)
 
 // The engine workload of a game: per object, a scripted position mover and one long position
-// tween, at 1k, 10k and 100k pairs. The cost per frame should grow linearly.
+// tween, at 1k, 10k and 100k pairs. The cost per frame should grow linearly, which holds only
+// while what a frame touches stays in cache: "bytes/pair" counts the cache lines it touches.
 void BM_MoversAndTweens(benchmark::State& state) {
     Engine e;
     e.renderEnabled = false;
     const auto n = static_cast<int>(state.range(0));
+    struct Pair {
+        Object* object;
+        Mover* mover;
+        Tween tween;
+    };
+    std::vector<Pair> pairs;
     for (int i = 0; i < n; ++i) {
         Object* o = Object::Create("pair");
-        o->addComponent<Mover>();
-        Tweens::MoveLocal(o, {0, 5, 0}, 1e6f);
+        Mover* m = o->addComponent<Mover>();
+        pairs.push_back({o, m, Tweens::MoveLocal(o, {0, 5, 0}, 1e6f)});
     }
+    // What a frame reads and writes of a pair: the mover's head (its vtable and owner
+    // pointers), the position, the tween's per-frame record; and an entry each in the update
+    // list and the tween order, which are dense.
+    std::vector<uintptr_t> lines;
+    auto touch = [&lines](const void* at, size_t bytes) {
+        const auto from = reinterpret_cast<uintptr_t>(at);
+        for (uintptr_t l = from / 64; l <= (from + bytes - 1) / 64; ++l) lines.push_back(l);
+    };
+    for (const Pair& p : pairs) {
+        touch(p.mover, 2 * sizeof(void*));
+        touch(&p.object->localPosition, sizeof(Vec3));
+        touch(e.tweens().find(p.tween.id()), sizeof(TweenSystem::Data));
+    }
+    std::sort(lines.begin(), lines.end());
+    const auto distinct = std::unique(lines.begin(), lines.end()) - lines.begin();
+    state.counters["bytes/pair"] =
+        static_cast<double>(distinct) * 64 / static_cast<double>(n) + sizeof(Behaviour*) + 8;
     Measure(state, e);
     state.counters["ns/pair"] =
         benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |

@@ -1,5 +1,6 @@
 // The object tree at scale: the order of siblings after objects leave it in any pattern, frees
-// queued for the end of the frame that overlap, and objects made again from pooled memory.
+// queued for the end of the frame that overlap, objects made again from pooled memory,
+// references taken at any moment of a target's life, and worlds of many megabytes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -300,6 +301,112 @@ TEST(ObjectTreeTest, PooledMemoryStartsFresh) {
         EXPECT_EQ(ObjectPool::LiveCount(sizeof(Stateful)), behavioursBefore);
     }
     EXPECT_EQ(engine.updateListSize(), 0u);
+}
+
+// A reference first taken at any moment of its target's life, up to its destroy handler,
+// reads empty once the target is gone; one to a neighbour that stays keeps reading it.
+struct RefCase {
+    const char* name;
+    const char* takenIn;  // "" before the first frame, else the handler that takes it
+    bool ofBehaviour;     // the behaviour, or its object
+    bool sceneUnload;     // gone by a scene unload, or by a destroy at the end of a frame
+};
+
+const RefCase kRefCases[] = {
+    {"object, before any frame", "", false, false},
+    {"behaviour, before any frame", "", true, false},
+    {"object, in an update", "Update", false, false},
+    {"behaviour, in an update", "Update", true, true},
+    {"object, in its disable handler", "OnDisable", false, false},
+    {"behaviour, in its disable handler", "OnDisable", true, true},
+    {"object, in its destroy handler", "OnDestroy", false, true},
+    {"behaviour, in its destroy handler", "OnDestroy", true, false},
+};
+
+class RefTimingTest : public ::testing::TestWithParam<RefCase> {};
+
+TEST_P(RefTimingTest, EmptyOnceTheTargetIsGone) {
+    const RefCase& c = GetParam();
+    Engine engine;
+    Probe* doomed = Object::Create("doomed")->addComponent<Probe>();
+    Probe* stays = Object::Create("stays")->addComponent<Probe>();
+    stays->object()->dontDestroyOnLoad();
+    Ref<Object> toObject;
+    Ref<Probe> toBehaviour;
+    Ref<Probe> toNeighbour;
+    auto take = [&] {
+        if (c.ofBehaviour)
+            toBehaviour.reset(doomed);
+        else
+            toObject.reset(doomed->object());
+        toNeighbour.reset(stays);
+    };
+    if (*c.takenIn)
+        doomed->actIn = c.takenIn, doomed->action = take;
+    else
+        take();
+    engine.step();
+    if (c.sceneUnload)
+        engine.destroySceneObjects();
+    else
+        Object::Destroy(doomed->object());
+    engine.step();
+    EXPECT_FALSE(toObject) << c.name;
+    EXPECT_FALSE(toBehaviour) << c.name;
+    EXPECT_EQ(toNeighbour.get(), stays) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, RefTimingTest, ::testing::ValuesIn(kRefCases),
+                         [](const ::testing::TestParamInfo<RefCase>& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
+// Moves its object by an amount of its own every frame.
+class Drifter : public Behaviour {
+    SW_COMPONENT(Drifter)
+
+  public:
+    static void Describe(ClassBuilder<Drifter>& c) { c.base<Behaviour>(); }
+    float speed = 0;
+    void Update() override { object()->localPosition.x += speed * Time::deltaTime(); }
+};
+SW_REGISTER(Drifter)
+
+// A world of many megabytes of objects, made, played, freed and made again: every object
+// keeps its own name, placement and behaviour wherever the pool's memory came from.
+TEST(ObjectTreeTest, LargeWorldsKeepEveryObjectApart) {
+    Engine engine;
+    const size_t objectsBefore = ObjectPool::LiveCount(sizeof(Object));
+    constexpr int kCount = 40000;  // past 12 MB of objects and behaviours
+    for (int round = 0; round < 2; ++round) {
+        std::vector<Object*> all;
+        for (int i = 0; i < kCount; ++i) {
+            Object* o = Object::Create(std::to_string(i));
+            ASSERT_EQ(o->localPosition, (Vec3{0, 0, 0})) << "round " << round << " object " << i;
+            o->addComponent<Drifter>()->speed = static_cast<float>(i);
+            Tweens::ScaleY(o, 3, 100);
+            all.push_back(o);
+        }
+        engine.stepFrames(3);
+        const float dt = engine.clock().deltaTime;
+        for (int i = 0; i < kCount; ++i) {
+            float x = 0;
+            for (int f = 0; f < 3; ++f) x += static_cast<float>(i) * dt;
+            Object* o = all[static_cast<size_t>(i)];
+            ASSERT_EQ(o->name, std::to_string(i));
+            ASSERT_EQ(o->localPosition, (Vec3{x, 0, 0})) << "object " << i;
+            ASSERT_GT(o->localScale.y, 1.0f) << "object " << i;
+            ASSERT_EQ(o->localScale.x, 1.0f) << "object " << i;
+            ASSERT_EQ(o->getComponent<Drifter>()->speed, static_cast<float>(i));
+        }
+        engine.destroySceneObjects();
+        EXPECT_EQ(ObjectPool::LiveCount(sizeof(Object)), objectsBefore);
+        EXPECT_EQ(engine.tweens().activeCount(), 0u);
+        EXPECT_EQ(engine.updateListSize(), 0u);
+    }
 }
 
 }  // namespace

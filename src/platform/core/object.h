@@ -57,11 +57,7 @@ class Object {
   public:
     std::string name;
     std::string tag = "Untagged";
-
-    // Placement relative to the parent. Rotation is Euler degrees.
-    Vec3 localPosition{};
-    Vec3 localEulerAngles{};
-    Vec3 localScale{1, 1, 1};
+    // The placement fields (localPosition, localEulerAngles, localScale) sit at the end.
 
     // Creates a root object (or a child of parent), active, in the current engine.
     static Object* Create(const std::string& name, Object* parent = nullptr);
@@ -200,6 +196,14 @@ class Object {
     bool wasActive_ = false;  // active in hierarchy at the last reconcile
     bool destroyPending_ = false;
     bool persistent_ = false;
+
+  public:
+    // Placement relative to the parent. Rotation is Euler degrees. Last, and the position
+    // last of all: the pool puts the first component made after the object right behind it,
+    // so a script moving its own object and a tween moving it touch one cache line.
+    Vec3 localScale{1, 1, 1};
+    Vec3 localEulerAngles{};
+    Vec3 localPosition{};
 };
 
 }  // namespace sw

@@ -15,20 +15,24 @@ class ObjectPool {
   public:
     static void* Allocate(std::size_t size);
     static void Release(void* p, std::size_t size) noexcept;
+    // The same, for small blocks kept apart from the objects and components (see PoolAllocator).
+    static void* AllocateSide(std::size_t size);
+    static void ReleaseSide(void* p, std::size_t size) noexcept;
     // Pieces of this size handed out and not yet given back, on this thread.
     static std::size_t LiveCount(std::size_t size);
 };
 
-// For the engine's own small shared blocks (the lifetime tokens every object and component
-// carries), so they come from the pool too.
+// For the engine's own small shared blocks (the lifetime tokens of objects and components),
+// so they come from the pool too, from the side: made later than their owner, they would
+// otherwise split an object from its components.
 template <class T>
 struct PoolAllocator {
     using value_type = T;
     PoolAllocator() = default;
     template <class U>
     PoolAllocator(const PoolAllocator<U>&) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(ObjectPool::Allocate(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) noexcept { ObjectPool::Release(p, n * sizeof(T)); }
+    T* allocate(std::size_t n) { return static_cast<T*>(ObjectPool::AllocateSide(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { ObjectPool::ReleaseSide(p, n * sizeof(T)); }
     template <class U>
     bool operator==(const PoolAllocator<U>&) const {
         return true;

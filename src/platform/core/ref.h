@@ -8,18 +8,26 @@
 
 namespace sw {
 
-// Every Object and Component carries one; Refs watch it.
+// Every Object and Component carries one; Refs watch it. The shared token is made on the first
+// watch, so the many things nobody refers to never make one.
 class Lifetime {
   public:
-    Lifetime() : token_(std::allocate_shared<char>(PoolAllocator<char>(), 0)) {}
+    Lifetime() = default;
     Lifetime(const Lifetime&) : Lifetime() {}
     Lifetime& operator=(const Lifetime&) { return *this; }
-    void end() { token_.reset(); }
-    bool alive() const { return token_ != nullptr; }
-    std::weak_ptr<char> watch() const { return token_; }
+    void end() {
+        token_.reset();
+        ended_ = true;
+    }
+    bool alive() const { return !ended_; }
+    std::weak_ptr<char> watch() const {
+        if (!token_ && !ended_) token_ = std::allocate_shared<char>(PoolAllocator<char>(), 0);
+        return token_;
+    }
 
   private:
-    std::shared_ptr<char> token_;
+    mutable std::shared_ptr<char> token_;
+    bool ended_ = false;
 };
 
 template <class T>

@@ -155,9 +155,10 @@ class TweenSystem {
         std::function<void()> fn;
         bool done;
     };
-    // What every frame reads and writes, in one cache line; the rest lives in Cold, by the
-    // same slot, and is touched only by tweens that use it.
-    struct Data {
+    // What every frame reads and writes, in one cache line and aligned to it, so a tween never
+    // straddles two; the rest lives in Cold, by the same slot, and is touched only by tweens
+    // that use it.
+    struct alignas(64) Data {
         uint32_t gen = 0;
         Kind kind = Kind::Value;
         Ease ease = Ease::Default;
