@@ -5,25 +5,16 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/draw/drawer/pictures.h"
 #include "platform/draw/render.h"
 #include "platform/headless/capture.h"
+#include "support/surface_pixels.h"
 
 namespace sw::test {
 namespace {
-
-std::vector<Uint32> Pixels(SDL_Surface* s) {
-    std::vector<Uint32> out(static_cast<size_t>(s->w) * s->h);
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(out.data() + static_cast<size_t>(y) * s->w,
-                    static_cast<const char*>(s->pixels) + y * s->pitch,
-                    static_cast<size_t>(s->w) * 4);
-    return out;
-}
 
 // Mean difference per channel, of 255.
 double MeanDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
@@ -40,11 +31,11 @@ struct Room {
     SpriteRenderer* body;
 };
 
-Room Build() {
+Room Build(float viewSize) {
     Object* cam = Object::Create("Camera");
     cam->tag = "MainCamera";
     Room r{cam->addComponent<Camera>(), nullptr};
-    r.camera->orthographicSize = 3;
+    r.camera->orthographicSize = viewSize;
     Object* o = Object::Create("Body");
     r.body = o->addComponent<SpriteRenderer>();
     r.body->sprite = SpriteRef{"Sprites/Patient/foot_clean.svg"};
@@ -52,35 +43,39 @@ Room Build() {
     return r;
 }
 
+// The room in an engine of its own, drawn once at 360 x 640.
+struct DrawnRoom {
+    explicit DrawnRoom(float viewSize = 3) : room(Build(viewSize)), cap(engine, 360, 640) {
+        engine.renderEnabled = false;
+        frame();
+    }
+    void frame() {
+        engine.step();
+        cap.draw();
+    }
+    const sdl::PictureCache* pictures() { return cap.drawer().pictures(); }
+    Engine engine;
+    Room room;
+    FrameCapture cap;
+};
+
 // The same room drawn afresh at view size `size`: the picture at rest, made for that size.
 std::vector<Uint32> DrawnAfresh(float size) {
-    Engine engine;
-    engine.renderEnabled = false;
-    Room room = Build();
-    room.camera->orthographicSize = size;
-    FrameCapture cap(engine, 360, 640);
-    engine.step();
-    cap.draw();
-    return Pixels(cap.surface());
+    DrawnRoom fresh(size);
+    return Pixels(fresh.cap.surface());
 }
 
 // The camera comes in from view size 3 to 1.8 over 30 frames, then holds.
 TEST(PictureMotion, AZoomMakesNoPictureForEachSizeAndIsExactOnceItHolds) {
-    Engine engine;
-    engine.renderEnabled = false;
-    Room room = Build();
-    FrameCapture cap(engine, 360, 640);
-    engine.step();
-    cap.draw();
-    const sdl::PictureCache* pictures = cap.drawer().pictures();
+    DrawnRoom r;
+    const sdl::PictureCache* pictures = r.pictures();
     const uint64_t madeAtRest = pictures->made(), rasterizedAtRest = pictures->rasterizations();
     std::vector<std::vector<Uint32>> frames;
     auto sizeAt = [](int f) { return 3.0f - 1.2f * static_cast<float>(f) / 30.0f; };
     for (int f = 1; f <= 30; ++f) {
-        room.camera->orthographicSize = sizeAt(f);
-        engine.step();
-        cap.draw();
-        frames.push_back(Pixels(cap.surface()));
+        r.room.camera->orthographicSize = sizeAt(f);
+        r.frame();
+        frames.push_back(Pixels(r.cap.surface()));
     }
     // Once at its first changed frame (drawn as at rest); then from the raster it set out from.
     EXPECT_LE(pictures->made() - madeAtRest, 3u) << "pictures made during the zoom";
@@ -92,32 +87,25 @@ TEST(PictureMotion, AZoomMakesNoPictureForEachSizeAndIsExactOnceItHolds) {
             worst, MeanDifference(frames[static_cast<size_t>(f - 1)], DrawnAfresh(sizeAt(f))));
     EXPECT_LT(worst, 2.0);
     // Held: the first still frame gets its own picture again, exactly as a first drawing.
-    for (int f = 0; f < 2; ++f) {
-        engine.step();
-        cap.draw();
-    }
-    EXPECT_TRUE(Pixels(cap.surface()) == DrawnAfresh(sizeAt(30))) << "the held frame is not sharp";
+    for (int f = 0; f < 2; ++f) r.frame();
+    EXPECT_TRUE(Pixels(r.cap.surface()) == DrawnAfresh(sizeAt(30)))
+        << "the held frame is not sharp";
 }
 
 TEST(PictureMotion, WhatNoFrameUsesForAWhileLeavesTheCache) {
-    Engine engine;
-    engine.renderEnabled = false;
-    Room room = Build();
-    FrameCapture cap(engine, 360, 640);
-    engine.step();
-    cap.draw();
-    const sdl::PictureCache* pictures = cap.drawer().pictures();
+    DrawnRoom r;
+    const sdl::PictureCache* pictures = r.pictures();
     ASSERT_GE(pictures->entries(), 2u);  // the body's raster and its drawn picture
-    room.body->setEnabled(false);
+    r.room.body->setEnabled(false);
     // Its raster goes first, then the picture.
-    for (uint64_t f = 0; f <= sdl::PictureCache::kIdleRasterFrames; ++f) cap.draw();
+    for (uint64_t f = 0; f <= sdl::PictureCache::kIdleRasterFrames; ++f) r.cap.draw();
     EXPECT_EQ(pictures->entries(), 1u);
-    for (uint64_t f = 0; f <= sdl::PictureCache::kIdleFrames; ++f) cap.draw();
+    for (uint64_t f = 0; f <= sdl::PictureCache::kIdleFrames; ++f) r.cap.draw();
     EXPECT_EQ(pictures->entries(), 0u);
     EXPECT_EQ(pictures->bytes(), 0u);
     // Shown again, it is made again.
-    room.body->setEnabled(true);
-    cap.draw();
+    r.room.body->setEnabled(true);
+    r.cap.draw();
     EXPECT_GE(pictures->entries(), 2u);
 }
 

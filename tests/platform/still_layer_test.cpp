@@ -2,7 +2,6 @@
 // a frame after any change to them looks exactly as a drawer starting afresh draws it.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -10,18 +9,10 @@
 #include "platform/draw/render.h"
 #include "platform/headless/capture.h"
 #include "platform/ui/ui.h"
+#include "support/surface_pixels.h"
 
 namespace sw::test {
 namespace {
-
-std::vector<Uint32> Pixels(SDL_Surface* s) {
-    std::vector<Uint32> out(static_cast<size_t>(s->w) * s->h);
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(out.data() + static_cast<size_t>(y) * s->w,
-                    static_cast<const char*>(s->pixels) + y * s->pitch,
-                    static_cast<size_t>(s->w) * 4);
-    return out;
-}
 
 struct Scene {
     Camera* camera;

@@ -164,15 +164,8 @@ bool GlyphSet::learn(std::string_view line) {
     return fresh;
 }
 
-GlyphSet::Extent GlyphSet::measure(std::string_view line) const {
-    if (shaped(line)) {
-        char text[kWholeMax];
-        int width = 0;
-        if (!font_ || !Terminated(line, text) || TTF_SizeUTF8(font_, text, &width, nullptr) != 0)
-            return {};
-        return {width, 0};
-    }
-    int pen = 0, end = 0, lo = 0, hi = 0;
+template <class Each>
+void GlyphSet::walk(std::string_view line, int pen, Each each) const {
     uint32_t prev = 0;
     for (size_t i = 0; i < line.size();) {
         const uint32_t cp = NextCodepoint(line, i);
@@ -181,11 +174,25 @@ GlyphSet::Extent GlyphSet::measure(std::string_view line) const {
         const Glyph* g = find(cp);
         if (!g) continue;
         if (prev) pen += step(prev, cp);
-        lo = std::min(lo, pen + g->minx);
-        hi = std::max(hi, pen + g->maxx);
-        end = pen + g->advance;
+        each(*g, pen);
         prev = cp;
     }
+}
+
+GlyphSet::Extent GlyphSet::measure(std::string_view line) const {
+    if (shaped(line)) {
+        char text[kWholeMax];
+        int width = 0;
+        if (!font_ || !Terminated(line, text) || TTF_SizeUTF8(font_, text, &width, nullptr) != 0)
+            return {};
+        return {width, 0};
+    }
+    int end = 0, lo = 0, hi = 0;
+    walk(line, 0, [&](const Glyph& g, int pen) {
+        lo = std::min(lo, pen + g.minx);
+        hi = std::max(hi, pen + g.maxx);
+        end = pen + g.advance;
+    });
     hi = std::max(hi, end);
     return {hi - lo, -lo};
 }
@@ -213,26 +220,17 @@ void GlyphSet::draw(std::string_view line, int x, int y, uint32_t* pixels, int p
         drawWhole(line, x, y, pixels, pitchPixels, w, h);
         return;
     }
-    int pen = x;
-    uint32_t prev = 0;
-    for (size_t i = 0; i < line.size();) {
-        const uint32_t cp = NextCodepoint(line, i);
-        if (cp == 0) break;
-        if (IsByteOrderMark(cp)) continue;
-        const Glyph* g = find(cp);
-        if (!g) continue;
-        if (prev) pen += step(prev, cp);
-        const uint8_t* src = coverage_.data() + g->offset;
-        const int gx = pen + g->left, gy = y + g->top;
-        const int cx0 = std::max(0, -gx), cx1 = std::min(g->w, w - gx);
-        for (int r = std::max(0, -gy); r < g->h && gy + r < h; ++r) {
+    walk(line, x, [&](const Glyph& g, int pen) {
+        const uint8_t* src = coverage_.data() + g.offset;
+        const int gx = pen + g.left, gy = y + g.top;
+        const int cx0 = std::max(0, -gx), cx1 = std::min(g.w, w - gx);
+        for (int r = std::max(0, -gy); r < g.h && gy + r < h; ++r) {
             uint32_t* row = pixels + static_cast<ptrdiff_t>(gy + r) * pitchPixels + gx;
-            const uint8_t* cov = src + static_cast<ptrdiff_t>(r) * g->w;
+            const uint8_t* cov = src + static_cast<ptrdiff_t>(r) * g.w;
             // Overlapping glyphs merge their coverage as the library's blended text does.
             for (int c = cx0; c < cx1; ++c) row[c] |= static_cast<uint32_t>(cov[c]) << 24;
         }
-        prev = cp;
-    }
+    });
 }
 
 }  // namespace sw::sdl

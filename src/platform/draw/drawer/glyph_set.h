@@ -55,6 +55,9 @@ class GlyphSet {
     void drawWhole(std::string_view line, int x, int y, uint32_t* pixels, int pitchPixels, int w,
                    int h) const;
     const Glyph* find(uint32_t cp) const;
+    // each(glyph, pen x) for the line's kept glyphs from `pen` on, each pair's step applied.
+    template <class Each>
+    void walk(std::string_view line, int pen, Each each) const;
     Glyph& slot(uint32_t cp);
     void rasterize(uint32_t cp, Glyph& g);
     // From the pen of `prev` to that of `cp` when `cp` follows it.
