@@ -650,19 +650,30 @@ void Physics2DSystem::deliverSide(const Event& e, Collider2D* self, Collider2D* 
 
 std::vector<Collider2D*> Physics2DSystem::overlapPointAll(Vec2 world) const {
     std::vector<Collider2D*> out;
-    WorldShape s;
-    for (Collider2D* c : colliders_) {
-        c->buildShape(s);
-        if (!s.onScreen && ShapeHolds(s, world)) out.push_back(c);
-    }
-    std::sort(out.begin(), out.end(),
-              [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
+    overlapPointAll(world, out);
     return out;
 }
 
+void Physics2DSystem::overlapPointAll(Vec2 world, std::vector<Collider2D*>& out) const {
+    out.clear();
+    for (Collider2D* c : colliders_) {
+        c->buildShape(probe_);
+        if (!probe_.onScreen && ShapeHolds(probe_, world)) out.push_back(c);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
+}
+
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 world) {
-    Physics2DSystem* s = Engine::current().findSystem<Physics2DSystem>();
-    return s ? s->overlapPointAll(world) : std::vector<Collider2D*>{};
+    std::vector<Collider2D*> out;
+    OverlapPointAll(world, out);
+    return out;
+}
+
+void Physics2D::OverlapPointAll(Vec2 world, std::vector<Collider2D*>& out) {
+    out.clear();
+    if (Physics2DSystem* s = Engine::current().findSystem<Physics2DSystem>())
+        s->overlapPointAll(world, out);
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 world) {
