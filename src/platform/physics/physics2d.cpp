@@ -425,7 +425,25 @@ SW_REGISTER(Rigidbody2D)
 
 // ---- the phase ----
 
-Physics2DSystem::Physics2DSystem(Engine&) {}
+// Room for a busy scene's contacts and events from the start, so the frame a tool first
+// touches many things does not grow the lists.
+constexpr size_t kContactRoom = 64;
+constexpr size_t kShapePoints = 8;
+
+static void MakeRoom(WorldShape& s) {
+    s.points.reserve(kShapePoints);
+    s.pieceEnds.reserve(2);
+}
+
+Physics2DSystem::Physics2DSystem(Engine&) {
+    queue_.reserve(kContactRoom);
+    contacts_.reserve(kContactRoom);
+    merged_.reserve(kContactRoom);
+    found_.reserve(kContactRoom);
+    spans_.reserve(kContactRoom);
+    targets_.reserve(16);
+    MakeRoom(probe_);
+}
 Physics2DSystem::~Physics2DSystem() {
     for (Collider2D* c : colliders_) c->slot_ = -1;
 }
@@ -435,6 +453,11 @@ void Physics2DSystem::add(Collider2D* c) {
     if (c->serial_ == 0) c->serial_ = nextSerial_++;
     c->slot_ = static_cast<int32_t>(colliders_.size());
     colliders_.push_back(c);
+    // Each collider's shape slot is made when it joins, not in the frame's pair search.
+    if (shapes_.size() < colliders_.size()) {
+        shapes_.resize(colliders_.size());
+        MakeRoom(shapes_.back());
+    }
 }
 
 void Physics2DSystem::remove(Collider2D* c, bool notify) {
