@@ -25,9 +25,12 @@ class Routine {
   public:
     struct promise_type {
         RoutineState* state = nullptr;
-        // Frames come from the object pool, so starting a routine in play costs no heap trip.
-        static void* operator new(std::size_t n) { return ObjectPool::Allocate(n); }
-        static void operator delete(void* p, std::size_t n) noexcept { ObjectPool::Release(p, n); }
+        // Frames come from the pool's side blocks, so starting a routine in play costs no heap trip
+        // and does not split the objects made around it from their components.
+        static void* operator new(std::size_t n) { return ObjectPool::AllocateSide(n); }
+        static void operator delete(void* p, std::size_t n) noexcept {
+            ObjectPool::ReleaseSide(p, n);
+        }
         Routine get_return_object() {
             return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
