@@ -4,7 +4,8 @@
 // the reward page (confetti). Per moment: median, 90th and 99th percentile of the drawing
 // time in ms, and the heap allocations of a whole frame (autoplayer, engine step and
 // drawing) as a median and a maximum, the share of steady frames (drawing only pictures and
-// label pictures already made; a label's new text composed from kept glyphs is steady), and
+// label pictures already made, reading no sound from disk; a label's new text composed from
+// kept glyphs is steady), and
 // the share of those whose step and drawing made no allocation. "rasters" counts pictures
 // rasterized in the level. The level's first frame, which makes its pictures, is reported
 // apart ("first_ms", "first_allocs"); BM_FirstFrame* time it from process start.
@@ -20,6 +21,7 @@
 #include "app/autoplay/autoplayer.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/gp_ui_manager.h"
+#include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/data/files.h"
@@ -83,6 +85,7 @@ void BM_GameplayFrames(benchmark::State& state) {
             const uint64_t pictures = cap.drawer().picturesMade(),
                            labels = cap.drawer().textRenders();
             const size_t paths = PictureTable::Count();
+            const uint64_t clips = AudioClip::DiskReads();
             test::AllocScope game;
             engine.step();
             auto t0 = std::chrono::steady_clock::now();
@@ -101,7 +104,7 @@ void BM_GameplayFrames(benchmark::State& state) {
             m->ms.push_back(ms);
             m->allocs.push_back(static_cast<double>(allocs.made()));
             if (cap.drawer().picturesMade() == pictures && cap.drawer().textRenders() == labels &&
-                PictureTable::Count() == paths) {
+                PictureTable::Count() == paths && AudioClip::DiskReads() == clips) {
                 ++m->steady;
                 m->quiet += game.made() == 0;
             }

@@ -45,7 +45,7 @@ struct Scene {
     std::vector<std::string> played() const {
         std::vector<std::string> out;
         for (const auto& s : engine->system<AudioSystem>().played())
-            if (s.source.get() == sfx()->object()) out.push_back(s.clip);
+            if (s.source.get() == sfx()->object()) out.emplace_back(s.clip);
         return out;
     }
 };

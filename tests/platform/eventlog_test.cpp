@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../state/temp_data_dir.h"
 #include "platform/core/log.h"
@@ -52,6 +53,51 @@ TEST(EventLogTest, AppendsOnlyToARegularFileOfItsOwn) {
         EXPECT_FALSE(fs::exists(log + ".gone"));
     }
     log::SetSink(nullptr);
+}
+
+// A record written field by field reads back as the same record built as a JSON value, awkward
+// text included.
+TEST(EventLogTest, FieldsWrittenDirectlyReadBackAsTheSameRecord) {
+    test::TempDataDir dir;
+    const std::vector<int64_t> timings{0, 40, 1200};
+    const std::vector<int> amplitudes{255, 0, -3};
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"plain", "step_complete"},
+        {"quotes and a backslash", "say \"hi\" \\ there"},
+        {"control characters", std::string("tab\tnew\nline\x01\x1f end")},
+        {"beyond ASCII", "caf\xc3\xa9 \xe2\x9c\x93"},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        fs::remove(dir.file("events.log"), ec);
+        ASSERT_TRUE(eventlog::Record("test", c.text,
+                                     {{"text", c.text},
+                                      {"n", 42},
+                                      {"big", int64_t{1} << 40},
+                                      {"x", 0.25},
+                                      {"on", true},
+                                      {"timings", timings},
+                                      {"amplitudes", amplitudes}}));
+        ASSERT_TRUE(eventlog::RecordFields("test", c.text,
+                                           {{"text", c.text},
+                                            {"n", 42},
+                                            {"big", int64_t{1} << 40},
+                                            {"x", 0.25},
+                                            {"on", true},
+                                            {"timings", timings},
+                                            {"amplitudes", amplitudes}}));
+        const std::vector<Json> got = eventlog::ReadCalls("test", c.text);
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_EQ(got[0], got[1]);
+        EXPECT_EQ(got[1].value("text", "?"), c.text);
+        EXPECT_EQ(got[1]["amplitudes"], Json::parse("[255, 0, -3]"));
+    }
 }
 
 }  // namespace

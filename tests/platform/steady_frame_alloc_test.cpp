@@ -14,10 +14,13 @@
 #include "app/autoplay/autoplayer.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/gp_ui_manager.h"
+#include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/data/eventlog.h"
 #include "platform/draw/picture_table.h"
 #include "platform/headless/capture.h"
+#include "platform/time/tween.h"
 #include "support/alloc_counter.h"
 
 namespace sw::test {
@@ -34,6 +37,29 @@ class Allocator : public Behaviour {
     }
 };
 SW_REGISTER(Allocator)
+
+// Starts and ends the engine's short-lived work each frame, the way play does.
+class Churn : public Behaviour {
+    SW_COMPONENT(Churn)
+
+  public:
+    static void Describe(ClassBuilder<Churn>& c) {
+        c.base<Behaviour>();
+        c.op<&Churn::AfterALongPause>("AfterALongPauseNamedSo");
+    }
+    std::function<void(Churn&)> each;
+    int calls = 0;
+    void AfterALongPause() { ++calls; }
+    Routine TwoFrames() {
+        co_await NextFrame{};
+        co_await NextFrame{};
+        ++calls;
+    }
+    void Update() override {
+        if (each) each(*this);
+    }
+};
+SW_REGISTER(Churn)
 
 namespace {
 
@@ -76,6 +102,67 @@ TEST(AllocCounter, SeesEveryKindOfAllocationInAFrame) {
     }
 }
 
+// What play starts and ends all the time costs no allocation once it has been done before:
+// the engine keeps the storage of what ended for what starts next.
+TEST(SteadyFrame, StartingAndEndingWorkAllocatesNothingOnceWarm) {
+    if (!AllocCounter::available()) GTEST_SKIP() << "a sanitizer owns the allocator";
+    TempDataDir data;
+    struct Case {
+        const char* name;
+        std::function<void(Churn&)> each;
+    };
+    const Case cases[] = {
+        {"a tween made and killed",
+         [](Churn& c) { Tweens::MoveLocalX(c.object(), 1, 0.5f).kill(); }},
+        {"a tween of a new target that ends next frame",
+         [](Churn& c) {
+             Tweens::Kill(c.object());
+             Tweens::Scale(c.object(), 2, 0.001f);
+         }},
+        {"a sequence with a pause and a callback, killed",
+         [](Churn& c) {
+             Sequence q = Tweens::MakeSequence(c.object());
+             q.append(Tweens::MoveLocalY(c.object(), 1, 0.2f)).appendInterval(0.1f);
+             q.appendCallback([] {});
+             q.kill();
+         }},
+        {"a routine started that ends two frames later",
+         [](Churn& c) { c.StartRoutine(c.TwoFrames()); }},
+        {"a routine started and stopped at once",
+         [](Churn& c) {
+             c.StartRoutine(c.TwoFrames());
+             c.StopAllRoutines();
+         }},
+        {"a delayed call by a long name, and its cancel",
+         [](Churn& c) {
+             c.Invoke("AfterALongPauseNamedSo", 0);
+             c.Invoke("AfterALongPauseNamedSo", 5);
+             c.CancelInvoke("AfterALongPauseNamedSo");
+         }},
+        {"an event written to the log",
+         [](Churn& c) {
+             eventlog::RecordFields("test", "Churned", {{"calls", c.calls}, {"who", "churn"}});
+         }},
+    };
+    log::SetMinLevel(log::Level::Error);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        engine.renderEnabled = false;
+        auto* churn = Object::Create("churn")->addComponent<Churn>();
+        churn->each = c.each;
+        engine.stepFrames(30);
+        long most = 0;
+        for (int i = 0; i < 30; ++i) {
+            AllocScope frame;
+            engine.step();
+            most = std::max(most, frame.made());
+        }
+        EXPECT_EQ(most, 0) << "allocations in the worst frame";
+    }
+    log::SetMinLevel(log::Level::Info);
+}
+
 TEST(SteadyFrame, TheDescriptionScreenDrawsWithoutAllocating) {
     if (!AllocCounter::available()) GTEST_SKIP() << "a sanitizer owns the allocator";
     TempDataDir data;
@@ -114,9 +201,9 @@ TEST(SteadyFrame, TheDescriptionScreenDrawsWithoutAllocating) {
 }
 
 // A whole FOOT level played, then its reward page with the confetti falling. A frame that
-// draws only pictures and labels already made is steady: its drawing makes no allocation,
-// ever, and nearly all such frames make none in the engine step either (the rest start or end
-// something: a tween, a sound, an ad's events).
+// draws only pictures and labels already made, and reads no sound from disk, is steady: its
+// drawing makes no allocation, ever, and nearly all such frames make none in the engine step
+// either (the rest make objects, or raise an ad's events).
 struct Moment {
     const char* name;
     int frames = 0, steady = 0, quiet = 0;
@@ -142,6 +229,7 @@ TEST(SteadyFrame, PlayAndTheRewardPageDrawWithoutAllocating) {
             player.BeforeFrame();
         const uint64_t pictures = cap.drawer().picturesMade(), labels = cap.drawer().textRenders();
         const size_t paths = PictureTable::Count();
+        const uint64_t clips = AudioClip::DiskReads();
         AllocScope step;
         engine.step();
         const long stepped = step.made();
@@ -150,7 +238,7 @@ TEST(SteadyFrame, PlayAndTheRewardPageDrawWithoutAllocating) {
         const long drawn = draw.made();
         ++m.frames;
         if (cap.drawer().picturesMade() != pictures || cap.drawer().textRenders() != labels ||
-            PictureTable::Count() != paths)
+            PictureTable::Count() != paths || AudioClip::DiskReads() != clips)
             return;
         ++m.steady;
         if (drawn > m.worstDraw) m.worstDraw = drawn, m.worstDrawFrame = m.frames;
@@ -174,7 +262,7 @@ TEST(SteadyFrame, PlayAndTheRewardPageDrawWithoutAllocating) {
         EXPECT_LE(m->worstDraw, 1)
             << m->name << ": allocations drawing steady frame " << m->worstDrawFrame;
         EXPECT_LE(m->drawing, 5) << m->name << ": steady frames whose drawing allocated";
-        EXPECT_GE(m->quiet, m->steady * 95 / 100)
+        EXPECT_GE(m->quiet, m->steady * 97 / 100)
             << m->name << ": " << m->steady - m->quiet << " of " << m->steady
             << " steady frames allocated, among them frames" << which;
     }

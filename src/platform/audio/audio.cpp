@@ -85,9 +85,19 @@ bool AudioClip::ReadHeader(const std::string& bytes, AudioClip& out) {
     return std::isfinite(out.length) && out.length >= 0 && out.length <= kMaxLength;
 }
 
+namespace {
+uint64_t g_clipReads = 0;
+}  // namespace
+
+uint64_t AudioClip::DiskReads() {
+    return g_clipReads;
+}
+
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& assetPath) {
+    // Clips are never dropped, so the headless record can point at their paths.
     static std::map<std::string, std::shared_ptr<const AudioClip>> cache;
     if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
+    ++g_clipReads;
     std::shared_ptr<const AudioClip> result;
     std::string bytes;
     if (!AudioAsset::Accepts(assetPath)) {
@@ -114,6 +124,8 @@ AudioSystem::AudioSystem(Engine& e) : engine_(e) {
         device_ = Factory()();
         if (!device_) log::Warn("no audio device: the game plays silent");
     }
+    // Room for a long headless session's record, so a sound started in play does not grow it.
+    if (!device_) played_.reserve(1024);
 }
 
 AudioSystem::~AudioSystem() {

@@ -17,6 +17,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -35,6 +36,9 @@ struct AudioClip {
 
     // Kept per path; null (logged once per path) when missing or not a readable WAV/OGG.
     static std::shared_ptr<const AudioClip> Load(const std::string& assetPath);
+    // Paths read from disk so far (the first play of each): reading a file is loading, like
+    // making a picture, and no steady frame does it.
+    static uint64_t DiskReads();
     // No clip of the game plays longer; a header that says so is broken.
     static constexpr double kMaxLength = 3600;
     // Reads the header of WAV or Ogg Vorbis bytes; false when they are neither, or when the
@@ -59,7 +63,7 @@ class AudioDevice {
 
 // One sound started, as recorded headless.
 struct PlayedSound {
-    std::string clip;  // asset path
+    std::string_view clip;  // asset path (the kept clip's own)
     Ref<Object> source;
     std::string sourceName;
     double time = 0;  // game time at the start

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -48,19 +49,19 @@ class Behaviour : public Component {
 
     // Delayed calls of this behaviour's own named operations, in game time. They survive
     // deactivation and die with the behaviour.
-    void Invoke(const std::string& op, float seconds);
-    void InvokeRepeating(const std::string& op, float seconds, float repeatRate);
-    void CancelInvoke(const std::string& op);
+    void Invoke(std::string_view op, float seconds);
+    void InvokeRepeating(std::string_view op, float seconds, float repeatRate);
+    void CancelInvoke(std::string_view op);
     void CancelInvoke();
-    bool IsInvoking(const std::string& op) const;
+    bool IsInvoking(std::string_view op) const;
     // Calls an operation of the class table now; false if the class has no such operation.
-    bool CallOperation(const std::string& op, int arg = 0);
+    bool CallOperation(std::string_view op, int arg = 0);
 
     // Runs the routine up to its first wait now. Refused (logged) on an inactive object.
     RoutineId StartRoutine(Routine r);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
-    int runningRoutineCount() const { return static_cast<int>(routines_.size()); }
+    int runningRoutineCount() const { return routineCount_; }
 
     Behaviour() { behaviour_ = this; }
     ~Behaviour() override;
@@ -74,7 +75,8 @@ class Behaviour : public Component {
     bool startQueued_ = false;
     int32_t updateSlot_ = -1;
     int32_t lateSlot_ = -1;
-    std::vector<RoutineState*> routines_;
+    int32_t routineCount_ = 0;
+    RoutineState* routines_ = nullptr;  // newest first
 };
 
 }  // namespace sw

@@ -11,7 +11,7 @@ const FieldDesc* ClassInfo::findField(const std::string& n) const {
     return nullptr;
 }
 
-const OpDesc* ClassInfo::findOp(const std::string& n) const {
+const OpDesc* ClassInfo::findOp(std::string_view n) const {
     for (const ClassInfo* c = this; c; c = c->base)
         for (const auto& o : c->ops)
             if (n == o.name) return &o;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -71,7 +72,7 @@ struct ClassInfo {
     std::vector<OpDesc> ops;
 
     const FieldDesc* findField(const std::string& n) const;
-    const OpDesc* findOp(const std::string& n) const;
+    const OpDesc* findOp(std::string_view n) const;
     std::vector<const FieldDesc*> allFields() const;  // base first
     bool derivesFrom(const ClassInfo& other) const;
 };

@@ -379,26 +379,31 @@ void Engine::destroySceneObjects() {
 // ---- delayed calls ----
 
 void Engine::schedule(Behaviour* b, const OpDesc* op, double delay, double repeat) {
-    invokes_.push_back({clock_.time + std::max(0.0, delay), invokeSeq_++, repeat, b,
-                        b->lifetime().watch(), op, false});
+    invokes_.push_back(
+        {clock_.time + std::max(0.0, delay), invokeSeq_++, repeat, b, b->lifetime().watch(), op});
     std::push_heap(invokes_.begin(), invokes_.end(), invokeLater);
 }
 
 void Engine::cancel(const Behaviour* b, const OpDesc* op) {
-    for (auto& e : invokes_)
-        if (e.target == b && (op == nullptr || e.op == op)) e.cancelled = true;
+    // Dropped now rather than when due, so calls cancelled early do not pile up.
+    const auto end = std::remove_if(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
+        return e.target == b && (op == nullptr || e.op == op);
+    });
+    if (end == invokes_.end()) return;
+    invokes_.erase(end, invokes_.end());
+    std::make_heap(invokes_.begin(), invokes_.end(), invokeLater);
 }
 
 bool Engine::isInvoking(const Behaviour* b, const OpDesc* op) const {
     for (const auto& e : invokes_)
-        if (!e.cancelled && e.target == b && !e.watch.expired() && (!op || e.op == op)) return true;
+        if (e.target == b && !e.watch.expired() && (!op || e.op == op)) return true;
     return false;
 }
 
 size_t Engine::pendingInvokeCount() const {
     size_t n = 0;
     for (const auto& e : invokes_)
-        if (!e.cancelled && !e.watch.expired()) ++n;
+        if (!e.watch.expired()) ++n;
     return n;
 }
 
@@ -407,7 +412,7 @@ void Engine::runInvokes() {
         std::pop_heap(invokes_.begin(), invokes_.end(), invokeLater);
         InvokeEntry e = std::move(invokes_.back());
         invokes_.pop_back();
-        if (e.cancelled || e.watch.expired()) continue;
+        if (e.watch.expired()) continue;
         if (e.repeat > 0) {
             InvokeEntry next = e;
             next.due = e.due + e.repeat;
@@ -444,14 +449,25 @@ RoutineId Engine::startRoutine(Behaviour* b, Routine r) {
         h.destroy();
         return {};
     }
-    auto s = std::make_unique<RoutineState>();
+    // States of finished routines are kept for the next ones.
+    std::unique_ptr<RoutineState> s;
+    if (spareRoutines_.empty()) {
+        s = std::make_unique<RoutineState>();
+    } else {
+        s = std::move(spareRoutines_.back());
+        spareRoutines_.pop_back();
+        *s = RoutineState{};
+    }
     s->handle = h;
     s->owner = b;
     s->id = nextRoutineId_++;
     h.promise().state = s.get();
     RoutineState* raw = s.get();
     routines_.push_back(std::move(s));
-    b->routines_.push_back(raw);
+    raw->ownerNext = b->routines_;
+    if (b->routines_) b->routines_->ownerPrev = raw;
+    b->routines_ = raw;
+    ++b->routineCount_;
     RoutineId id{raw->id};
     resumeRoutine(raw);
     return id;
@@ -470,9 +486,14 @@ void Engine::finishRoutine(RoutineState* s) {
         s->handle.destroy();
         s->handle = {};
     }
-    if (s->owner) {
-        auto& list = s->owner->routines_;
-        list.erase(std::remove(list.begin(), list.end(), s), list.end());
+    if (Behaviour* b = s->owner) {
+        if (s->ownerPrev)
+            s->ownerPrev->ownerNext = s->ownerNext;
+        else
+            b->routines_ = s->ownerNext;
+        if (s->ownerNext) s->ownerNext->ownerPrev = s->ownerPrev;
+        s->ownerPrev = s->ownerNext = nullptr;
+        --b->routineCount_;
         s->owner = nullptr;
     }
     s->stopped = true;
@@ -514,11 +535,14 @@ void Engine::runRoutines() {
         if (due) resumeRoutine(s);
     }
     if (routinesDirty_) {
-        routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                       [](const std::unique_ptr<RoutineState>& r) {
-                                           return r->stopped && !r->running;
-                                       }),
-                        routines_.end());
+        size_t kept = 0;
+        for (size_t i = 0; i < routines_.size(); ++i) {
+            if (routines_[i]->stopped && !routines_[i]->running)
+                spareRoutines_.push_back(std::move(routines_[i]));
+            else
+                routines_[kept++] = std::move(routines_[i]);
+        }
+        routines_.resize(kept);
         routinesDirty_ = false;
     }
 }
@@ -531,29 +555,29 @@ void Behaviour::setEnabled(bool e) {
     if (object()) object()->engine().reconcileComponent(this);
 }
 
-static const OpDesc* FindOp(const Behaviour* b, const std::string& op) {
+static const OpDesc* FindOp(const Behaviour* b, std::string_view op) {
     const OpDesc* d = b->classInfo().findOp(op);
     if (!d)
         log::Error("'" + b->object()->name + "': " + b->classInfo().name + " has no operation '" +
-                   op + "'");
+                   std::string(op) + "'");
     return d;
 }
 
-void Behaviour::Invoke(const std::string& op, float seconds) {
+void Behaviour::Invoke(std::string_view op, float seconds) {
     if (const OpDesc* d = FindOp(this, op)) object()->engine().schedule(this, d, seconds, 0);
 }
 
-void Behaviour::InvokeRepeating(const std::string& op, float seconds, float repeatRate) {
+void Behaviour::InvokeRepeating(std::string_view op, float seconds, float repeatRate) {
     const OpDesc* d = FindOp(this, op);
     if (!d) return;
     if (repeatRate <= 0) {
-        log::Warn("InvokeRepeating('" + op + "') with a repeat rate of 0 runs once");
+        log::Warn("InvokeRepeating('" + std::string(op) + "') with a repeat rate of 0 runs once");
         repeatRate = 0;
     }
     object()->engine().schedule(this, d, seconds, repeatRate);
 }
 
-void Behaviour::CancelInvoke(const std::string& op) {
+void Behaviour::CancelInvoke(std::string_view op) {
     if (const OpDesc* d = classInfo().findOp(op)) object()->engine().cancel(this, d);
 }
 
@@ -561,12 +585,12 @@ void Behaviour::CancelInvoke() {
     object()->engine().cancel(this, nullptr);
 }
 
-bool Behaviour::IsInvoking(const std::string& op) const {
+bool Behaviour::IsInvoking(std::string_view op) const {
     const OpDesc* d = classInfo().findOp(op);
     return d && object()->engine().isInvoking(this, d);
 }
 
-bool Behaviour::CallOperation(const std::string& op, int arg) {
+bool Behaviour::CallOperation(std::string_view op, int arg) {
     const OpDesc* d = FindOp(this, op);
     if (!d) return false;
     d->call(this, arg);
@@ -578,7 +602,7 @@ RoutineId Behaviour::StartRoutine(Routine r) {
 }
 
 void Behaviour::StopRoutine(RoutineId id) {
-    for (RoutineState* s : routines_)
+    for (RoutineState* s = routines_; s; s = s->ownerNext)
         if (s->id == id.id) {
             object()->engine().stopRoutine(s);
             return;
@@ -586,22 +610,33 @@ void Behaviour::StopRoutine(RoutineId id) {
 }
 
 void Behaviour::StopAllRoutines() {
-    if (routines_.empty()) return;
+    if (!routines_) return;
     Engine& e = object()->engine();
-    std::vector<RoutineState*> copy = routines_;
-    for (RoutineState* s : copy) e.stopRoutine(s);
+    // From the head again after each stop: ending one routine may end others of ours. One
+    // that is running stays listed, stopped, until its next suspension.
+    for (;;) {
+        RoutineState* s = routines_;
+        while (s && s->stopped) s = s->ownerNext;
+        if (!s) return;
+        e.stopRoutine(s);
+    }
 }
 
 Behaviour::~Behaviour() {
     // A routine still suspended holds a pointer to us; it must not outlive us.
-    for (RoutineState* s : routines_) {
+    for (RoutineState* s = routines_; s;) {
+        RoutineState* next = s->ownerNext;
         if (s->handle && !s->running) {
             s->handle.destroy();
             s->handle = {};
         }
         s->owner = nullptr;
+        s->ownerPrev = s->ownerNext = nullptr;
         s->stopped = true;
+        s = next;
     }
+    routines_ = nullptr;
+    routineCount_ = 0;
 }
 
 // ---- time ----

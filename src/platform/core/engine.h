@@ -118,7 +118,6 @@ class Engine {
         Behaviour* target;
         std::weak_ptr<char> watch;
         const OpDesc* op;
-        bool cancelled;
     };
 
     static bool invokeLater(const InvokeEntry& a, const InvokeEntry& b);
@@ -169,6 +168,7 @@ class Engine {
     std::vector<InvokeEntry> invokes_;  // min-heap on (due, seq)
     uint64_t invokeSeq_ = 0;
     std::vector<std::unique_ptr<RoutineState>> routines_;
+    std::vector<std::unique_ptr<RoutineState>> spareRoutines_;
     uint32_t nextRoutineId_ = 1;
     bool routinesDirty_ = false;
     std::vector<Object*> destroyObjects_;

@@ -78,9 +78,9 @@ Vec3 InputSystem::worldPosition() const {
 Object* InputSystem::pick(Vec2 screen) const {
     Vec3 w = screenToWorld(screen);
     // In order of first enabling, so equal draw orders keep the earliest collider.
-    std::vector<Collider2D*> under = Physics2D::OverlapPointAll({w.x, w.y});
+    Physics2D::OverlapPointAll({w.x, w.y}, under_);
     Object* best = nullptr;
-    for (Collider2D* c : under)
+    for (Collider2D* c : under_)
         if (!best || DrawnAbove(c->object(), best)) best = c->object();
     return best;
 }

@@ -23,6 +23,8 @@
 
 namespace sw {
 
+class Collider2D;
+
 class InputSystem : public EngineSystem {
   public:
     explicit InputSystem(Engine& e);
@@ -73,6 +75,7 @@ class InputSystem : public EngineSystem {
     std::vector<std::pair<EventKind, Vec2>> queue_;
     Ref<Object> pressed_;
     std::vector<Behaviour*> targets_;  // an event's receivers, kept so a drag allocates nothing
+    mutable std::vector<Collider2D*> under_;  // colliders under a press, kept likewise
     bool sending_ = false;
     int covers_ = 0;
 };

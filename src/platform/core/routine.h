@@ -7,10 +7,12 @@
 // with destructors (double free), so nothing here owns memory across a suspension.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 
 #include "platform/core/coro.h"
+#include "platform/core/pool.h"
 
 namespace sw {
 
@@ -23,6 +25,12 @@ class Routine {
   public:
     struct promise_type {
         RoutineState* state = nullptr;
+        // Frames come from the pool's side blocks, so starting a routine in play costs no heap trip
+        // and does not split the objects made around it from their components.
+        static void* operator new(std::size_t n) { return ObjectPool::AllocateSide(n); }
+        static void operator delete(void* p, std::size_t n) noexcept {
+            ObjectPool::ReleaseSide(p, n);
+        }
         Routine get_return_object() {
             return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -70,6 +78,9 @@ struct RoutineState {
     int64_t wakeFrame = 0;  // for frame waits
     bool stopped = false;
     bool running = false;  // inside resume(): destruction must wait for the suspension
+    // The owner's routines, linked through the states themselves.
+    RoutineState* ownerPrev = nullptr;
+    RoutineState* ownerNext = nullptr;
 };
 
 // A routine handle for stopping one routine; stale handles are harmless.

@@ -21,6 +21,7 @@ namespace sw::files {
 namespace {
 
 std::string g_dataDirOverride;
+uint64_t g_dataDirGeneration = 0;
 WriteFault g_fault;
 ChangeHook g_changed;
 
@@ -119,6 +120,7 @@ void SyncDir(const std::string& dir) {
 }  // namespace
 
 void SetDataDir(const std::string& path) {
+    ++g_dataDirGeneration;
     if (path.empty()) {
         g_dataDirOverride.clear();
         return;
@@ -126,6 +128,10 @@ void SetDataDir(const std::string& path) {
     std::error_code ec;
     std::filesystem::path abs = std::filesystem::absolute(path, ec);
     g_dataDirOverride = StripTrailingSlashes(ec ? path : abs.lexically_normal().string());
+}
+
+uint64_t DataDirGeneration() {
+    return g_dataDirGeneration;
 }
 
 std::string DataDir() {

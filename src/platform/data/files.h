@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ void SetDataDir(const std::string& path);
 // The override, else $SURGERY_WARD_DATA_DIR, else $XDG_DATA_HOME/surgery-ward, else
 // $HOME/.local/share/surgery-ward. Created, with any missing parents, when asked for.
 std::string DataDir();
+// Bumped by every SetDataDir, so a path built from DataDir() can be kept until it changes.
+uint64_t DataDirGeneration();
 
 // DataDir() + "/" + name. Empty if name is empty, absolute, holds ".." or a NUL byte.
 std::string DataPath(const std::string& name);

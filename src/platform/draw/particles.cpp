@@ -64,6 +64,8 @@ void ParticleSystem::Emit(int n) {
 void ParticleSystem::OnEnable() {
     // Each activation starts the effect afresh (a tool's sparks shown again).
     Stop(true);
+    // Room for the most it may hold, taken once, so emitting never grows the list.
+    particles_.reserve(static_cast<size_t>(std::clamp(maxParticles, 0, 1000)));
     if (playOnAwake) Play();
 }
 

@@ -70,10 +70,10 @@ double Haptics::nowMs() const {
 }
 
 void Haptics::vibrate(const VibrationEffect& effect) {
-    eventlog::Record("haptics", "vibrate",
-                     {{"timings", effect.timings},
-                      {"amplitudes", effect.amplitudes},
-                      {"repeat", effect.repeat}});
+    eventlog::RecordFields("haptics", "vibrate",
+                           {{"timings", effect.timings},
+                            {"amplitudes", effect.amplitudes},
+                            {"repeat", effect.repeat}});
     effect_ = effect;
     running_ = !effect_.timings.empty() && (effect_.length() > 0);
     startedMs_ = nowMs();
@@ -83,7 +83,7 @@ void Haptics::vibrate(const VibrationEffect& effect) {
 }
 
 void Haptics::cancel() {
-    eventlog::Record("haptics", "cancel", Json::object());
+    eventlog::RecordFields("haptics", "cancel", {});
     if (device_ && running_) device_->stop();
     running_ = false;
     segment_ = -1;

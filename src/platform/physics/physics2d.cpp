@@ -425,7 +425,25 @@ SW_REGISTER(Rigidbody2D)
 
 // ---- the phase ----
 
-Physics2DSystem::Physics2DSystem(Engine&) {}
+// Room for a busy scene's contacts and events from the start, so the frame a tool first
+// touches many things does not grow the lists.
+constexpr size_t kContactRoom = 64;
+constexpr size_t kShapePoints = 8;
+
+static void MakeRoom(WorldShape& s) {
+    s.points.reserve(kShapePoints);
+    s.pieceEnds.reserve(2);
+}
+
+Physics2DSystem::Physics2DSystem(Engine&) {
+    queue_.reserve(kContactRoom);
+    contacts_.reserve(kContactRoom);
+    merged_.reserve(kContactRoom);
+    found_.reserve(kContactRoom);
+    spans_.reserve(kContactRoom);
+    targets_.reserve(16);
+    MakeRoom(probe_);
+}
 Physics2DSystem::~Physics2DSystem() {
     for (Collider2D* c : colliders_) c->slot_ = -1;
 }
@@ -435,6 +453,11 @@ void Physics2DSystem::add(Collider2D* c) {
     if (c->serial_ == 0) c->serial_ = nextSerial_++;
     c->slot_ = static_cast<int32_t>(colliders_.size());
     colliders_.push_back(c);
+    // Each collider's shape slot is made when it joins, not in the frame's pair search.
+    if (shapes_.size() < colliders_.size()) {
+        shapes_.resize(colliders_.size());
+        MakeRoom(shapes_.back());
+    }
 }
 
 void Physics2DSystem::remove(Collider2D* c, bool notify) {
@@ -650,19 +673,30 @@ void Physics2DSystem::deliverSide(const Event& e, Collider2D* self, Collider2D* 
 
 std::vector<Collider2D*> Physics2DSystem::overlapPointAll(Vec2 world) const {
     std::vector<Collider2D*> out;
-    WorldShape s;
-    for (Collider2D* c : colliders_) {
-        c->buildShape(s);
-        if (!s.onScreen && ShapeHolds(s, world)) out.push_back(c);
-    }
-    std::sort(out.begin(), out.end(),
-              [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
+    overlapPointAll(world, out);
     return out;
 }
 
+void Physics2DSystem::overlapPointAll(Vec2 world, std::vector<Collider2D*>& out) const {
+    out.clear();
+    for (Collider2D* c : colliders_) {
+        c->buildShape(probe_);
+        if (!probe_.onScreen && ShapeHolds(probe_, world)) out.push_back(c);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
+}
+
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 world) {
-    Physics2DSystem* s = Engine::current().findSystem<Physics2DSystem>();
-    return s ? s->overlapPointAll(world) : std::vector<Collider2D*>{};
+    std::vector<Collider2D*> out;
+    OverlapPointAll(world, out);
+    return out;
+}
+
+void Physics2D::OverlapPointAll(Vec2 world, std::vector<Collider2D*>& out) {
+    out.clear();
+    if (Physics2DSystem* s = Engine::current().findSystem<Physics2DSystem>())
+        s->overlapPointAll(world, out);
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 world) {

@@ -156,6 +156,8 @@ class Physics2DSystem : public EngineSystem {
 
     // Colliders holding the point, in order of first enabling.
     std::vector<Collider2D*> overlapPointAll(Vec2 world) const;
+    // The same into out (cleared first), which keeps its storage between calls.
+    void overlapPointAll(Vec2 world, std::vector<Collider2D*>& out) const;
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
     size_t contactCount() const { return contacts_.size(); }
 
@@ -203,6 +205,7 @@ class Physics2DSystem : public EngineSystem {
     uint64_t stamp_ = 1;
     // Scratch, kept between phases so a steady frame does not allocate.
     std::vector<WorldShape> shapes_;
+    mutable WorldShape probe_;  // a point test's shape, kept for its storage
     std::vector<Span> spans_;
     std::vector<Found> found_;
     std::vector<Contact> merged_;
@@ -213,6 +216,7 @@ class Physics2D {
   public:
     // Every active, enabled collider (triggers included) holding the world point.
     static std::vector<Collider2D*> OverlapPointAll(Vec2 world);
+    static void OverlapPointAll(Vec2 world, std::vector<Collider2D*>& out);
     // The first of those, or null.
     static Collider2D* OverlapPoint(Vec2 world);
 };

@@ -80,7 +80,7 @@ void SetAnalyticsCollectionEnabled(bool enabled) {
 }
 
 void LogEvent(const std::string& name) {
-    eventlog::Record("analytics", "LogEvent", {{"name", name}});
+    eventlog::RecordFields("analytics", "LogEvent", {{"name", name}});
 }
 
 void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {

@@ -269,6 +269,8 @@ uint64_t TweenSystem::create(Kind k, Object* o, Component* c, const float* to, f
         slot = pool_.size();
         pool_.emplace_back();
         cold_.emplace_back();
+        // Every slot can be free at once: room for that now, so a kill never grows the list.
+        free_.reserve(pool_.capacity());
     }
     Data& d = pool_[slot];
     uint32_t gen = d.gen;
@@ -277,8 +279,15 @@ uint64_t TweenSystem::create(Kind k, Object* o, Component* c, const float* to, f
     d.alive = true;
     d.kind = k;
     d.target = o ? static_cast<void*>(o) : static_cast<void*>(c);
+    // Reset field by field: the sequence list keeps its storage for the next sequence.
     Cold& cd = cold_[slot];
-    cd = Cold{};
+    cd.complete = nullptr;
+    cd.step = nullptr;
+    cd.get = nullptr;
+    cd.set = nullptr;
+    cd.items.clear();
+    cd.seqLength = 0;
+    cd.nextSameTarget = 0;
     if (d.target) {
         uint32_t& head = byTarget_[d.target];
         cd.nextSameTarget = head;
@@ -308,9 +317,6 @@ void TweenSystem::kill(uint64_t id) {
     if (!d) return;
     size_t slot = (id & 0xffffffffu) - 1;
     Cold& cd = cold_[slot];
-    std::vector<uint64_t> children;
-    for (auto& it : cd.items)
-        if (it.type == Item::Play) children.push_back(it.child);
     unlinkTarget(slot);
     d->alive = false;
     d->gen++;
@@ -320,30 +326,32 @@ void TweenSystem::kill(uint64_t id) {
     cd.step = nullptr;
     cd.get = nullptr;
     cd.set = nullptr;
-    cd.items.clear();
     free_.push_back(static_cast<uint32_t>(slot));
-    for (uint64_t c : children) kill(c);
+    // The slot is free but not reused until we return, so its list stays put meanwhile.
+    for (size_t i = 0; i < cd.items.size(); ++i)
+        if (cd.items[i].type == Item::Play) kill(cd.items[i].child);
+    cd.items.clear();
 }
 
 void TweenSystem::unlinkTarget(size_t slot) {
     Data& d = pool_[slot];
     if (!d.target) return;
-    auto it = byTarget_.find(d.target);
-    if (it == byTarget_.end()) return;
+    uint32_t* head = byTarget_.find(d.target);
+    if (!head) return;
     const auto me = static_cast<uint32_t>(slot + 1);
-    uint32_t* link = &it->second;
+    uint32_t* link = head;
     while (*link && *link != me) link = &cold_[*link - 1].nextSameTarget;
     if (*link) *link = cold_[slot].nextSameTarget;
-    if (it->second == 0) byTarget_.erase(it);
+    if (*head == 0) byTarget_.erase(d.target);
     cold_[slot].nextSameTarget = 0;
 }
 
 int TweenSystem::killTarget(const void* target) {
     int n = 0;
     for (;;) {
-        auto it = byTarget_.find(target);
-        if (it == byTarget_.end()) return n;
-        const size_t slot = it->second - 1;
+        const uint32_t* head = byTarget_.find(target);
+        if (!head) return n;
+        const size_t slot = *head - 1;
         kill(MakeId(slot, pool_[slot].gen));
         ++n;
     }

@@ -11,10 +11,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/pointer_map.h"
 #include "platform/core/ref.h"
 
 namespace sw {
@@ -217,7 +217,7 @@ class TweenSystem {
     std::vector<Cold> cold_;
     std::vector<uint32_t> free_;
     // Each target's first tween (slot + 1), the rest chained through Cold::nextSameTarget.
-    std::unordered_map<const void*, uint32_t> byTarget_;
+    PointerMap byTarget_;
     std::vector<uint64_t> order_;  // live tweens, oldest first (dead ones dropped each frame)
 };
 

@@ -36,12 +36,22 @@ Object* FindHandler(Object* from) {
 template <class H, class F>
 void Send(Object* o, F&& call) {
     if (!o || !o->activeInHierarchy()) return;
-    // Handlers may add or remove components; walk a copy, checking each is still there.
-    std::vector<Ref<Component>> targets;
+    // Handlers may add or remove components; walk a copy, checking each is still there. The
+    // copy lives on the stack while an object has few receivers, as nearly all do.
+    constexpr size_t kLocal = 8;
+    Ref<Component> local[kLocal];
+    std::vector<Ref<Component>> more;
+    size_t n = 0;
     for (Component* c : o->components())
-        if (dynamic_cast<H*>(c)) targets.emplace_back(c);
-    for (auto& r : targets)
-        if (Component* c = r.get())
+        if (dynamic_cast<H*>(c)) {
+            if (n < kLocal)
+                local[n] = Ref<Component>(c);
+            else
+                more.emplace_back(c);
+            ++n;
+        }
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = (i < kLocal ? local[i] : more[i - kLocal]).get())
             if (Running(c)) call(dynamic_cast<H*>(c));
 }
 }  // namespace
