@@ -387,16 +387,33 @@ bool FrameDrawer::place(const SpriteRenderer* s, const Camera* cam, Placement& p
     return !covered(p.at);
 }
 
-int FrameDrawer::MotionStep(int from, int want) {
-    // Up to an octave larger than its raster (a moving picture's softness does not show), and
-    // under twice smaller, which resampling takes without halving first.
-    return from >= want - kLadderStepsPerOctave && from <= want + kLadderStepsPerOctave - 2 ? from
-                                                                                            : want;
+bool FrameDrawer::Changed(const SpriteRenderer::DrawnPose& was,
+                          const SpriteRenderer::DrawnPose& now) {
+    return was.w != 0 && (was.w != now.w || was.h != now.h || was.deg != now.deg ||
+                          was.fx != now.fx || was.fy != now.fy);
 }
 
-bool FrameDrawer::Changed(const SpriteRenderer* s, const Placement& p) {
-    const SpriteRenderer::DrawnPose& d = s->drawnPose;
-    return d.w != 0 && (d.w != p.w || d.h != p.h || d.deg != p.deg || d.fx != p.fx || d.fy != p.fy);
+int FrameDrawer::DrawnFrom(const SpriteRenderer* s, SpriteRenderer::DrawnPose now, int want) {
+    const SpriteRenderer::DrawnPose& was = s->drawnPose;
+    now.changed = Changed(was, now);
+    // Up to an octave larger than its raster (a moving picture's softness does not show), and
+    // under twice smaller, which resampling takes without halving first.
+    const bool near =
+        was.step >= want - kLadderStepsPerOctave && was.step <= want + kLadderStepsPerOctave - 2;
+    now.step = now.changed && was.changed && near ? was.step : want;
+    s->drawnPose = now;
+    return now.step;
+}
+
+bool FrameDrawer::resampleOnto(const SpriteRenderer* s, const Placement& p,
+                               const SizedPicture* raster) {
+    SDL_RenderFlush(renderer_);
+    if (!raster || !ResampleOnto(raster->surface, p.w, p.h, static_cast<float>(p.deg), target_,
+                                 {p.at.x, p.at.y}, clip_ ? *clip_ : area_, ToSdl(s->color), p.fx,
+                                 p.fy, &raster->painted))
+        return false;
+    ++spritesDrawn_;
+    return true;
 }
 
 bool FrameDrawer::placeSprite(const SpriteRenderer* s, const Camera* cam, SizedPicture& pic,
@@ -414,32 +431,17 @@ void FrameDrawer::drawSprite(const SpriteRenderer* s, const Camera* cam) {
     const bool huge = p.w > kMaxPictureSide || p.h > kMaxPictureSide;
     if (software_ && target_ && !huge) {
         const bool moving = Moving(s, p);
-        const int want = pictures_->stepOf(p.id, p.w, p.h);
-        const int from = moving ? MotionStep(s->drawnPose.step, want) : want;
-        s->drawnPose = {p.w, p.h, p.deg, p.fx, p.fy, Changed(s, p), from};
+        const int from =
+            DrawnFrom(s, {p.w, p.h, p.deg, p.fx, p.fy}, pictures_->stepOf(p.id, p.w, p.h));
         // In motion: resampled straight from the raster it set out from, rather than a
         // picture made and kept for every size and angle it passes through and a raster for
         // every ladder step; at rest it gets its own again.
-        if (moving)
-            if (const SizedPicture* raster = pictures_->rasterPictureAt(p.id, from)) {
-                SDL_RenderFlush(renderer_);
-                if (ResampleOnto(raster->surface, p.w, p.h, static_cast<float>(p.deg), target_,
-                                 {p.at.x, p.at.y}, clip_ ? *clip_ : area_, ToSdl(s->color), p.fx,
-                                 p.fy, &raster->painted)) {
-                    ++spritesDrawn_;
-                    return;
-                }
-            }
+        if (moving && resampleOnto(s, p, pictures_->rasterPictureAt(p.id, from))) return;
     }
     if (software_ && huge && target_) {
         // Past the largest picture kept (a close-up): the capped raster scaled up straight
         // onto the frame, worked out only where it shows.
-        SDL_RenderFlush(renderer_);
-        const SizedPicture* raster = pictures_->rasterPicture(p.id, p.w, p.h);
-        if (raster && ResampleOnto(raster->surface, p.w, p.h, static_cast<float>(p.deg), target_,
-                                   {p.at.x, p.at.y}, clip_ ? *clip_ : area_, ToSdl(s->color), p.fx,
-                                   p.fy, &raster->painted))
-            ++spritesDrawn_;
+        resampleOnto(s, p, pictures_->rasterPicture(p.id, p.w, p.h));
         return;
     }
     if (software_ && !huge) {
@@ -472,12 +474,8 @@ void FrameDrawer::drawSprite(const SpriteRenderer* s, const Camera* cam) {
     const PictureId id = PictureTable::Of(s->sprite);
     // In motion: the texture it set out from, scaled, rather than one made for each ladder
     // step it passes through; at rest, or changed once, it gets its own.
-    const bool changed = s->drawnPose.w != 0 && (s->drawnPose.w != tw || s->drawnPose.h != th);
-    const bool moving = changed && s->drawnPose.changed;
-    const int want = pictures_->stepOf(id, tw, th);
-    const int from = moving ? MotionStep(s->drawnPose.step, want) : want;
-    s->drawnPose = {tw, th, 0, false, false, changed, from};
-    SDL_Texture* tex = pictures_->textureAt(id, from).texture;
+    SDL_Texture* tex =
+        pictures_->textureAt(id, DrawnFrom(s, {tw, th}, pictures_->stepOf(id, tw, th))).texture;
     if (!tex) return;
     Modulate(tex, s->color);
     if (std::fabs(angle) < 0.01f && !fx && !fy) {

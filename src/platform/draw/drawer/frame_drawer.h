@@ -93,14 +93,17 @@ class FrameDrawer : public EngineSystem {
     // Whether its size, angle or mirroring changed since it was last drawn, and had changed
     // the time before too: a picture in motion. A single change is drawn as at rest, so a
     // frame after it is the same as a first drawing of that scene.
-    static bool Changed(const SpriteRenderer* s, const Placement& p);
+    static bool Changed(const SpriteRenderer::DrawnPose& was, const SpriteRenderer::DrawnPose& now);
     static bool Moving(const SpriteRenderer* s, const Placement& p) {
-        return s->drawnPose.changed && Changed(s, p);
+        return s->drawnPose.changed && Changed(s->drawnPose, {p.w, p.h, p.deg, p.fx, p.fy});
     }
-    // The ladder step a picture in motion is drawn from: the one it set out from while that
-    // is near enough to `want`, its own step's otherwise. Chosen from the motion alone, never
-    // from what happens to be kept, so frames are the same whatever the cache holds.
-    static int MotionStep(int from, int want);
+    // Keeps `now` as the pose s is drawn at and returns the ladder step to draw it from: in
+    // motion, the one it set out from while that is near enough to `want`, else `want`.
+    // Chosen from the motion alone, never from what happens to be kept, so frames are the
+    // same whatever the cache holds.
+    static int DrawnFrom(const SpriteRenderer* s, SpriteRenderer::DrawnPose now, int want);
+    // Software: s's raster resampled straight onto the frame; false when it drew nothing.
+    bool resampleOnto(const SpriteRenderer* s, const Placement& p, const SizedPicture* raster);
     uint64_t Look(const SpriteRenderer* s, const Camera* cam) const;
     // Software: the sprite's picture as drawn and where; false when it draws nothing.
     bool placeSprite(const SpriteRenderer* s, const Camera* cam, SizedPicture& pic, SDL_Rect& at);
