@@ -29,10 +29,14 @@
 namespace sw {
 namespace {
 
-std::string GameBinary() {
+// This benchmark program, and the game built beside it.
+std::filesystem::path Self() {
     std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (self.parent_path() / "surgery-ward").string();
+    return std::filesystem::read_symlink("/proc/self/exe", ec);
+}
+
+std::string GameBinary() {
+    return (Self().parent_path() / "surgery-ward").string();
 }
 
 struct RunTimes {
@@ -179,8 +183,7 @@ BENCHMARK(BM_LevelPlayedDrawn)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark:
 // The peak resident memory of BM_LevelPlayedDrawn run by a fresh copy of this program, so
 // nothing this process holds counts.
 void BM_LevelPeakMemory(benchmark::State& state) {
-    std::error_code ec;
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    const std::string self = Self().string();
     const std::string filter =
         "--benchmark_filter=^BM_LevelPlayedDrawn/" + std::to_string(state.range(0)) + "/";
     double peak = 0;
