@@ -1,5 +1,6 @@
 #include "procedure/finish_burst.h"
 
+#include "platform/core/spare_pool.h"
 #include "platform/draw/particles.h"
 #include "platform/draw/render.h"
 #include "platform/time/tween.h"
@@ -24,19 +25,19 @@ void FinishBurst::Describe(ClassBuilder<FinishBurst>& c) {
 SW_REGISTER(FinishBurst)
 
 FinishBurst* FinishBurst::Play(Vec3 at, float size) {
-    Object* o = Object::Create("FinishBurst");
-    o->setPosition(Vec3{at.x, at.y, 0});
+    FinishBurst* burst = SparePool<FinishBurst>::instance().take();
+    if (!burst) burst = Make();
+    burst->Restart(at, size);
+    return burst;
+}
 
+FinishBurst* FinishBurst::Make() {
+    Object* o = Object::Create("FinishBurst");
     Object* star = Object::Create("Sparkle", o);
     auto* picture = star->addComponent<SpriteRenderer>();
     picture->sprite = SpriteRef{kSparkle};
     picture->sortingLayer = "Effects";
     picture->sortingOrder = 8;
-    // The sparkle picture is 256 px wide at 100 px a unit.
-    const float full = size / 2.56f;
-    star->localScale = Vec3{full * 0.3f, full * 0.3f, 1};
-    Tweens::Scale(star, Vec3{full, full, 1}, 0.22f).setEase(Ease::OutBack);
-    Tweens::Fade(picture, 0, 0.3f).setDelay(0.25f);
 
     Object* glints = Object::Create("Glints", o);
     glints->setActive(false);
@@ -58,21 +59,48 @@ FinishBurst* FinishBurst::Play(Vec3 at, float size) {
     p->sortingLayer = "Effects";
     p->sortingOrder = 9;
     p->seed = 7;
-    glints->setActive(true);
+
+    auto* burst = o->addComponent<FinishBurst>();
+    burst->picture_.reset(picture);
+    burst->glints_.reset(p);
+    return burst;
+}
+
+void FinishBurst::Restart(Vec3 at, float size) {
+    Object* o = object();
+    o->setPosition(Vec3{at.x, at.y, 0});
+    o->setActive(true);
+    if (SpriteRenderer* picture = picture_.get()) {
+        Object* star = picture->object();
+        Tweens::Kill(star);
+        Tweens::Kill(static_cast<Component*>(picture));
+        picture->setAlpha(1);
+        // The sparkle picture is 256 px wide at 100 px a unit.
+        const float full = size / 2.56f;
+        star->localScale = Vec3{full * 0.3f, full * 0.3f, 1};
+        Tweens::Scale(star, Vec3{full, full, 1}, 0.22f).setEase(Ease::OutBack);
+        Tweens::Fade(picture, 0, 0.3f).setDelay(0.25f);
+    }
+    if (ParticleSystem* p = glints_.get()) {
+        // Every burst throws the same shower, as a new one would.
+        p->Reseed();
+        p->object()->setActive(false);
+        p->object()->setActive(true);
+    }
 
     if (LevelHost* host = LevelHost::Current()) {
         // The tool's own sound gives way to the pop.
         host->StopToolSfx();
         host->PlayToolSfx(kPopClip, 0.4f, false);
     }
-
-    auto* burst = o->addComponent<FinishBurst>();
-    burst->Invoke("End", kLife);
-    return burst;
+    Invoke("End", kLife);
 }
 
 void FinishBurst::End() {
-    Object::Destroy(object());
+    if (SparePool<FinishBurst>::instance().give(this))
+        object()->setActive(false);
+    else
+        Object::Destroy(object());
 }
 
 }  // namespace sw

@@ -1,10 +1,15 @@
 // The mark of a piece of work the player has just finished (a patch wiped clean, a splinter
-// out): a sparkle that pops up and fades, a shower of glints and a pop. It removes itself.
+// out): a sparkle that pops up and fades, a shower of glints and a pop. When it is over it
+// waits, hidden, to be played again.
 #pragma once
 
 #include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
 
 namespace sw {
+
+class ParticleSystem;
+class SpriteRenderer;
 
 class FinishBurst : public Behaviour {
     SW_COMPONENT(FinishBurst)
@@ -16,6 +21,12 @@ class FinishBurst : public Behaviour {
     static FinishBurst* Play(Vec3 at, float size = 1.4f);
 
     void End();
+
+  private:
+    static FinishBurst* Make();
+    void Restart(Vec3 at, float size);
+    Ref<SpriteRenderer> picture_;
+    Ref<ParticleSystem> glints_;
 };
 
 }  // namespace sw

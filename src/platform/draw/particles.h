@@ -74,6 +74,8 @@ class ParticleSystem : public Renderer {
     // Stops emitting; live particles play out unless `clear`.
     void Stop(bool clear = false);
     void Clear();
+    // The next emission starts the seed's stream from its beginning again.
+    void Reseed() { seeded_ = false; }
     // Emits n particles now, playing or not.
     void Emit(int n);
     bool isPlaying() const { return playing_; }
