@@ -112,6 +112,9 @@ void DragInput::OnEnable() {
     if (_collider) _collider->setEnabled(true);
     if (dragOverride) isCollide = true;
     if (ToolInTray) moveObjectWithDrag = true;
+    // Room for a tip over several targets at once, taken before play so contacts never grow it.
+    touching_.reserve(kContactRoom);
+    underTip_.reserve(kContactRoom);
 }
 
 bool DragInput::IsTarget(const Object* o) {

@@ -101,6 +101,7 @@ class DragInput : public Behaviour {
     // The targets touched now, one entry per contact: leaving one target while still on
     // another must not stop the rubbing on the one still touched.
     std::vector<Ref<Object>> touching_;
+    static constexpr size_t kContactRoom = 16;
     // The relay targets under the tip, newest last: the rubbing goes to the newest one the
     // tip is still on, never to one it has left.
     std::vector<Ref<InputThroCol>> underTip_;

@@ -32,6 +32,15 @@ Engine::Engine(EngineConfig cfg) : cfg_(cfg), startedAt_(std::chrono::steady_clo
     tweens_ = std::make_unique<TweenSystem>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
     input_ = std::make_unique<InputSystem>(*this);
+    // Room for what a level's play keeps in flight at once, taken now so that play never grows
+    // these lists (a list growing mid-level is an allocation in a frame that should make none).
+    invokes_.reserve(kWorkRoom);
+    routines_.reserve(kWorkRoom);
+    spareRoutines_.reserve(kWorkRoom);
+    destroyObjects_.reserve(kWorkRoom);
+    destroyComponents_.reserve(kWorkRoom);
+    for (size_t i = 0; i < kSpareRoutineStates; ++i)
+        spareRoutines_.push_back(std::make_unique<RoutineState>());
 }
 
 Engine::~Engine() {

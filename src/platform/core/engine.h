@@ -165,6 +165,9 @@ class Engine {
     std::vector<Behaviour*> lateList_;
     size_t lateHoles_ = 0;
     std::vector<Ref<Behaviour>> startQueue_;
+    static constexpr size_t kWorkRoom = 128;
+    // Routine states made up front: more than a level runs at once.
+    static constexpr size_t kSpareRoutineStates = 32;
     std::vector<InvokeEntry> invokes_;  // min-heap on (due, seq)
     uint64_t invokeSeq_ = 0;
     std::vector<std::unique_ptr<RoutineState>> routines_;
