@@ -38,6 +38,7 @@ void General_Manager::Awake() {
     SaveData = data.FreshRecord();
     temp = data.FreshRecord();
     AppBundleIDForSaveData = data.AppBundleIDForSaveData;
+    VibrationGeneric::Prepare(kPulseMs);
     totalTimeForGift = data.totalTimeForGift;
     isTimerStart = data.isTimerStart && totalTimeForGift > 0;
 }
@@ -297,7 +298,7 @@ void General_Manager::PlayTimeTick() {
 void General_Manager::Vibrate() {
     if (!VibrationGeneric::HapticsEnabled() || isVibrating) return;
     isVibrating = true;
-    VibrationGeneric::Vibrate(50);
+    VibrationGeneric::Vibrate(kPulseMs);
     Invoke("EndPulse", 0.05f);
 }
 
@@ -308,7 +309,9 @@ void General_Manager::EndPulse() {
 void General_Manager::VibrateContinuously() {
     if (!VibrationGeneric::HapticsEnabled() || isVibrating) return;
     isVibrating = true;
-    VibrationGeneric::Vibrate({0, 50, 100, 50, 100, 50}, {0, 10, 0, 10, 0, 10}, 0);
+    static constexpr int64_t kPattern[] = {0, 50, 100, 50, 100, 50};
+    static constexpr int kAmplitudes[] = {0, 10, 0, 10, 0, 10};
+    VibrationGeneric::Vibrate(kPattern, kAmplitudes, 0);
 }
 
 void General_Manager::CancelHaptics() {

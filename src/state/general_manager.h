@@ -9,6 +9,7 @@
 // progress than the backup gives way to the backup.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ class General_Manager : public Behaviour {
     float GetBarValue(float total) const;
     void ResetPlayTimeFiller();
 
+    static constexpr int64_t kPulseMs = 50;
     void Vibrate();
     void VibrateContinuously();
     void CancelHaptics();

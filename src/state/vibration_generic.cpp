@@ -50,6 +50,11 @@ void VibrationGeneric::UpdateHapticsStatus() {
         EnableHaptics();
 }
 
+void VibrationGeneric::Prepare(int64_t pulseMilliseconds) {
+    if (!Device()) return;
+    if (!cachedEffect()) cachedEffect() = VibrationEffect::CreateOneShot(pulseMilliseconds, 85);
+}
+
 void VibrationGeneric::Vibrate(int64_t milliseconds) {
     if (!HapticsEnabled()) return;
     Haptics* h = Device();
@@ -58,8 +63,8 @@ void VibrationGeneric::Vibrate(int64_t milliseconds) {
     h->vibrate(*cachedEffect());
 }
 
-void VibrationGeneric::Vibrate(const std::vector<int64_t>& pattern,
-                               const std::vector<int>& amplitudes, int repeat) {
+void VibrationGeneric::Vibrate(std::span<const int64_t> pattern, std::span<const int> amplitudes,
+                               int repeat) {
     if (!HapticsEnabled()) return;
     Haptics* h = Device();
     if (!h) return;
@@ -68,8 +73,9 @@ void VibrationGeneric::Vibrate(const std::vector<int64_t>& pattern,
     if (!continuousPatternCachedEffect())
         continuousPatternCachedEffect() =
             *cachedSupportsAmplitudeControl()
-                ? VibrationEffect::CreateWaveform(pattern, amplitudes, repeat)
-                : VibrationEffect::CreateWaveform(pattern, repeat);
+                ? VibrationEffect::CreateWaveform({pattern.begin(), pattern.end()},
+                                                  {amplitudes.begin(), amplitudes.end()}, repeat)
+                : VibrationEffect::CreateWaveform({pattern.begin(), pattern.end()}, repeat);
     h->vibrate(*continuousPatternCachedEffect());
 }
 

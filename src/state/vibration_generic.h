@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "platform/os/haptics.h"
 
@@ -20,8 +20,12 @@ class VibrationGeneric {
     // Flips the switch and writes the preference store at once.
     static void UpdateHapticsStatus();
 
+    // Makes the device and the pulse's effect now, so the first pulse of play costs its frame
+    // nothing.
+    static void Prepare(int64_t pulseMilliseconds);
     static void Vibrate(int64_t milliseconds);
-    static void Vibrate(const std::vector<int64_t>& pattern, const std::vector<int>& amplitudes,
+    // The pattern is copied only the first time, into the kept effect.
+    static void Vibrate(std::span<const int64_t> pattern, std::span<const int> amplitudes,
                         int repeat);
     // Sent whatever the switch says.
     static void Cancel();

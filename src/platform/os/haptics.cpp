@@ -50,6 +50,9 @@ int64_t VibrationEffect::length() const {
 }
 
 Haptics::Haptics(Engine& e) : engine_(e) {
+    // Room for the game's waveforms, so starting one copies without allocating.
+    effect_.timings.reserve(16);
+    effect_.amplitudes.reserve(16);
     if (!Application::isHeadless() && Factory()) device_ = Factory()();
 }
 
