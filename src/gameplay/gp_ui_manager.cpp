@@ -260,7 +260,8 @@ bool GP_UI_Manager::RewardedReady() const {
 
 void GP_UI_Manager::RunInterstitialBreak(int index) {
     Ads_Manager* ads = Ads_Manager::instance;
-    if (!ads || !Internet() || !ads->isAdAvailableToWatch || !InterstitialReady()) return;
+    // The pacing flag first: asking the system about the network is the costly check.
+    if (!ads || !ads->isAdAvailableToWatch || !Internet() || !InterstitialReady()) return;
     if (index < 0) {
         ads->lvlComp = !ads->lvlComp;
         index = ads->lvlComp ? 1 : 0;
