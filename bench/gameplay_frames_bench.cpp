@@ -3,12 +3,13 @@
 // moment they belong to: the description screen, play (a tool in hand, patches fading) and
 // the reward page (confetti). Per moment: median, 90th and 99th percentile of the drawing
 // time in ms, and the heap allocations of a whole frame (autoplayer, engine step and
-// drawing) as a median and a maximum, the share of steady frames (drawing only pictures and
-// label pictures already made, reading no sound from disk; a label's new text composed from
-// kept glyphs is steady), and
-// the share of those whose step and drawing made no allocation. "rasters" counts pictures
-// rasterized in the level. The level's first frame, which makes its pictures, is reported
-// apart ("first_ms", "first_allocs"); BM_FirstFrame* time it from process start.
+// drawing) as a median and a maximum, the share of steady frames (making no picture or
+// label picture, reading no sound from disk, writing no file, not talking to an outside
+// service; a label's new text composed from kept glyphs is steady, see
+// tests/support/frame_work.h), and the share of those whose step and drawing made no
+// allocation. "rasters" counts pictures rasterized in the level. The level's first frame,
+// which makes its pictures, is reported apart ("first_ms", "first_allocs"); BM_FirstFrame*
+// time it from process start.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,14 +22,13 @@
 #include "app/autoplay/autoplayer.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/gp_ui_manager.h"
-#include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/data/files.h"
 #include "platform/data/prefs.h"
-#include "platform/draw/picture_table.h"
 #include "platform/headless/capture.h"
 #include "support/alloc_counter.h"
+#include "support/frame_work.h"
 
 namespace sw {
 namespace {
@@ -82,10 +82,7 @@ void BM_GameplayFrames(benchmark::State& state) {
                 player.TapButtonAfterLevel("OkayButtonPressed");
             else
                 player.BeforeFrame();
-            const uint64_t pictures = cap.drawer().picturesMade(),
-                           labels = cap.drawer().textRenders();
-            const size_t paths = PictureTable::Count();
-            const uint64_t clips = AudioClip::DiskReads();
+            const test::FrameWork before = test::FrameWork::Now(engine, cap);
             test::AllocScope game;
             engine.step();
             auto t0 = std::chrono::steady_clock::now();
@@ -103,8 +100,7 @@ void BM_GameplayFrames(benchmark::State& state) {
             if (!m) m = OnDescription() ? &description : &play;
             m->ms.push_back(ms);
             m->allocs.push_back(static_cast<double>(allocs.made()));
-            if (cap.drawer().picturesMade() == pictures && cap.drawer().textRenders() == labels &&
-                PictureTable::Count() == paths && AudioClip::DiskReads() == clips) {
+            if (test::FrameWork::Now(engine, cap) == before) {
                 ++m->steady;
                 m->quiet += game.made() == 0;
             }

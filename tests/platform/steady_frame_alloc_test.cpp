@@ -14,14 +14,13 @@
 #include "app/autoplay/autoplayer.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/gp_ui_manager.h"
-#include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/data/eventlog.h"
-#include "platform/draw/picture_table.h"
 #include "platform/headless/capture.h"
 #include "platform/time/tween.h"
 #include "support/alloc_counter.h"
+#include "support/frame_work.h"
 
 namespace sw::test {
 
@@ -184,12 +183,13 @@ TEST(SteadyFrame, TheDescriptionScreenDrawsWithoutAllocating) {
     long most = 0;
     int steady = 0, ticks = 0;
     for (int i = 0; i < 120; ++i) {
-        const uint64_t renders = cap.drawer().textRenders(), layouts = cap.drawer().textLayouts();
+        const FrameWork before = FrameWork::Now(engine, cap);
+        const uint64_t layouts = cap.drawer().textLayouts();
         AllocScope frame;
         engine.step();
         cap.draw();
         const long made = frame.made();
-        if (cap.drawer().textRenders() != renders) continue;
+        if (!(FrameWork::Now(engine, cap) == before)) continue;
         ++steady;
         ticks += cap.drawer().textLayouts() != layouts;
         most = std::max(most, made);
@@ -200,10 +200,9 @@ TEST(SteadyFrame, TheDescriptionScreenDrawsWithoutAllocating) {
     EXPECT_EQ(most, 0) << "allocations in the worst steady frame";
 }
 
-// A whole FOOT level played, then its reward page with the confetti falling. A frame that
-// draws only pictures and labels already made, and reads no sound from disk, is steady: its
-// drawing makes no allocation, ever, and nearly all such frames make none in the engine step
-// either (the rest make objects, or raise an ad's events).
+// A whole FOOT level played, then its reward page with the confetti falling: every steady
+// frame, engine step and drawing both, makes no allocation. The level's end (the save written)
+// and the ads' loading and showing are not steady; the test checks that they are few.
 struct Moment {
     const char* name;
     int frames = 0, steady = 0, quiet = 0;
@@ -227,9 +226,7 @@ TEST(SteadyFrame, PlayAndTheRewardPageDrawWithoutAllocating) {
             player.TapButtonAfterLevel("OkayButtonPressed");
         else
             player.BeforeFrame();
-        const uint64_t pictures = cap.drawer().picturesMade(), labels = cap.drawer().textRenders();
-        const size_t paths = PictureTable::Count();
-        const uint64_t clips = AudioClip::DiskReads();
+        const FrameWork before = FrameWork::Now(engine, cap);
         AllocScope step;
         engine.step();
         const long stepped = step.made();
@@ -237,9 +234,7 @@ TEST(SteadyFrame, PlayAndTheRewardPageDrawWithoutAllocating) {
         cap.draw();
         const long drawn = draw.made();
         ++m.frames;
-        if (cap.drawer().picturesMade() != pictures || cap.drawer().textRenders() != labels ||
-            PictureTable::Count() != paths || AudioClip::DiskReads() != clips)
-            return;
+        if (!(FrameWork::Now(engine, cap) == before)) return;
         ++m.steady;
         if (drawn > m.worstDraw) m.worstDraw = drawn, m.worstDrawFrame = m.frames;
         m.drawing += drawn > 0;
@@ -256,13 +251,10 @@ TEST(SteadyFrame, PlayAndTheRewardPageDrawWithoutAllocating) {
     for (const Moment* m : {&play, &reward}) {
         std::string which;
         for (int f : m->allocating) which += " " + std::to_string(f);
-        EXPECT_GT(m->steady, m->frames / 2) << m->name;
-        // SDL notes a label's picture on its first blit that shows (one small record), which
-        // the drawer cannot see coming: a few labels a level.
-        EXPECT_LE(m->worstDraw, 1)
-            << m->name << ": allocations drawing steady frame " << m->worstDrawFrame;
-        EXPECT_LE(m->drawing, 5) << m->name << ": steady frames whose drawing allocated";
-        EXPECT_GE(m->quiet, m->steady * 97 / 100)
+        EXPECT_GT(m->steady, m->frames * 4 / 5) << m->name;
+        EXPECT_EQ(m->drawing, 0) << m->name << ": steady frames whose drawing allocated, the worst "
+                                 << m->worstDraw << " in frame " << m->worstDrawFrame;
+        EXPECT_GE(m->quiet, m->steady * 99 / 100)
             << m->name << ": " << m->steady - m->quiet << " of " << m->steady
             << " steady frames allocated, among them frames" << which;
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +24,7 @@ namespace {
 std::string g_dataDirOverride;
 uint64_t g_dataDirGeneration = 0;
 WriteFault g_fault;
+std::atomic<uint64_t> g_writesStarted{0};
 ChangeHook g_changed;
 
 void Changed(const std::string& path) {
@@ -206,7 +208,12 @@ bool ReadWhole(const std::string& path, std::string& out, size_t maxBytes) {
     return true;
 }
 
+uint64_t WritesStarted() {
+    return g_writesStarted.load(std::memory_order_relaxed);
+}
+
 bool WriteAtomic(const std::string& path, std::string_view data) {
+    g_writesStarted.fetch_add(1, std::memory_order_relaxed);
     if (path.empty()) {
         log::Error("files: cannot write to an empty path");
         return false;

@@ -37,6 +37,9 @@ bool ReadWhole(const std::string& path, std::string& out, size_t maxBytes = kMax
 // Writes a temporary file beside `path`, syncs it and renames it over `path`. On failure the
 // old file is left as it was, the temporary file is removed and the reason is logged.
 bool WriteAtomic(const std::string& path, std::string_view data);
+// WriteAtomic calls made since start, failed ones included: a frame that writes a file does
+// I/O, as one that loads does.
+uint64_t WritesStarted();
 
 bool Exists(const std::string& path);
 // Removes what WriteAtomic leaves behind when a run dies between creating its temporary file

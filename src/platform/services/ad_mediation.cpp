@@ -323,6 +323,7 @@ class MediationStandIn : public EngineSystem {
 };
 
 void Call(const char* call, Json fields) {
+    ServiceAnswers::NoteCall();
     eventlog::Record("ads", call, fields);
 }
 

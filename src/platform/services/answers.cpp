@@ -9,6 +9,10 @@ ServiceAnswers& ServiceAnswers::instance() {
     return Engine::current().system<ServiceAnswers>();
 }
 
+void ServiceAnswers::NoteCall() {
+    if (Engine* e = Engine::currentOrNull()) ++e->system<ServiceAnswers>().calls_;
+}
+
 uint64_t ServiceAnswers::After(double seconds, std::function<void()> answer) {
     if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
     const uint64_t id = nextId_++;
@@ -36,6 +40,7 @@ void ServiceAnswers::EndOfFrame() {
         if (next == queue_.end()) return;
         std::function<void()> run = std::move(next->run);
         queue_.erase(next);
+        ++given_;
         if (run) run();
     }
 }

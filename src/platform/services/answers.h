@@ -22,6 +22,11 @@ class ServiceAnswers : public EngineSystem {
     uint64_t After(double seconds, std::function<void()> answer);
     void Cancel(uint64_t id);
     size_t pending() const { return queue_.size(); }
+    // An ad network's stand-in was called (a banner shown or hidden, an ad asked for).
+    static void NoteCall();
+    // Calls, answers asked for and answers given, since the engine started: a frame in which
+    // this moves talked to an outside service.
+    uint64_t exchanges() const { return calls_ + (nextId_ - 1) + given_; }
 
     void EndOfFrame() override;
 
@@ -34,6 +39,8 @@ class ServiceAnswers : public EngineSystem {
     Engine& engine_;
     std::vector<Answer> queue_;
     uint64_t nextId_ = 1;
+    uint64_t given_ = 0;
+    uint64_t calls_ = 0;
 };
 
 }  // namespace sw

@@ -19,6 +19,7 @@ double Setting(const char* key, double fallback, double lo, double hi) {
 }
 
 void Log(const std::string& call, const Json& fields) {
+    ServiceAnswers::NoteCall();
     eventlog::Record("app_open", call, fields);
 }
 
