@@ -90,19 +90,21 @@ void BM_GameplayFrames(benchmark::State& state) {
             double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                     .count();
+            // Read before the figures are stored: storing them grows the lists.
+            const long made = game.made(), whole = allocs.made();
             // The level's first frame makes its pictures: it is reported on its own.
             if (!seenFirst) {
                 seenFirst = true;
                 first = ms;
-                firstAllocs = static_cast<double>(allocs.made());
+                firstAllocs = static_cast<double>(whole);
                 return;
             }
             if (!m) m = OnDescription() ? &description : &play;
             m->ms.push_back(ms);
-            m->allocs.push_back(static_cast<double>(allocs.made()));
+            m->allocs.push_back(static_cast<double>(whole));
             if (test::FrameWork::Now(engine, cap) == before) {
                 ++m->steady;
-                m->quiet += game.made() == 0;
+                m->quiet += made == 0;
             }
         };
         while (!player.finished() && engine.clock().time < 600) frame(nullptr, false);
