@@ -27,7 +27,7 @@ class LevelTextsFitTest : public ::testing::TestWithParam<int> {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         ASSERT_TRUE(renderer_) << SDL_GetError();
-        cache_ = std::make_unique<sdl::TextCache>(renderer_);
+        cache_ = std::make_unique<sdl::TextCache>(renderer_, nullptr);
     }
     void TearDown() override {
         cache_.reset();

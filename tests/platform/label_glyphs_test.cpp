@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/draw/drawer/surface_blend.h"
 #include "platform/draw/drawer/text_cache.h"
 
 namespace sw::test {
@@ -92,7 +93,7 @@ class LabelGlyphsTest : public ::testing::Test {
         ASSERT_TRUE(target_);
         renderer_ = SDL_CreateSoftwareRenderer(target_.get());
         ASSERT_TRUE(renderer_) << SDL_GetError();
-        cache_ = std::make_unique<sdl::TextCache>(renderer_);
+        cache_ = std::make_unique<sdl::TextCache>(renderer_, nullptr);
         engine_.renderEnabled = false;
         label_ = Object::Create("label")->addComponent<Text>();
         label_->alignment = TextAnchor::UpperLeft;
@@ -248,6 +249,76 @@ TEST_F(LabelGlyphsTest, AChangingCountRendersOnlyWhatItHadNotSeen) {
     label_->text = "Go!";
     ASSERT_TRUE(Picture(1, 0));
     EXPECT_EQ(cache_->renders(), renders + 2) << "G, o and ! were new";
+}
+
+// On a software surface the drawer blits an upright, unscaled label from the label's own
+// pixels and tints it itself: the frame must come out as the renderer would draw it, for
+// every tint and fade, also after the label's text changes in place and when it grows.
+TEST_F(LabelGlyphsTest, ALabelBlittedFromItsOwnPixelsLooksAsTheRendererDrawsIt) {
+    cache_ = std::make_unique<sdl::TextCache>(renderer_, target_.get());
+    label_->fontSize = 40;
+    label_->wrap = false;
+    struct Tint {
+        const char* name;
+        SDL_Color c;
+    };
+    const Tint tints[] = {{"white", {255, 255, 255, 255}},
+                          {"ink", {40, 60, 90, 255}},
+                          {"half faded", {255, 255, 255, 128}},
+                          {"tinted, faded", {200, 80, 30, 77}},
+                          {"almost gone", {255, 255, 255, 3}}};
+    auto paint = [&] {
+        // Stripes, so blending over each channel shows.
+        for (int y = 0; y < target_->h; y += 8) {
+            SDL_Rect band{0, y, target_->w, 8};
+            SDL_FillRect(target_.get(), &band,
+                         SDL_MapRGBA(target_->format, (y * 7) & 255, 90, (255 - y) & 255, 255));
+        }
+    };
+    auto copy = [&] {
+        Surface out = Blank(target_->w, target_->h);
+        SDL_SetSurfaceBlendMode(target_.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(target_.get(), nullptr, out.get(), nullptr);
+        return out;
+    };
+    for (const char* text : {"Drag the syringe onto the toe", "Go!", "Starting in 10 seconds",
+                             "Drag the syringe onto the toe, then draw it down"}) {
+        label_->text = text;
+        const sdl::TextPicture p = cache_->get(label_, 1, 0);
+        ASSERT_TRUE(p.texture && p.surface) << text;
+        for (const Tint& t : tints) {
+            SCOPED_TRACE(std::string(text) + ", " + t.name);
+            const SDL_Rect src{0, 0, p.width, p.height};
+            paint();
+            SDL_SetTextureColorMod(p.texture, t.c.r, t.c.g, t.c.b);
+            SDL_SetTextureAlphaMod(p.texture, t.c.a);
+            const SDL_FRect dst{13.7f, 21.2f, static_cast<float>(p.width),
+                                static_cast<float>(p.height)};
+            SDL_RenderCopyF(renderer_, p.texture, &src, &dst);
+            SDL_RenderFlush(renderer_);
+            const Surface expected = copy();
+
+            paint();
+            const SDL_Rect all{0, 0, target_->w, target_->h};
+            if (t.c.r == 255 && t.c.g == 255 && t.c.b == 255 && t.c.a == 255) {
+                SDL_SetClipRect(target_.get(), &all);
+                SDL_Rect d{13, 21, p.width, p.height};
+                SDL_BlitSurface(p.surface, &src, target_.get(), &d);
+            } else {
+                sdl::TintedBlit(p.surface, &src, target_.get(), {13, 21}, all, t.c);
+            }
+            const Surface ours = copy();
+            long off = 0;
+            for (int y = 0; y < target_->h; ++y) {
+                const auto* a = reinterpret_cast<const uint32_t*>(
+                    static_cast<const uint8_t*>(expected->pixels) + y * expected->pitch);
+                const auto* b = reinterpret_cast<const uint32_t*>(
+                    static_cast<const uint8_t*>(ours->pixels) + y * ours->pitch);
+                for (int x = 0; x < target_->w; ++x) off += a[x] != b[x];
+            }
+            EXPECT_EQ(off, 0) << "pixels that differ";
+        }
+    }
 }
 
 }  // namespace

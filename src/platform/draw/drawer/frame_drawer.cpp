@@ -76,7 +76,7 @@ void FrameDrawer::attach(SDL_Renderer* r, SDL_Rect area, SDL_Surface* target) {
         renderer_ = r;
         target_ = target;
         pictures_ = std::make_unique<PictureCache>(r, target != nullptr, pictureBudget_);
-        text_ = std::make_unique<TextCache>(r);
+        text_ = std::make_unique<TextCache>(r, target);
         SDL_RendererInfo info{};
         software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     }
@@ -791,8 +791,24 @@ void FrameDrawer::drawText(const Text* t, const UiNode& n) {
     float yTop = row == 0 ? r.max.y : row == 1 ? r.center().y + h / 2 : r.min.y + h;
     SDL_FPoint tl = toOutput({x, yTop});
     SDL_FRect dst{tl.x, tl.y, w, h};
-    Modulate(pic.texture, t->drawColor());
     const SDL_Rect src{0, 0, pic.width, pic.height};
+    // Upright and at its own size on a software surface: blitted as the renderer would
+    // (whole pixels, truncated), without SDL's per-tint bookkeeping.
+    if (target_ && pic.surface && std::fabs(n.angle) < 0.01f && static_cast<int>(w) == pic.width &&
+        static_cast<int>(h) == pic.height) {
+        SDL_RenderFlush(renderer_);
+        const Color c = t->drawColor();
+        const SDL_Point at{static_cast<int>(dst.x), static_cast<int>(dst.y)};
+        if (Tinted(c)) {
+            TintedBlit(pic.surface, &src, target_, at, clip_ ? *clip_ : area_, ToSdl(c));
+        } else {
+            SDL_SetClipRect(target_, clip_ ? clip_ : &area_);
+            SDL_Rect d{at.x, at.y, pic.width, pic.height};
+            SDL_BlitSurface(pic.surface, &src, target_, &d);
+        }
+        return;
+    }
+    Modulate(pic.texture, t->drawColor());
     if (std::fabs(n.angle) >= 0.01f) {
         SDL_FPoint pivot = toOutput(n.frame.origin);
         SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};

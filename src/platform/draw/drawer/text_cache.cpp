@@ -17,14 +17,20 @@ constexpr char kNumerals[] = "0123456789:,";
 constexpr uint32_t kClear = 0x00FFFFFFu;
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* r) : renderer_(r) {
+TextCache::TextCache(SDL_Renderer* r, SDL_Surface* target) : renderer_(r), target_(target) {
     if (!TTF_WasInit() && TTF_Init() != 0)
         log::Error(std::string("fonts unavailable: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
-    for (auto& [t, e] : entries_)
-        if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+    for (auto& [t, e] : entries_) Free(e.picture);
+}
+
+void TextCache::Free(TextPicture& p) {
+    if (p.surface) SDL_FreeSurface(p.surface);
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    p.surface = nullptr;
+    p.texture = nullptr;
 }
 
 GlyphSet* TextCache::font(FontStyle style, int px) {
@@ -51,7 +57,7 @@ GlyphSet* TextCache::font(FontStyle style, int px) {
 void TextCache::sweep() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.watch.expired()) {
-            if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+            Free(it->second.picture);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -85,7 +91,7 @@ TextPicture TextCache::get(const Text* t, float pxPerUnit, float wrapWidth) {
 bool TextCache::reserve(Entry& e, int w, int h) {
     if (e.picture.texture && w <= e.capacityW && h <= e.capacityH) return true;
     made_ = true;
-    if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+    Free(e.picture);
     // A label that outgrew its picture is likely to grow again: some room to spare.
     const int cw = e.capacityW ? std::max(w, e.capacityW + e.capacityW / 4) : w,
               ch = e.capacityH ? std::max(h, e.capacityH) : h;
@@ -98,7 +104,29 @@ bool TextCache::reserve(Entry& e, int w, int h) {
     }
     SDL_SetTextureBlendMode(e.picture.texture, SDL_BLENDMODE_BLEND);
     e.capacityW = cw, e.capacityH = ch;
+    if (target_) wrapPixels(e);
     return true;
+}
+
+// A software renderer keeps a streaming texture's pixels in place, and a lock hands them
+// out. Blitting them as a surface of our own keeps SDL from mapping the label onto the frame
+// again whenever its tint or fade starts or stops (each new mapping is an allocation).
+void TextCache::wrapPixels(Entry& e) {
+    void* first = nullptr;
+    void* again = nullptr;
+    int pitch = 0, pitchAgain = 0;
+    if (SDL_LockTexture(e.picture.texture, nullptr, &first, &pitch) != 0) return;
+    SDL_UnlockTexture(e.picture.texture);
+    if (SDL_LockTexture(e.picture.texture, nullptr, &again, &pitchAgain) != 0) return;
+    SDL_UnlockTexture(e.picture.texture);
+    if (first != again || pitch != pitchAgain) return;  // not kept in place: use the texture
+    e.picture.surface = SDL_CreateRGBSurfaceWithFormatFrom(first, e.capacityW, e.capacityH, 32,
+                                                           pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!e.picture.surface) return;
+    SDL_SetSurfaceBlendMode(e.picture.surface, SDL_BLENDMODE_BLEND);
+    // Mapped onto the frame now, while the label is being made, not on its first blit.
+    SDL_Rect none{0, 0, 0, 0}, at{0, 0, 0, 0};
+    SDL_LowerBlit(e.picture.surface, &none, target_, &at);
 }
 
 void TextCache::layout(const Text* t, float pxPerUnit, float wrapWidth, Entry& e) {

@@ -22,12 +22,16 @@ namespace sw::sdl {
 // The label is the texture's top-left width x height pixels; the texture may be larger.
 struct TextPicture {
     SDL_Texture* texture = nullptr;  // null for empty text
-    int width = 0, height = 0;       // pixels at the canvas scale
+    // Drawing onto a software surface: the texture's own pixels as a surface, already mapped
+    // onto that surface, so the drawer can blit and tint it itself (null when unavailable).
+    SDL_Surface* surface = nullptr;
+    int width = 0, height = 0;  // pixels at the canvas scale
 };
 
 class TextCache {
   public:
-    explicit TextCache(SDL_Renderer* r);
+    // target: the surface a software renderer draws onto, else null.
+    TextCache(SDL_Renderer* r, SDL_Surface* target);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -70,8 +74,11 @@ class TextCache {
     GlyphSet* font(FontStyle style, int px);
     void layout(const Text* t, float pxPerUnit, float wrapWidth, Entry& e);
     bool reserve(Entry& e, int w, int h);
+    void wrapPixels(Entry& e);
+    static void Free(TextPicture& p);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_;
     std::map<std::pair<int, int>, std::unique_ptr<GlyphSet>> fonts_;
     std::map<const Text*, Entry> entries_;
     // Reused from layout to layout, so they grow once.
