@@ -79,8 +79,35 @@ void FrameDrawer::attach(SDL_Renderer* r, SDL_Rect area, SDL_Surface* target) {
         text_ = std::make_unique<TextCache>(r, target);
         SDL_RendererInfo info{};
         software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        if (target_) PrimeCommands(r);
     }
     area_ = area;
+}
+
+// SDL keeps the records of the draw commands it has run for the next ones, but makes a new
+// one whenever a draw needs more at once than any draw before: a new viewport, clip and
+// colour, and the draw itself. Needing all of them once now keeps that out of play. The
+// points drawn are fully clear, so nothing shows.
+void FrameDrawer::PrimeCommands(SDL_Renderer* r) {
+    SDL_Rect viewport{}, clip{};
+    SDL_RenderGetViewport(r, &viewport);
+    SDL_RenderGetClipRect(r, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(r);
+    Uint8 cr = 0, cg = 0, cb = 0, ca = 0;
+    SDL_GetRenderDrawColor(r, &cr, &cg, &cb, &ca);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(r, &mode);
+    const SDL_Rect small{0, 0, 1, 1};
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetViewport(r, &small);
+    SDL_RenderSetClipRect(r, &small);
+    SDL_SetRenderDrawColor(r, 1, 2, 3, 0);
+    SDL_RenderDrawPoint(r, 0, 0);
+    SDL_RenderSetViewport(r, &viewport);
+    SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+    SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
+    SDL_SetRenderDrawBlendMode(r, mode);
+    SDL_RenderFlush(r);
 }
 
 void FrameDrawer::setPictureBudget(size_t bytes) {

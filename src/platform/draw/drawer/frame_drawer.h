@@ -65,6 +65,7 @@ class FrameDrawer : public EngineSystem {
     void setPictureBudget(size_t bytes);
 
   private:
+    static void PrimeCommands(SDL_Renderer* r);
     struct RawTexture {
         std::weak_ptr<char> watch;
         std::weak_ptr<Texture2D> source;
