@@ -211,14 +211,13 @@ struct Moment {
     std::vector<int> allocating;  // steady frames whose step allocated, by number
 };
 
-TEST(SteadyFrame, PlayAndTheRewardPageDrawWithoutAllocating) {
-    if (!AllocCounter::available()) GTEST_SKIP() << "a sanitizer owns the allocator";
+void PlayAndCheck(int mode, int level, int width, int height) {
     TempDataDir data;
     log::SetMinLevel(log::Level::Error);
     Engine engine;
     engine.renderEnabled = false;
-    FrameCapture cap(engine, 270, 480);
-    ASSERT_TRUE(StartGameplay(engine, 0, 0));
+    FrameCapture cap(engine, width, height);
+    ASSERT_TRUE(StartGameplay(engine, mode, level));
     Autoplayer player(engine);
     Moment play{"play", 0, 0, 0, 0, 0, 0, {}}, reward{"reward", 0, 0, 0, 0, 0, 0, {}};
     auto frame = [&](Moment& m, bool afterLevel) {
@@ -257,6 +256,20 @@ TEST(SteadyFrame, PlayAndTheRewardPageDrawWithoutAllocating) {
         EXPECT_GE(m->quiet, m->steady * 99 / 100)
             << m->name << ": " << m->steady - m->quiet << " of " << m->steady
             << " steady frames allocated, among them frames" << which;
+    }
+}
+
+// FOOT 0 on a small screen, and BRAIN 2, whose close look draws the room past its largest
+// kept picture and clips the world.
+TEST(SteadyFrame, PlayAndTheRewardPageDrawWithoutAllocating) {
+    if (!AllocCounter::available()) GTEST_SKIP() << "a sanitizer owns the allocator";
+    const struct {
+        const char* name;
+        int mode, level, width, height;
+    } levels[] = {{"FOOT 0", 0, 0, 270, 480}, {"BRAIN 2", 2, 2, 360, 640}};
+    for (const auto& l : levels) {
+        SCOPED_TRACE(l.name);
+        PlayAndCheck(l.mode, l.level, l.width, l.height);
     }
 }
 

@@ -124,8 +124,10 @@ AudioSystem::AudioSystem(Engine& e) : engine_(e) {
         device_ = Factory()();
         if (!device_) log::Warn("no audio device: the game plays silent");
     }
-    // Room for a long headless session's record, so a sound started in play does not grow it.
+    // Room for a long headless session's record and for the voices a level has playing at
+    // once, so a sound started in play does not grow them.
     if (!device_) played_.reserve(1024);
+    voices_.reserve(kVoiceRoom);
 }
 
 AudioSystem::~AudioSystem() {

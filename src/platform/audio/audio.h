@@ -120,6 +120,7 @@ class AudioSystem : public EngineSystem {
 
     Engine& engine_;
     std::unique_ptr<AudioDevice> device_;
+    static constexpr size_t kVoiceRoom = 64;
     std::vector<Voice> voices_;
     std::vector<PlayedSound> played_;
     uint64_t nextId_ = 1;

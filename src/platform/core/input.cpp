@@ -9,6 +9,9 @@ namespace sw {
 
 InputSystem::InputSystem(Engine& e) : engine_(e) {
     engine_.addSystem(this);
+    // Room for what one press finds, so picking and sending never grow these in play.
+    under_.reserve(kPickRoom);
+    targets_.reserve(kPickRoom);
 }
 InputSystem::~InputSystem() {
     engine_.removeSystem(this);

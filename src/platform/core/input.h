@@ -74,6 +74,7 @@ class InputSystem : public EngineSystem {
     Engine& engine_;
     std::vector<std::pair<EventKind, Vec2>> queue_;
     Ref<Object> pressed_;
+    static constexpr size_t kPickRoom = 32;
     std::vector<Behaviour*> targets_;  // an event's receivers, kept so a drag allocates nothing
     mutable std::vector<Collider2D*> under_;  // colliders under a press, kept likewise
     bool sending_ = false;
