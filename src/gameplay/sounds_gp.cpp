@@ -1,5 +1,6 @@
 #include "gameplay/sounds_gp.h"
 
+#include <algorithm>
 #include <string>
 
 #include "gameplay/sound_switches.h"
@@ -47,6 +48,13 @@ void Sounds_GP::Awake() {
     if (m.music && musicOn) musicOn->setActive(false);
     if (m.sfx && sfxOn) sfxOn->setActive(false);
     if (hapticsOnImg) hapticsOnImg->setActive(VibrationGeneric::HapticsEnabled());
+    // The tool sounds take turns on one source: room for the longest path now, so a change
+    // in play copies without allocating.
+    if (sfx_Source) {
+        size_t longest = 0;
+        for (const AudioRef& c : tool_clips) longest = std::max(longest, c.path.size());
+        sfx_Source->clip.path.reserve(longest);
+    }
     total_SC_sounds = static_cast<int>(StepComplete_Clips.size());
     total_LC_sounds = static_cast<int>(LevelComplete_Clips.size());
     waitForTick = Wait{0.25f};

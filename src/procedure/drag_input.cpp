@@ -112,9 +112,14 @@ void DragInput::OnEnable() {
     if (_collider) _collider->setEnabled(true);
     if (dragOverride) isCollide = true;
     if (ToolInTray) moveObjectWithDrag = true;
-    // Room for a tip over several targets at once, taken before play so contacts never grow it.
+}
+
+void DragInput::OnLoaded() {
+    // Room for a tip over several targets at once and for what it drops, taken with the level
+    // so contacts never grow these lists in play.
     touching_.reserve(kContactRoom);
     underTip_.reserve(kContactRoom);
+    dropped_.reserve(kContactRoom);
 }
 
 bool DragInput::IsTarget(const Object* o) {

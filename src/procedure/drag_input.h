@@ -78,6 +78,7 @@ class DragInput : public Behaviour {
     // A trigger zone tagged "Germs" touched: the germ is armed for its tap.
     void OverlapBegan(Collider2D* other);
 
+    void OnLoaded() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnMouseDown() override;

@@ -31,6 +31,15 @@ FinishBurst* FinishBurst::Play(Vec3 at, float size) {
     return burst;
 }
 
+void FinishBurst::Prepare() {
+    SparePool<FinishBurst>& pool = SparePool<FinishBurst>::instance();
+    // Spares left by an earlier level went with its scene.
+    FinishBurst* burst = pool.take();
+    if (!burst) burst = Make();
+    burst->object()->setActive(false);
+    pool.give(burst);
+}
+
 FinishBurst* FinishBurst::Make() {
     Object* o = Object::Create("FinishBurst");
     Object* star = Object::Create("Sparkle", o);

@@ -19,6 +19,8 @@ class FinishBurst : public Behaviour {
 
     // Plays at world point `at`; `size` is the sparkle's width in world units.
     static FinishBurst* Play(Vec3 at, float size = 1.4f);
+    // One made ahead and kept hidden (when none is), so a level's first finish makes nothing.
+    static void Prepare();
 
     void End();
 

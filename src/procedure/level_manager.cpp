@@ -1,10 +1,13 @@
 #include "procedure/level_manager.h"
 
+#include <algorithm>
+
 #include "platform/core/fields.h"
 #include "platform/time/tween.h"
 #include "platform/ui/ui_text.h"
 #include "procedure/character_manager.h"
 #include "procedure/drag_input.h"
+#include "procedure/finish_burst.h"
 #include "procedure/level_host.h"
 #include "procedure/step.h"
 #include "services/ads_manager.h"
@@ -45,6 +48,14 @@ Object* Level_Manager::stepObject(int index) const {
 
 void Level_Manager::Start() {
     if (LevelHost* host = LevelHost::Current()) host->ShowTasksDescription(tasksDescription);
+    FinishBurst::Prepare();
+    // The tray shows each step's tool icon in turn: room for the longest path now, so
+    // changing it in play copies without allocating.
+    if (DragToolHolder) {
+        size_t longest = 0;
+        for (const auto& s : steps_info) longest = std::max(longest, s.tool_icon.path.size());
+        DragToolHolder->sprite.path.reserve(longest);
+    }
     totalTask = static_cast<int>(steps_info.size());
     EnableNextStep();
     if (TRAY) TRAY->setActive(true);

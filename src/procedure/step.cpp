@@ -85,8 +85,21 @@ void Step::OnEnable() {
     }
 }
 
+void Step::OnLoaded() {
+    if (!StrokeGuide::Wanted(*this)) return;
+    // A copy of a step brings its guide along.
+    StrokeGuide* guide = object()->getComponent<StrokeGuide>();
+    if (!guide) guide = object()->addComponent<StrokeGuide>();
+    guide->setEnabled(false);
+    guide->Follow(this);
+    guide_.reset(guide);
+}
+
 void Step::Start() {
-    if (StrokeGuide::Wanted(*this)) object()->addComponent<StrokeGuide>()->step = this;
+    if (StrokeGuide* guide = guide_.get())
+        guide->setEnabled(true);
+    else if (StrokeGuide::Wanted(*this))
+        object()->addComponent<StrokeGuide>()->Follow(this);
     Level_Manager* lvl = level();
     if (lvl && lvl->Trigger) {
         lvl->Trigger->setActive(EnableTrigger);

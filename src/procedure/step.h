@@ -19,6 +19,7 @@ namespace sw {
 class SubStep;
 class DragInput;
 class Level_Manager;
+class StrokeGuide;
 
 class Step : public Behaviour {
     SW_COMPONENT(Step)
@@ -72,12 +73,15 @@ class Step : public Behaviour {
     // The count has reached the number of sub-steps (or the step was completed outright).
     bool completing() const { return completing_; }
 
+    void OnLoaded() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
 
   private:
     Level_Manager* level() const;
+    // Made with the level, switched on when the step starts.
+    Ref<StrokeGuide> guide_;
     void StartSubStep(int index);
     void ShowExpression();
     Routine ActivateAfterDelay(int index);

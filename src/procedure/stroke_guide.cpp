@@ -66,6 +66,11 @@ bool StrokeGuide::Wanted(const Step& s) {
     return false;
 }
 
+void StrokeGuide::Follow(Step* s) {
+    step.reset(s);
+    if (s) guided_.reserve(s->_subSteps.size());
+}
+
 const std::vector<SubStep*>& StrokeGuide::Guided() const {
     guided_.clear();
     if (const Step* s = step.get())

@@ -29,6 +29,8 @@ class StrokeGuide : public Behaviour {
     static constexpr Vec2 kFingerTip{-0.40f, 0.61f};
 
     Ref<Step> step;
+    // Guides `s`, with room for all its sub-steps.
+    void Follow(Step* s);
 
     static bool Wanted(const Step& s);
     // The spot the guide points at now, null when none is left.

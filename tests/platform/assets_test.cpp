@@ -139,4 +139,68 @@ TEST_F(AssetsTest, SceneRootsShareOneIdSpace) {
 }
 
 }  // namespace
+
+// Notes what it saw when told it was loaded.
+class LoadWatch : public Behaviour {
+    SW_COMPONENT(LoadWatch)
+
+  public:
+    static void Describe(ClassBuilder<LoadWatch>& c) {
+        c.base<Behaviour>();
+        c.field<&LoadWatch::count>("count");
+        c.field<&LoadWatch::target>("target");
+    }
+    int count = 0;
+    Ref<Object> target;
+    int loaded = 0, countSeen = -1;
+    bool targetSeen = false, awakeFirst = false;
+    void OnLoaded() override {
+        ++loaded;
+        countSeen = count;
+        targetSeen = target.get() != nullptr;
+        awakeFirst = awake();
+    }
+};
+SW_REGISTER(LoadWatch)
+
+namespace {
+
+TEST_F(AssetsTest, ComponentsBuiltFromDataAreToldOnceAllIsReadActiveOrNot) {
+    Json tree = Parse(R"({"name": "Root", "id": 1,
+        "components": [{"type": "LoadWatch", "fields": {"count": 7, "target": 10}}],
+        "children": [{"name": "Later", "id": 10, "active": false,
+                      "components": [{"type": "LoadWatch", "fields": {"target": 1}},
+                                     {"type": "LoadWatch"}]}]})");
+    std::vector<AssetIssue> issues;
+    Object* root = AssetLoader::Build(tree, nullptr, "level.json", issues);
+    ASSERT_TRUE(issues.empty()) << issues.front().path << " " << issues.front().problem;
+    Object* later = root->find("Later");
+    ASSERT_TRUE(later);
+    struct Want {
+        const char* name;
+        LoadWatch* watch;
+        int count;
+        bool target;
+    };
+    std::vector<LoadWatch*> inLater;
+    for (Component* c : later->components()) inLater.push_back(dynamic_cast<LoadWatch*>(c));
+    const Want wants[] = {
+        {"root's, linking to a child built after it", root->getComponent<LoadWatch>(), 7, true},
+        {"an inactive child's, linking back", inLater[0], 0, true},
+        {"one with no fields", inLater[1], 0, false}};
+    for (const Want& w : wants) {
+        SCOPED_TRACE(w.name);
+        ASSERT_TRUE(w.watch);
+        EXPECT_EQ(w.watch->loaded, 1);
+        EXPECT_EQ(w.watch->countSeen, w.count);
+        EXPECT_EQ(w.watch->targetSeen, w.target);
+        EXPECT_FALSE(w.watch->awakeFirst) << "told before it wakes";
+    }
+    // A copy is built from data too; one made in code is not told.
+    Object* copy = Object::Instantiate(root, nullptr);
+    EXPECT_EQ(copy->getComponent<LoadWatch>()->loaded, 1);
+    EXPECT_EQ(Object::Create("Coded")->addComponent<LoadWatch>()->loaded, 0);
+}
+
+}  // namespace
 }  // namespace sw::test

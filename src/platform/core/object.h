@@ -28,6 +28,10 @@ class Component {
     static const ClassInfo& StaticClass();
     // Called once, the first time the object is active in the hierarchy.
     virtual void Awake() {}
+    // Called once when the component was built from an asset and all of the asset's fields
+    // and links are read, active or not: the time to take what play will need, so play
+    // allocates nothing for it.
+    virtual void OnLoaded() {}
     // Called once before the component is freed, if it was ever awake.
     virtual void OnDestroy() {}
 

@@ -154,8 +154,8 @@ Object* BuildNode(const Json& j, Object* parent, BuildContext& ctx, const std::s
                     else if (auto* b = dynamic_cast<Behaviour*>(c))
                         b->setEnabled(e->get<bool>());
                 }
-                if (auto f = cj.find("fields"); f != cj.end())
-                    pending.push_back({c, &*f, cp + "/fields"});
+                auto f = cj.find("fields");
+                pending.push_back({c, f != cj.end() ? &*f : nullptr, cp + "/fields"});
             }
         }
     }
@@ -174,7 +174,10 @@ Object* BuildNode(const Json& j, Object* parent, BuildContext& ctx, const std::s
 void ReadPending(BuildContext& ctx, const std::vector<PendingFields>& pending) {
     ctx.strict = true;
     for (const auto& p : pending)
-        ReadFieldsInto(p.component, p.component->classInfo().allFields(), *p.fields, ctx, p.path);
+        if (p.fields)
+            ReadFieldsInto(p.component, p.component->classInfo().allFields(), *p.fields, ctx,
+                           p.path);
+    for (const auto& p : pending) p.component->OnLoaded();
 }
 
 void Collect(BuildContext& ctx, const std::string& file, std::vector<AssetIssue>& issues) {

@@ -61,10 +61,15 @@ void ParticleSystem::Emit(int n) {
     for (int i = 0; i < n; ++i) emitOne();
 }
 
+void ParticleSystem::OnLoaded() {
+    // Room for the most it may hold, taken with the level, so emitting never grows the list.
+    particles_.reserve(static_cast<size_t>(std::clamp(maxParticles, 0, 1000)));
+}
+
 void ParticleSystem::OnEnable() {
     // Each activation starts the effect afresh (a tool's sparks shown again).
     Stop(true);
-    // Room for the most it may hold, taken once, so emitting never grows the list.
+    // Made in code rather than with a level: room taken on the first showing.
     particles_.reserve(static_cast<size_t>(std::clamp(maxParticles, 0, 1000)));
     if (playOnAwake) Play();
 }

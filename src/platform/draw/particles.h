@@ -88,6 +88,7 @@ class ParticleSystem : public Renderer {
     // game time).
     void Simulate(float dt);
 
+    void OnLoaded() override;
     void OnEnable() override;
     void Update() override;
 

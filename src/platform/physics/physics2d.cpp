@@ -677,6 +677,16 @@ std::vector<Collider2D*> Physics2DSystem::overlapPointAll(Vec2 world) const {
     return out;
 }
 
+Collider2D* Physics2DSystem::firstAt(Vec2 world) const {
+    Collider2D* first = nullptr;
+    for (Collider2D* c : colliders_) {
+        if (first && c->serial_ >= first->serial_) continue;
+        c->buildShape(probe_);
+        if (!probe_.onScreen && ShapeHolds(probe_, world)) first = c;
+    }
+    return first;
+}
+
 void Physics2DSystem::overlapPointAll(Vec2 world, std::vector<Collider2D*>& out) const {
     out.clear();
     for (Collider2D* c : colliders_) {
@@ -700,8 +710,8 @@ void Physics2D::OverlapPointAll(Vec2 world, std::vector<Collider2D*>& out) {
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 world) {
-    auto all = OverlapPointAll(world);
-    return all.empty() ? nullptr : all.front();
+    Physics2DSystem* s = Engine::current().findSystem<Physics2DSystem>();
+    return s ? s->firstAt(world) : nullptr;
 }
 
 }  // namespace sw

@@ -158,6 +158,8 @@ class Physics2DSystem : public EngineSystem {
     std::vector<Collider2D*> overlapPointAll(Vec2 world) const;
     // The same into out (cleared first), which keeps its storage between calls.
     void overlapPointAll(Vec2 world, std::vector<Collider2D*>& out) const;
+    // The first of them, found without a list; null when none holds it.
+    Collider2D* firstAt(Vec2 world) const;
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
     size_t contactCount() const { return contacts_.size(); }
 

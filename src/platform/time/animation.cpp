@@ -363,15 +363,26 @@ bool Animation::fireEvents(float from, float to, bool includeFrom) {
     for (const auto& e : keep->events) {
         if (e.time > to) break;
         if (e.time < from || (e.time == from && !includeFrom)) continue;
-        std::vector<Behaviour*> receivers;
+        // Gathered before any is called (a handler may add components); on the stack, as an
+        // object has few behaviours that answer one operation.
+        constexpr size_t kFew = 8;
+        Behaviour* few[kFew];
+        size_t count = 0;
+        std::vector<Behaviour*> more;
         for (Component* c : object()->components())
             if (!c->destroyPending() && c->classInfo().derivesFrom(Behaviour::StaticClass()) &&
-                c->classInfo().findOp(e.op))
-                receivers.push_back(static_cast<Behaviour*>(c));
-        if (receivers.empty())
+                c->classInfo().findOp(e.op)) {
+                auto* b = static_cast<Behaviour*>(c);
+                if (count < kFew)
+                    few[count++] = b;
+                else
+                    more.push_back(b);
+            }
+        if (count == 0)
             log::Error("animation '" + clip.path + "' on '" + object()->name +
                        "': no behaviour has the operation '" + e.op + "'");
-        for (Behaviour* b : receivers) b->classInfo().findOp(e.op)->call(b, e.arg);
+        for (size_t i = 0; i < count; ++i) few[i]->classInfo().findOp(e.op)->call(few[i], e.arg);
+        for (Behaviour* b : more) b->classInfo().findOp(e.op)->call(b, e.arg);
         if (run != playCount_ || !playing_) return false;
         if (paused_) {
             // Hold at the event; the rest of the pass comes after Resume.

@@ -64,7 +64,12 @@ Vec2 Rotate(Vec2 p, Vec2 about, float degrees) {
 }
 }  // namespace
 
-FrameDrawer::FrameDrawer(Engine& e) : engine_(e) {}
+FrameDrawer::FrameDrawer(Engine& e) : engine_(e) {
+    // Room for a busy frame's sprites (a reward page's confetti over the level), so drawing
+    // more than any frame before does not grow the lists mid-level.
+    items_.reserve(kItemRoom);
+    walk_.reserve(kItemRoom);
+}
 
 FrameDrawer::~FrameDrawer() {
     detach();

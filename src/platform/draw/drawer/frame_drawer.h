@@ -138,6 +138,7 @@ class FrameDrawer : public EngineSystem {
         double order;
         size_t index;
     };
+    static constexpr size_t kItemRoom = 1024;
     std::vector<Item> items_;
     std::vector<Object*> walk_;
     std::vector<SDL_Rect> covers_;
