@@ -34,10 +34,13 @@ FinishBurst* FinishBurst::Play(Vec3 at, float size) {
 void FinishBurst::Prepare() {
     SparePool<FinishBurst>& pool = SparePool<FinishBurst>::instance();
     // Spares left by an earlier level went with its scene.
-    FinishBurst* burst = pool.take();
-    if (!burst) burst = Make();
-    burst->object()->setActive(false);
-    pool.give(burst);
+    FinishBurst* kept[kPrepared];
+    for (FinishBurst*& b : kept) {
+        b = pool.take();
+        if (!b) b = Make();
+        b->object()->setActive(false);
+    }
+    for (FinishBurst* b : kept) pool.give(b);
 }
 
 FinishBurst* FinishBurst::Make() {
@@ -68,6 +71,7 @@ FinishBurst* FinishBurst::Make() {
     p->sortingLayer = "Effects";
     p->sortingOrder = 9;
     p->seed = 7;
+    p->reserveRoom();
 
     auto* burst = o->addComponent<FinishBurst>();
     burst->picture_.reset(picture);

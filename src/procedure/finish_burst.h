@@ -19,8 +19,10 @@ class FinishBurst : public Behaviour {
 
     // Plays at world point `at`; `size` is the sparkle's width in world units.
     static FinishBurst* Play(Vec3 at, float size = 1.4f);
-    // One made ahead and kept hidden (when none is), so a level's first finish makes nothing.
+    // A few made ahead and kept hidden, so a level's first finishes, even two at once, make
+    // nothing.
     static void Prepare();
+    static constexpr int kPrepared = 3;
 
     void End();
 

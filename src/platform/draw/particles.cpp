@@ -61,16 +61,19 @@ void ParticleSystem::Emit(int n) {
     for (int i = 0; i < n; ++i) emitOne();
 }
 
-void ParticleSystem::OnLoaded() {
-    // Room for the most it may hold, taken with the level, so emitting never grows the list.
+void ParticleSystem::reserveRoom() {
     particles_.reserve(static_cast<size_t>(std::clamp(maxParticles, 0, 1000)));
+}
+
+void ParticleSystem::OnLoaded() {
+    reserveRoom();
 }
 
 void ParticleSystem::OnEnable() {
     // Each activation starts the effect afresh (a tool's sparks shown again).
     Stop(true);
-    // Made in code rather than with a level: room taken on the first showing.
-    particles_.reserve(static_cast<size_t>(std::clamp(maxParticles, 0, 1000)));
+    // One made in code that did not take its room yet takes it on its first showing.
+    reserveRoom();
     if (playOnAwake) Play();
 }
 

@@ -88,6 +88,9 @@ class ParticleSystem : public Renderer {
     // game time).
     void Simulate(float dt);
 
+    // Room for the most it may hold, so emitting never grows the list: taken when built from
+    // a level, and by effects made in code before they play.
+    void reserveRoom();
     void OnLoaded() override;
     void OnEnable() override;
     void Update() override;
