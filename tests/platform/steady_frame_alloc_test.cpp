@@ -19,6 +19,8 @@
 #include "platform/data/eventlog.h"
 #include "platform/headless/capture.h"
 #include "platform/time/tween.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_scrollbar.h"
 #include "support/alloc_counter.h"
 #include "support/frame_work.h"
 
@@ -172,6 +174,35 @@ TEST(SteadyFrame, StartingAndEndingWorkAllocatesNothingOnceWarm) {
              Tweens::Value(c.object(), 0, 1, 0.001f, [self, at](float v) {
                  if (self && v >= at) ++self->calls;
              });
+         },
+         true},
+        {"a button pressed, whose listener holds a reference and two values",
+         [](Churn& c) {
+             auto* b = c.object()->getComponent<Button>();
+             if (!b) {
+                 b = c.object()->addComponent<Button>();
+                 const Ref<Churn> self(&c);
+                 const int step = 1;
+                 const float weight = 0.5f;
+                 b->AddListener([self, step, weight] {
+                     if (self && weight > 0) self->calls += step;
+                 });
+             }
+             b->Press();
+         },
+         true},
+        {"a scrollbar dragged, whose listener holds a reference and a value",
+         [](Churn& c) {
+             auto* bar = c.object()->getComponent<Scrollbar>();
+             if (!bar) {
+                 bar = c.object()->addComponent<Scrollbar>();
+                 const Ref<Churn> self(&c);
+                 const float least = 0.1f;
+                 bar->AddListener([self, least](float v) {
+                     if (self && v > least) ++self->calls;
+                 });
+             }
+             bar->setValue(bar->value < 0.5f ? 0.75f : 0.25f);
          },
          true},
         {"a routine started that ends two frames later",
