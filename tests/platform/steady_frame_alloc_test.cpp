@@ -19,6 +19,8 @@
 #include "platform/data/eventlog.h"
 #include "platform/headless/capture.h"
 #include "platform/time/tween.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_scrollbar.h"
 #include "support/alloc_counter.h"
 #include "support/frame_work.h"
 
@@ -109,6 +111,7 @@ TEST(SteadyFrame, StartingAndEndingWorkAllocatesNothingOnceWarm) {
     struct Case {
         const char* name;
         std::function<void(Churn&)> each;
+        bool reportsBack = false;  // the work, once done, counts a call
     };
     const Case cases[] = {
         {"a tween made and killed",
@@ -125,8 +128,85 @@ TEST(SteadyFrame, StartingAndEndingWorkAllocatesNothingOnceWarm) {
              q.appendCallback([] {});
              q.kill();
          }},
+        // Callbacks that hold a reference and a few values, as the game's own do.
+        {"a tween ending with a call that holds a reference and two values",
+         [](Churn& c) {
+             const Ref<Churn> self(&c);
+             const int step = 1;
+             const float scale = 2;
+             Tweens::MoveLocalX(c.object(), 1, 0.001f).onComplete([self, step, scale] {
+                 if (Churn* k = self.get()) k->calls += step * static_cast<int>(scale);
+             });
+         },
+         true},
+        {"a tween whose end starts the next, which ends with a call holding references",
+         [](Churn& c) {
+             const Ref<Churn> self(&c);
+             const float seconds = 0.001f;
+             Tweens::ScaleX(c.object(), 2, seconds).onComplete([self, seconds] {
+                 if (!self) return;
+                 const Ref<Object> o(self->object());
+                 Tweens::ScaleY(o.get(), 2, seconds).onComplete([o, self] {
+                     if (o && self) ++self->calls;
+                 });
+             });
+         },
+         true},
+        {"a sequence whose callbacks hold a reference and values",
+         [](Churn& c) {
+             const Ref<Churn> self(&c);
+             const int step = 1;
+             const float weight = 0.5f;
+             Sequence q = Tweens::MakeSequence(c.object());
+             q.append(Tweens::MoveLocalY(c.object(), 1, 0.001f))
+                 .appendCallback([self, step, weight] {
+                     if (self && weight > 0) self->calls += step;
+                 })
+                 .onComplete([self, step] {
+                     if (self) self->calls += step;
+                 });
+         },
+         true},
+        {"a counter whose steps hold a reference and a value",
+         [](Churn& c) {
+             const Ref<Churn> self(&c);
+             const float at = 1;
+             Tweens::Value(c.object(), 0, 1, 0.001f, [self, at](float v) {
+                 if (self && v >= at) ++self->calls;
+             });
+         },
+         true},
+        {"a button pressed, whose listener holds a reference and two values",
+         [](Churn& c) {
+             auto* b = c.object()->getComponent<Button>();
+             if (!b) {
+                 b = c.object()->addComponent<Button>();
+                 const Ref<Churn> self(&c);
+                 const int step = 1;
+                 const float weight = 0.5f;
+                 b->AddListener([self, step, weight] {
+                     if (self && weight > 0) self->calls += step;
+                 });
+             }
+             b->Press();
+         },
+         true},
+        {"a scrollbar dragged, whose listener holds a reference and a value",
+         [](Churn& c) {
+             auto* bar = c.object()->getComponent<Scrollbar>();
+             if (!bar) {
+                 bar = c.object()->addComponent<Scrollbar>();
+                 const Ref<Churn> self(&c);
+                 const float least = 0.1f;
+                 bar->AddListener([self, least](float v) {
+                     if (self && v > least) ++self->calls;
+                 });
+             }
+             bar->setValue(bar->value < 0.5f ? 0.75f : 0.25f);
+         },
+         true},
         {"a routine started that ends two frames later",
-         [](Churn& c) { c.StartRoutine(c.TwoFrames()); }},
+         [](Churn& c) { c.StartRoutine(c.TwoFrames()); }, true},
         {"a routine started and stopped at once",
          [](Churn& c) {
              c.StartRoutine(c.TwoFrames());
@@ -158,6 +238,9 @@ TEST(SteadyFrame, StartingAndEndingWorkAllocatesNothingOnceWarm) {
             most = std::max(most, frame.made());
         }
         EXPECT_EQ(most, 0) << "allocations in the worst frame";
+        if (c.reportsBack) {
+            EXPECT_GE(churn->calls, 30);
+        }
     }
     log::SetMinLevel(log::Level::Info);
 }

@@ -2,6 +2,9 @@
 // takes the press, drags take it over, the event system switch and the world below.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
 #include "platform/draw/render.h"
@@ -92,6 +95,45 @@ TEST_F(UiEventsTest, ClickRunsTheAuthoredCallsThenTheListeners) {
     Tap({540, 960});
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(b->object()->getComponent<Image>()->tint, b->disabledColor);
+}
+
+// A listener may add listeners or clear them during a click: those added first hear the next
+// click, and once cleared, none of the old ones hears the rest of this one.
+TEST_F(UiEventsTest, ListenersThatChangeTheListenersDuringAClick) {
+    struct Case {
+        const char* name;
+        std::function<void(Button*, std::string&)> first;  // what the first listener does too
+        std::string heard;                                 // over two clicks
+    };
+    const Case cases[] = {
+        {"nothing", [](Button*, std::string&) {}, "ABAB"},
+        {"adds one", [](Button* b, std::string& h) { b->AddListener([&h] { h += 'C'; }); },
+         "ABABC"},
+        {"clears them and adds one",
+         [](Button* b, std::string& h) {
+             b->RemoveAllListeners();
+             b->AddListener([&h] { h += 'D'; });
+         },
+         "AD"},
+        {"clears them", [](Button* b, std::string&) { b->RemoveAllListeners(); }, "A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Button* b = MakeButton("L", {540, 960}, {300, 120});
+        std::string heard;
+        bool once = false;
+        b->AddListener([&] {
+            heard += 'A';
+            if (!once) c.first(b, heard);
+            once = true;
+        });
+        b->AddListener([&heard] { heard += 'B'; });
+        Tap({540, 960});
+        Tap({540, 960});
+        EXPECT_EQ(heard, c.heard);
+        Object::Destroy(b->object());
+        engine.step();
+    }
 }
 
 TEST_F(UiEventsTest, TheTopmostElementTakesThePress) {

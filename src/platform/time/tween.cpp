@@ -105,11 +105,11 @@ Tween& Tween::setRelative(bool r) {
     if (auto* d = sys_ ? sys_->find(id_) : nullptr) d->relative = r;
     return *this;
 }
-Tween& Tween::onComplete(std::function<void()> fn) {
+Tween& Tween::onComplete(SmallFunction<void()> fn) {
     if (auto* d = sys_ ? sys_->find(id_) : nullptr) sys_->cold(d).complete = std::move(fn);
     return *this;
 }
-Tween& Tween::onUpdate(std::function<void(float)> fn) {
+Tween& Tween::onUpdate(SmallFunction<void(float)> fn) {
     if (auto* d = sys_ ? sys_->find(id_) : nullptr) {
         d->hasStep = static_cast<bool>(fn);
         sys_->cold(d).step = std::move(fn);
@@ -154,7 +154,7 @@ Sequence& Sequence::appendInterval(float seconds) {
     }
     return *this;
 }
-Sequence& Sequence::appendCallback(std::function<void()> fn) {
+Sequence& Sequence::appendCallback(SmallFunction<void()> fn) {
     if (auto* s = sys_ ? sys_->find(id_) : nullptr) {
         auto& sc = sys_->cold(s);
         sc.items.push_back(
@@ -162,7 +162,7 @@ Sequence& Sequence::appendCallback(std::function<void()> fn) {
     }
     return *this;
 }
-Sequence& Sequence::onComplete(std::function<void()> fn) {
+Sequence& Sequence::onComplete(SmallFunction<void()> fn) {
     handle().onComplete(std::move(fn));
     return *this;
 }
@@ -233,7 +233,7 @@ Tween Tweens::Float(Component* owner, std::function<float()> get, std::function<
     return t;
 }
 Tween Tweens::Value(Object* owner, float from, float to, float d,
-                    std::function<void(float)> onStep) {
+                    SmallFunction<void(float)> onStep) {
     Tween t = Make(TweenSystem::Kind::Value, owner, nullptr, {to, 0, 0}, d);
     if (auto* x = Sys().find(t.id())) {
         x->from[0] = from;
@@ -455,7 +455,7 @@ void TweenSystem::capture(Data& d) {
 // the function while it runs.
 void TweenSystem::callStep(uint64_t id, float value) {
     Data* d = find(id);
-    std::function<void(float)> fn = std::move(cold(d).step);
+    SmallFunction<void(float)> fn = std::move(cold(d).step);
     fn(value);
     if ((d = find(id)) && !cold(d).step) cold(d).step = std::move(fn);
 }
@@ -556,7 +556,8 @@ bool TweenSystem::advanceSequence(uint64_t id, float dt) {
                 break;
             case Item::Callback: {
                 it.done = true;
-                auto fn = it.fn;
+                // Moved out: the call may end the sequence, which drops its list.
+                auto fn = std::move(it.fn);
                 if (fn) fn();
                 break;
             }

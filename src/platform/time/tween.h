@@ -16,6 +16,7 @@
 #include "platform/core/math.h"
 #include "platform/core/pointer_map.h"
 #include "platform/core/ref.h"
+#include "platform/core/small_function.h"
 
 namespace sw {
 
@@ -67,8 +68,8 @@ class Tween {
     Tween& setLoops(int loops, LoopType type = LoopType::Restart);
     Tween& setUnscaled(bool unscaled = true);
     Tween& setRelative(bool relative = true);
-    Tween& onComplete(std::function<void()> fn);
-    Tween& onUpdate(std::function<void(float)> fn);
+    Tween& onComplete(SmallFunction<void()> fn);
+    Tween& onUpdate(SmallFunction<void(float)> fn);
     void kill();
     bool isActive() const;
     uint64_t id() const { return id_; }
@@ -89,8 +90,8 @@ class Sequence {
     Sequence& append(Tween t);
     Sequence& join(Tween t);
     Sequence& appendInterval(float seconds);
-    Sequence& appendCallback(std::function<void()> fn);
-    Sequence& onComplete(std::function<void()> fn);
+    Sequence& appendCallback(SmallFunction<void()> fn);
+    Sequence& onComplete(SmallFunction<void()> fn);
     Sequence& setUnscaled(bool unscaled = true);
     void kill();
     bool isActive() const;
@@ -121,7 +122,7 @@ class Tweens {
                        float to, float duration);
     // A counter from -> to, reported every step through onUpdate; dies with owner.
     static Tween Value(Object* owner, float from, float to, float duration,
-                       std::function<void(float)> onStep);
+                       SmallFunction<void(float)> onStep);
     static Sequence MakeSequence(Object* owner = nullptr);
     static int Kill(const Object* target);
     static int Kill(const Component* target);
@@ -152,7 +153,7 @@ class TweenSystem {
         enum Type : uint8_t { Play, Interval, Callback } type;
         uint64_t child;
         float start, length, fed;
-        std::function<void()> fn;
+        SmallFunction<void()> fn;
         bool done;
     };
     // What every frame reads and writes, in one cache line and aligned to it, so a tween never
@@ -181,8 +182,8 @@ class TweenSystem {
         Component* component() const { return static_cast<Component*>(target); }
     };
     struct Cold {
-        std::function<void()> complete;
-        std::function<void(float)> step;
+        SmallFunction<void()> complete;
+        SmallFunction<void(float)> step;
         std::function<float()> get;
         std::function<void(float)> set;
         std::vector<Item> items;  // sequences only

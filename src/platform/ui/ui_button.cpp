@@ -23,9 +23,7 @@ void Button::applyTint() {
 void Button::Press() {
     if (!interactable || !isActiveAndEnabled()) return;
     InvokeCalls(onClick, object());
-    auto copy = listeners_;
-    for (auto& fn : copy)
-        if (fn) fn();
+    listeners_.call();
 }
 
 void Button::OnPointerDown(const PointerEventData&) {

@@ -2,9 +2,9 @@
 // click runs its authored onClick calls, then the listeners code added.
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "platform/ui/listener_list.h"
 #include "platform/ui/ui_call.h"
 #include "platform/ui/ui_events.h"
 #include "platform/ui/ui_graphic.h"
@@ -27,7 +27,7 @@ class Button : public Behaviour,
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     std::vector<UiCall> onClick;
 
-    void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
+    void AddListener(SmallFunction<void()> fn) { listeners_.add(std::move(fn)); }
     void RemoveAllListeners() { listeners_.clear(); }
     // What a click does.
     void Press();
@@ -41,7 +41,7 @@ class Button : public Behaviour,
 
   private:
     void applyTint();
-    std::vector<std::function<void()>> listeners_;
+    ListenerList<> listeners_;
     bool pressed_ = false;
 };
 

@@ -81,9 +81,7 @@ void InputField::eraseLast() {
 
 void InputField::changed() {
     show();
-    auto copy = valueChanged_;
-    for (auto& fn : copy)
-        if (fn) fn(text);
+    valueChanged_.call(text);
 }
 
 void InputField::endEdit() {
@@ -99,9 +97,7 @@ void InputField::endEdit() {
                      ? 0
                      : static_cast<int>(v);
     InvokeCalls(onEndEdit, object(), &number);
-    auto copy = endEdit_;
-    for (auto& fn : copy)
-        if (fn) fn(text);
+    endEdit_.call(text);
 }
 
 void InputField::OnPointerClick(const PointerEventData&) {

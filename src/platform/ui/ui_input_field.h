@@ -6,10 +6,10 @@
 // (0 when it is not one).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/ui/listener_list.h"
 #include "platform/ui/ui_call.h"
 #include "platform/ui/ui_events.h"
 #include "platform/ui/ui_text.h"
@@ -33,11 +33,11 @@ class InputField : public Behaviour, public PointerClickHandler {
     std::vector<UiCall> onEndEdit;
 
     bool isFocused() const;
-    void AddValueChangedListener(std::function<void(const std::string&)> fn) {
-        valueChanged_.push_back(std::move(fn));
+    void AddValueChangedListener(SmallFunction<void(const std::string&)> fn) {
+        valueChanged_.add(std::move(fn));
     }
-    void AddEndEditListener(std::function<void(const std::string&)> fn) {
-        endEdit_.push_back(std::move(fn));
+    void AddEndEditListener(SmallFunction<void(const std::string&)> fn) {
+        endEdit_.add(std::move(fn));
     }
 
     // Typing, as the UiSystem delivers it. Control characters are dropped; the type and the
@@ -54,8 +54,8 @@ class InputField : public Behaviour, public PointerClickHandler {
   private:
     void changed();
     void show();
-    std::vector<std::function<void(const std::string&)>> valueChanged_;
-    std::vector<std::function<void(const std::string&)>> endEdit_;
+    ListenerList<const std::string&> valueChanged_;
+    ListenerList<const std::string&> endEdit_;
 };
 
 }  // namespace sw

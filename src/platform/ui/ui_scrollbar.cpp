@@ -21,9 +21,7 @@ void Scrollbar::setValue(float v, bool notify) {
     value = v;
     show();
     if (!notify) return;
-    auto copy = listeners_;
-    for (auto& fn : copy)
-        if (fn) fn(v);
+    listeners_.call(v);
 }
 
 void Scrollbar::follow(Vec2 screen) {

@@ -2,9 +2,7 @@
 // pressing on the track moves it. A ScrollRect drives it and follows it.
 #pragma once
 
-#include <functional>
-#include <vector>
-
+#include "platform/ui/listener_list.h"
 #include "platform/ui/ui_events.h"
 #include "platform/ui/ui_slider.h"
 
@@ -26,7 +24,7 @@ class Scrollbar : public Behaviour,
     bool interactable = true;
 
     void setValue(float v, bool notify = true);
-    void AddListener(std::function<void(float)> fn) { listeners_.push_back(std::move(fn)); }
+    void AddListener(SmallFunction<void(float)> fn) { listeners_.add(std::move(fn)); }
 
     void OnPointerDown(const PointerEventData& e) override { follow(e.position); }
     void OnBeginDrag(const PointerEventData&) override {}
@@ -37,7 +35,7 @@ class Scrollbar : public Behaviour,
   private:
     void follow(Vec2 screen);
     void show();
-    std::vector<std::function<void(float)>> listeners_;
+    ListenerList<float> listeners_;
 };
 
 }  // namespace sw

@@ -35,9 +35,7 @@ void Slider::setValue(float v, bool notify) {
     if (!notify) return;
     int arg = static_cast<int>(std::lround(v));
     InvokeCalls(onValueChanged, object(), &arg);
-    auto copy = listeners_;
-    for (auto& fn : copy)
-        if (fn) fn(v);
+    listeners_.call(v);
 }
 
 void Slider::follow(Vec2 screen) {

@@ -4,9 +4,9 @@
 // number as their argument.
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "platform/ui/listener_list.h"
 #include "platform/ui/ui_call.h"
 #include "platform/ui/ui_events.h"
 
@@ -35,7 +35,7 @@ class Slider : public Behaviour,
 
     void setValue(float v, bool notify = true);
     float normalizedValue() const;
-    void AddListener(std::function<void(float)> fn) { listeners_.push_back(std::move(fn)); }
+    void AddListener(SmallFunction<void(float)> fn) { listeners_.add(std::move(fn)); }
 
     void OnPointerDown(const PointerEventData& e) override { follow(e.position); }
     void OnBeginDrag(const PointerEventData&) override {}
@@ -46,7 +46,7 @@ class Slider : public Behaviour,
   private:
     void follow(Vec2 screen);
     void show();
-    std::vector<std::function<void(float)>> listeners_;
+    ListenerList<float> listeners_;
 };
 
 }  // namespace sw

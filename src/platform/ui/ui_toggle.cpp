@@ -22,9 +22,7 @@ void Toggle::setIsOn(bool on, bool notify) {
     if (!notify) return;
     int v = on ? 1 : 0;
     InvokeCalls(onValueChanged, object(), &v);
-    auto copy = listeners_;
-    for (auto& fn : copy)
-        if (fn) fn(on);
+    listeners_.call(on);
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {

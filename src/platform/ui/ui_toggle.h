@@ -2,9 +2,9 @@
 // onValueChanged calls pass the new state (1 on, 0 off) as their argument.
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "platform/ui/listener_list.h"
 #include "platform/ui/ui_call.h"
 #include "platform/ui/ui_events.h"
 #include "platform/ui/ui_graphic.h"
@@ -24,7 +24,7 @@ class Toggle : public Behaviour, public PointerClickHandler {
 
     // Sets the state; calls and listeners run only on a change, and only when notify.
     void setIsOn(bool on, bool notify = true);
-    void AddListener(std::function<void(bool)> fn) { listeners_.push_back(std::move(fn)); }
+    void AddListener(SmallFunction<void(bool)> fn) { listeners_.add(std::move(fn)); }
 
     void OnPointerClick(const PointerEventData& e) override;
     void OnEnable() override { show(); }
@@ -32,7 +32,7 @@ class Toggle : public Behaviour, public PointerClickHandler {
 
   private:
     void show();
-    std::vector<std::function<void(bool)>> listeners_;
+    ListenerList<bool> listeners_;
 };
 
 }  // namespace sw
