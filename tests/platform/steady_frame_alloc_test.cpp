@@ -336,7 +336,7 @@ void PlayAndCheck(int mode, int level, int width, int height) {
         EXPECT_GT(m->steady, m->frames * 4 / 5) << m->name;
         EXPECT_EQ(m->drawing, 0) << m->name << ": steady frames whose drawing allocated, the worst "
                                  << m->worstDraw << " in frame " << m->worstDrawFrame;
-        EXPECT_GE(m->quiet, m->steady * 99 / 100)
+        EXPECT_EQ(m->quiet, m->steady)
             << m->name << ": " << m->steady - m->quiet << " of " << m->steady
             << " steady frames allocated, among them frames" << which;
     }

@@ -256,6 +256,14 @@ int Tweens::Kill(const Component* target) {
 
 // ---- system ----
 
+TweenSystem::TweenSystem(Engine& e) : engine_(e) {
+    // Room for the tweens a level has running at once, so play never grows these lists.
+    pool_.reserve(kRoom);
+    cold_.reserve(kRoom);
+    free_.reserve(kRoom);
+    order_.reserve(kRoom);
+}
+
 static uint64_t MakeId(size_t slot, uint32_t gen) {
     return (static_cast<uint64_t>(gen) << 32) | static_cast<uint64_t>(slot + 1);
 }

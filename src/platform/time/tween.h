@@ -130,7 +130,7 @@ class Tweens {
 
 class TweenSystem {
   public:
-    explicit TweenSystem(Engine& e) : engine_(e) {}
+    explicit TweenSystem(Engine& e);
     void update();
     size_t activeCount() const;
 
@@ -214,6 +214,7 @@ class TweenSystem {
     bool updating_ = false;
     bool anyFresh_ = false;  // some tween was made during this tween phase
     bool anyEnded_ = false;  // some tween was killed or finished since the last pass
+    static constexpr size_t kRoom = 256;
     std::vector<Data> pool_;
     std::vector<Cold> cold_;
     std::vector<uint32_t> free_;
