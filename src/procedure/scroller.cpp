@@ -1,5 +1,7 @@
 #include "procedure/scroller.h"
 
+#include <algorithm>
+
 #include "platform/time/tween.h"
 
 namespace sw {
@@ -17,6 +19,13 @@ void Scroller::Describe(ClassBuilder<Scroller>& c) {
 }
 SW_REGISTER(Scroller)
 
+void Scroller::OnLoaded() {
+    // The icons swap between the two pictures: room for the longer path in each now.
+    const size_t longest = std::max(selectedSprite.path.size(), defaultSprite.path.size());
+    for (const Ref<Image>& icon : itemList)
+        if (Image* i = icon.get()) i->sprite.path.reserve(longest);
+}
+
 void Scroller::Start() {
     if (contant_Img) tempValue = contant_Img->offsetMax().x;
     // Before the count is known only the current icon is touched.
@@ -30,7 +39,6 @@ void Scroller::Highlight() {
                       ? itemList[static_cast<size_t>(index)].get()
                       : nullptr;
     Ref<Image> current(icon);
-    const SpriteRef selected = selectedSprite;
     if (RectTransform* strip = contant_Img.get()) {
         Ref<RectTransform> rt(strip);
         Tweens::Float(
@@ -39,11 +47,12 @@ void Scroller::Highlight() {
                 if (RectTransform* r = rt.get()) r->anchoredPosition.x = x;
             },
             tempValue, 0.5f)
-            .onComplete([current, selected] {
-                if (Image* i = current.get()) i->sprite = selected;
+            .onComplete([self = Ref<Scroller>(this), current] {
+                Image* i = current.get();
+                if (i && self) i->sprite = self->selectedSprite;
             });
     } else if (icon) {
-        icon->sprite = selected;
+        icon->sprite = selectedSprite;
     }
     if (icon) Tweens::Scale(icon->object(), 1.3f, 0.5f).setDelay(0.5f);
     if (index + 1 < TotalItems) Dim(index + 1);

@@ -26,6 +26,7 @@ class Scroller : public Behaviour {
     void MoveBack();
     void StepCompleted();
 
+    void OnLoaded() override;
     void Start() override;
 
   private:

@@ -64,6 +64,11 @@ void StitchesController::OnMouseUp() {
     if (!isEnd && lineRenderer && startPos) lineRenderer->end = startPos->position();
 }
 
+void StitchesController::OnLoaded() {
+    // Room for the closed cut's path, so closing it in play copies without allocating.
+    if (SpriteRenderer* cut = cutImg.get()) cut->sprite.path.reserve(cutCloseSprite.path.size());
+}
+
 void StitchesController::Finish() {
     isStart = false;
     isEnd = true;

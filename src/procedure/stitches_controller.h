@@ -29,6 +29,7 @@ class StitchesController : public SubStep {
     Ref<Camera> cam;
 
     void PlaySfx();
+    void OnLoaded() override;
     void Start() override;
     void OnMouseDown() override;
     void OnMouseDrag() override;

@@ -136,6 +136,44 @@ TEST_F(UiEventsTest, ListenersThatChangeTheListenersDuringAClick) {
     }
 }
 
+TEST_F(UiEventsTest, AuthoredCallsThatChangeTheirListDuringAClick) {
+    struct Case {
+        const char* name;
+        std::function<void(Button*)> during;  // what the first call does too
+        std::vector<std::string> pings;       // over two clicks
+    };
+    const Case cases[] = {
+        {"adds calls, so the list moves",
+         [this](Button* b) {
+             for (int i = 0; i < 16; ++i)
+                 b->onClick.push_back({Ref<Behaviour>(target), "PingWith", 7});
+         },
+         {"Target.Ping1", "Target.Ping2", "Target.Ping1", "Target.Ping2", "Target.Ping7"}},
+        {"clears the list", [](Button* b) { b->onClick.clear(); }, {"Target.Ping1"}},
+        {"ends the button",
+         [](Button* b) { Object::Destroy(b->object()); },
+         {"Target.Ping1", "Target.Ping2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal().clear();
+        Button* b = MakeButton("C", {540, 960}, {300, 120});
+        const Ref<Button> kept(b);
+        b->onClick = {{Ref<Behaviour>(target), "PingWith", 1},
+                      {Ref<Behaviour>(target), "PingWith", 2}};
+        target->actIn = "Ping1";
+        target->action = [&c, b] { c.during(b); };
+        Tap({540, 960});
+        target->action = nullptr;
+        Tap({540, 960});
+        std::vector<std::string> pings = Pings();
+        if (pings.size() > c.pings.size()) pings.resize(c.pings.size());  // the rest: more 7s
+        EXPECT_EQ(pings, c.pings);
+        if (Button* live = kept.get()) Object::Destroy(live->object());
+        engine.step();
+    }
+}
+
 TEST_F(UiEventsTest, TheTopmostElementTakesThePress) {
     Button* under = MakeButton("U", {540, 960}, {400, 400});
     Button* over = MakeButton("O", {600, 960}, {300, 300});  // later sibling: drawn on top
