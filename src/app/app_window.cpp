@@ -2,25 +2,38 @@
 
 #include <chrono>
 
+#include "app/app_build_beside.h"
 #include "app/app_runner.h"
 #include "app/app_state_dump.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/data/prefs.h"
 #include "platform/os/os.h"
+#include "platform/sdl/desktop_backend.h"
 #include "platform/sdl/window.h"
 
 namespace sw {
 
 int RunWindowed(const AppOptions& o) {
     sdl::GameWindow window;
-    if (!window.open("Surgery Ward", 540, 960)) {
+    if (!window.openWindow("Surgery Ward", 540, 960)) {
         log::Error("no window could be opened; run with --headless to play without a display");
         return 1;
     }
+    // Made before the engine, so a sound device nothing took closes after it.
+    BuildBeside build(sdl::DesktopBackend());
     Engine engine;
+    window.prepare(engine);
+    // The renderer takes 50-80 ms under a virtual display (its GL libraries load, its shaders
+    // compile); the first scene is built meanwhile.
+    const BuildBeside::Result started =
+        build.run(engine, o, [&window] { return window.createRenderer(); });
+    if (!started.alongside) {
+        log::Error("no window could be opened; run with --headless to play without a display");
+        return 1;
+    }
+    if (!started.started) return 1;
     window.attach(engine);
-    if (!StartScene(engine, o)) return 1;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     // The start's own step shows nothing: a frame limit holds once a frame was presented.

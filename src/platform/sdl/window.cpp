@@ -30,6 +30,10 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::open(const char* title, int width, int height) {
+    return openWindow(title, width, height) && createRenderer();
+}
+
+bool GameWindow::openWindow(const char* title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::Error(std::string("no display: ") + SDL_GetError());
         return false;
@@ -41,6 +45,14 @@ bool GameWindow::open(const char* title, int width, int height) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    // Nearest-pixel sampling blurs nothing; linear keeps scaled pictures smooth.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    return true;
+}
+
+bool GameWindow::createRenderer() {
+    if (!window_) return false;
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     vsync_ = renderer_ != nullptr;
@@ -53,12 +65,18 @@ bool GameWindow::open(const char* title, int width, int height) {
         log::Error(std::string("cannot draw into the window: ") + SDL_GetError());
         return false;
     }
-    // Nearest-pixel sampling blurs nothing; linear keeps scaled pictures smooth.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Text input is on by default on desktops; it is only wanted while a field is edited.
     SDL_StopTextInput();
     return true;
+}
+
+void GameWindow::prepare(Engine& e) {
+    // First among the engine's systems, as when attached before anything else.
+    e.system<FrameDrawer>();
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    const SDL_Rect area = Letterbox(w, h);
+    e.input().screenSize = {static_cast<float>(area.w), static_cast<float>(area.h)};
 }
 
 void GameWindow::attach(Engine& e) {
