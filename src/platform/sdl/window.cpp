@@ -5,6 +5,7 @@
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/draw/drawer/frame_drawer.h"
+#include "platform/sdl/software_rule.h"
 #include "platform/ui/ui_events.h"
 
 namespace sw::sdl {
@@ -53,6 +54,17 @@ bool GameWindow::openWindow(const char* title, int width, int height) {
 
 bool GameWindow::createRenderer() {
     if (!window_) return false;
+    if (PreferSoftware(window_)) {
+        // Its window surface by shared memory: a GL texture would make the GL renderer after all.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_) {
+            log::Info("drawing in software: the display has no direct rendering");
+            vsync_ = false;
+            SDL_StopTextInput();
+            return true;
+        }
+    }
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     vsync_ = renderer_ != nullptr;
