@@ -1,5 +1,7 @@
 #include "app/app_window.h"
 
+#include <SDL.h>
+
 #include <chrono>
 
 #include "app/app_build_beside.h"
@@ -14,20 +16,25 @@
 
 namespace sw {
 
+namespace {
+constexpr int kWidth = 540, kHeight = 960;
+}  // namespace
+
 int RunWindowed(const AppOptions& o) {
-    sdl::GameWindow window;
-    if (!window.openWindow("Surgery Ward", 540, 960)) {
-        log::Error("no window could be opened; run with --headless to play without a display");
-        return 1;
-    }
-    // Made before the engine, so a sound device nothing took closes after it.
+    // First the sound device (made before the engine, so one nothing took closes after it),
+    // then the scene is built while the display opens and the renderer is made: together
+    // 30-100 ms, most of a start under a virtual display.
     BuildBeside build(sdl::DesktopBackend());
     Engine engine;
-    window.prepare(engine);
-    // The renderer takes 50-80 ms under a virtual display (its GL libraries load, its shaders
-    // compile); the first scene is built meanwhile.
-    const BuildBeside::Result started =
-        build.run(engine, o, [&window] { return window.createRenderer(); });
+    // Made after the engine and gone before it: it detaches the engine's drawer.
+    sdl::GameWindow window;
+    window.prepare(engine, kWidth, kHeight);
+    // SDL keeps what it learns of the processor on first use, without a lock; the builder's
+    // pictures ask for it, so it is learnt here first.
+    SDL_SIMDGetAlignment();
+    const BuildBeside::Result started = build.run(engine, o, [&window] {
+        return window.openWindow("Surgery Ward", kWidth, kHeight) && window.createRenderer();
+    });
     if (!started.alongside) {
         log::Error("no window could be opened; run with --headless to play without a display");
         return 1;

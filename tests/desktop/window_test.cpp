@@ -104,13 +104,14 @@ TEST_F(WindowTest, FullScreenFillsTheDisplayAndTheSecondF11Restores) {
     EXPECT_EQ(engine.input().screenSize, windowed);
 }
 
-// Before its renderer exists the window gives the engine the screen a scene is built for, and
-// the drawer, detached; attaching keeps both.
-TEST(WindowStartTest, PrepareGivesTheScreenBeforeTheRenderer) {
-    sdl::GameWindow window;
-    ASSERT_TRUE(window.openWindow("test", 540, 960));
+// Before the window exists it gives the engine the screen a scene is built for, and the
+// drawer, detached; attaching keeps both.
+TEST(WindowStartTest, PrepareGivesTheScreenBeforeTheWindow) {
     Engine engine;
-    window.prepare(engine);
+    sdl::GameWindow window;
+    window.prepare(engine, 540, 960);
+    EXPECT_EQ(engine.input().screenSize, (Vec2{540, 960}));
+    ASSERT_TRUE(window.openWindow("test", 540, 960));
     EXPECT_EQ(engine.input().screenSize, (Vec2{540, 960}));
     auto* drawer = engine.findSystem<sdl::FrameDrawer>();
     ASSERT_NE(drawer, nullptr);

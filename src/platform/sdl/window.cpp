@@ -82,12 +82,10 @@ bool GameWindow::createRenderer() {
     return true;
 }
 
-void GameWindow::prepare(Engine& e) {
+void GameWindow::prepare(Engine& e, int width, int height) {
     // First among the engine's systems, as when attached before anything else.
     e.system<FrameDrawer>();
-    int w = 0, h = 0;
-    SDL_GetWindowSizeInPixels(window_, &w, &h);
-    const SDL_Rect area = Letterbox(w, h);
+    const SDL_Rect area = Letterbox(width, height);
     e.input().screenSize = {static_cast<float>(area.w), static_cast<float>(area.h)};
 }
 
