@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "app/app_runner.h"
 #include "platform/core/engine.h"
@@ -13,10 +14,15 @@ namespace sw {
 
 // Shared by the hooks installed for the build and the object that installed them; each part
 // is used by one thread at a time (the builder's part before the join, the owner's after).
+namespace {
+class OwnerRumble;
+}
+
 struct BuildBeside::Held {
     std::unique_ptr<AudioDevice> sound;  // opened by the owner, for the first sound system
     bool soundTaken = false;
-    std::optional<bool> awake;  // the last screen-saver request the builder made
+    std::optional<bool> awake;          // the last screen-saver request the builder made
+    std::vector<OwnerRumble*> rumbles;  // made for the builder, found by the owner at the join
 };
 
 namespace {
@@ -33,6 +39,8 @@ class OwnerRumble : public HapticsDevice {
     void stop() override {
         if (HapticsDevice* d = device()) d->stop();
     }
+    // On the owner's thread, as the game's start wants its motor found before play.
+    void find() { device(); }
 
   private:
     HapticsDevice* device() {
@@ -77,9 +85,12 @@ BuildBeside::Result BuildBeside::run(Engine& engine, const AppOptions& o,
             return open();
         };
     if (backend_.haptics)
-        during.haptics = [owner, open = backend_.haptics]() -> std::unique_ptr<HapticsDevice> {
+        during.haptics = [owner, held,
+                          open = backend_.haptics]() -> std::unique_ptr<HapticsDevice> {
             if (std::this_thread::get_id() == owner) return open();
-            return std::make_unique<OwnerRumble>(owner, open);
+            auto rumble = std::make_unique<OwnerRumble>(owner, open);
+            held->rumbles.push_back(rumble.get());
+            return rumble;
         };
     if (backend_.keepAwake)
         during.keepAwake = [owner, held, apply = backend_.keepAwake](bool on) {
@@ -134,6 +145,9 @@ BuildBeside::Result BuildBeside::run(Engine& engine, const AppOptions& o,
     InstallBackend(after);
     if (held->awake && backend_.keepAwake) backend_.keepAwake(*held->awake);
     held->awake.reset();
+    // The engine keeps the motors the build made (its systems live as long as it does).
+    for (OwnerRumble* r : held->rumbles) r->find();
+    held->rumbles.clear();
     if (failure) std::rethrow_exception(failure);
     return r;
 }

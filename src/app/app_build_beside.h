@@ -3,9 +3,9 @@
 // a time: the builder has it until it is done, the caller after the join. SDL stays on the
 // calling thread (its windowing and subsystem starts belong there), so while the build runs
 // the backend answers the builder without it: the sound device is opened beforehand on the
-// calling thread and handed over, a rumble motor is found at its first use from the calling
-// thread (the builder's requests are dropped), a screen-saver request is applied once the
-// build is over, and links and the clipboard refuse.
+// calling thread and handed over, a rumble motor the build asks for is found on the calling
+// thread once the build is over (requests from other threads are dropped), a screen-saver
+// request is applied then too, and links and the clipboard refuse.
 #pragma once
 
 #include <functional>

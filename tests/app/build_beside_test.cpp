@@ -174,15 +174,16 @@ TEST(BuildBesideTest, TheBackendAnswersOtherThreadsOnTheOwnersThread) {
         ASSERT_EQ(calls.awake.size(), 1u);
         EXPECT_EQ(calls.awake[0].first, owner);
         EXPECT_TRUE(calls.awake[0].second);
-        // A motor made on another thread drops that thread's requests and is found at its
-        // first use from this one.
+        // A motor made for another thread is found here once the build is over, and drops
+        // that thread's requests.
+        ASSERT_FALSE(calls.rumbleOpened.empty());
+        for (std::thread::id on : calls.rumbleOpened) EXPECT_EQ(on, owner);
         const VibrationEffect buzz = VibrationEffect::CreateOneShot(200, 255);
         std::thread([&] { motor->vibrate(buzz); }).join();
-        EXPECT_TRUE(calls.rumbleOpened.empty());
         EXPECT_TRUE(calls.rumbled.empty());
         motor->vibrate(buzz);
-        EXPECT_EQ(calls.rumbleOpened, std::vector<std::thread::id>{owner});
-        EXPECT_FALSE(calls.rumbled.empty());
+        ASSERT_FALSE(calls.rumbled.empty());
+        for (std::thread::id on : calls.rumbled) EXPECT_EQ(on, owner);
         motor.reset();
     }
     EXPECT_EQ(calls.soundsAlive, 0);
