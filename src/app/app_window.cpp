@@ -1,26 +1,46 @@
 #include "app/app_window.h"
 
+#include <SDL.h>
+
 #include <chrono>
 
+#include "app/app_build_beside.h"
 #include "app/app_runner.h"
 #include "app/app_state_dump.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/data/prefs.h"
 #include "platform/os/os.h"
+#include "platform/sdl/desktop_backend.h"
 #include "platform/sdl/window.h"
 
 namespace sw {
 
+namespace {
+constexpr int kWidth = 540, kHeight = 960;
+}  // namespace
+
 int RunWindowed(const AppOptions& o) {
+    // First the sound device (made before the engine, so one nothing took closes after it),
+    // then the scene is built while the display opens and the renderer is made: together
+    // 30-100 ms, most of a start under a virtual display.
+    BuildBeside build(sdl::DesktopBackend());
+    Engine engine;
+    // Made after the engine and gone before it: it detaches the engine's drawer.
     sdl::GameWindow window;
-    if (!window.open("Surgery Ward", 540, 960)) {
+    window.prepare(engine, kWidth, kHeight);
+    // SDL keeps what it learns of the processor on first use, without a lock; the builder's
+    // pictures ask for it, so it is learnt here first.
+    SDL_SIMDGetAlignment();
+    const BuildBeside::Result started = build.run(engine, o, [&window] {
+        return window.openWindow("Surgery Ward", kWidth, kHeight) && window.createRenderer();
+    });
+    if (!started.alongside) {
         log::Error("no window could be opened; run with --headless to play without a display");
         return 1;
     }
-    Engine engine;
+    if (!started.started) return 1;
     window.attach(engine);
-    if (!StartScene(engine, o)) return 1;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     // The start's own step shows nothing: a frame limit holds once a frame was presented.

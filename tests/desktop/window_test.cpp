@@ -12,6 +12,8 @@
 #include "platform/core/fields.h"
 #include "platform/core/input.h"
 #include "platform/core/object.h"
+#include "platform/draw/drawer/frame_drawer.h"
+#include "platform/sdl/software_rule.h"
 #include "platform/sdl/window.h"
 
 namespace sw {
@@ -100,6 +102,42 @@ TEST_F(WindowTest, FullScreenFillsTheDisplayAndTheSecondF11Restores) {
     Key(SDLK_F11);
     ASSERT_TRUE(window.pump());
     EXPECT_EQ(engine.input().screenSize, windowed);
+}
+
+// Before the window exists it gives the engine the screen a scene is built for, and the
+// drawer, detached; attaching keeps both.
+TEST(WindowStartTest, PrepareGivesTheScreenBeforeTheWindow) {
+    Engine engine;
+    sdl::GameWindow window;
+    window.prepare(engine, 540, 960);
+    EXPECT_EQ(engine.input().screenSize, (Vec2{540, 960}));
+    ASSERT_TRUE(window.openWindow("test", 540, 960));
+    EXPECT_EQ(engine.input().screenSize, (Vec2{540, 960}));
+    auto* drawer = engine.findSystem<sdl::FrameDrawer>();
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_FALSE(drawer->attached());
+    ASSERT_TRUE(window.createRenderer());
+    window.attach(engine);
+    EXPECT_TRUE(drawer->attached());
+    EXPECT_EQ(engine.input().screenSize, (Vec2{540, 960}));
+}
+
+// Software is chosen only where the largest 9:16 area of the display stays within 720 x 1280.
+TEST(SoftwareRuleTest, FitsWhileTheLargestAreaStaysSmall) {
+    struct Case {
+        int w, h;
+        bool fits;
+    };
+    const Case cases[] = {
+        {1280, 1024, true},   // 576 x 1024, a virtual display's usual size
+        {1920, 1080, true},   // 607 x 1080
+        {720, 1280, true},    // the limit itself
+        {1080, 1920, false},  // 20 ms a frame in software
+        {2560, 1440, false},  // 810 x 1440
+        {3840, 2160, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sdl::SoftwareFits(c.w, c.h), c.fits) << c.w << " x " << c.h;
 }
 
 }  // namespace

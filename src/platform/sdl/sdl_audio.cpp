@@ -1,5 +1,5 @@
-// The desktop audio device on SDL2_mixer: one mixer channel per sound, chunks decoded once
-// per clip and kept for the run.
+// The desktop audio device on SDL2_mixer (loaded with the first device, mixer_library.h): one
+// mixer channel per sound, chunks decoded once per clip and kept for the run.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -11,19 +11,21 @@
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/sdl/desktop_backend.h"
+#include "platform/sdl/mixer_library.h"
 
 namespace sw::sdl {
 namespace {
 
 class MixerDevice : public AudioDevice {
   public:
+    explicit MixerDevice(const MixerLibrary& mix) : mix_(mix) {}
     ~MixerDevice() override {
         if (!open_) return;
-        Mix_HaltChannel(-1);
+        mix_.HaltChannel(-1);
         for (auto& [path, chunk] : chunks_)
-            if (chunk) Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
-        Mix_Quit();
+            if (chunk) mix_.FreeChunk(chunk);
+        mix_.CloseAudio();
+        mix_.Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -32,15 +34,15 @@ class MixerDevice : public AudioDevice {
             log::Warn(std::string("audio: ") + SDL_GetError());
             return false;
         }
-        Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            log::Warn(std::string("audio device did not open: ") + Mix_GetError());
+        mix_.Init(MIX_INIT_OGG);
+        if (mix_.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            log::Warn(std::string("audio device did not open: ") + SDL_GetError());
             // The subsystem stays up: quitting it waits for the driver's device watcher,
             // about 100 ms of the first frame on a machine without sound, and nothing asks
             // for it again.
             return false;
         }
-        owners_.assign(static_cast<size_t>(Mix_AllocateChannels(kChannels)), -1);
+        owners_.assign(static_cast<size_t>(mix_.AllocateChannels(kChannels)), -1);
         open_ = true;
         return true;
     }
@@ -48,12 +50,12 @@ class MixerDevice : public AudioDevice {
     int play(const AudioClip& clip, float volume, bool loop) override {
         Mix_Chunk* chunk = load(clip);
         if (!chunk) return -1;
-        int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        int ch = mix_.PlayChannel(-1, chunk, loop ? -1 : 0);
         if (ch < 0 || static_cast<size_t>(ch) >= owners_.size()) {
             log::Warn("audio: no free channel for '" + clip.path + "'");
             return -1;
         }
-        Mix_Volume(ch, ToMixer(volume));
+        mix_.Volume(ch, ToMixer(volume));
         // A handle names a channel and the play that took it, so a finished sound's handle
         // never reaches the next sound on the same channel.
         int handle = static_cast<int>(next_++ % 0x7fffff) * kChannels + ch;
@@ -62,24 +64,24 @@ class MixerDevice : public AudioDevice {
     }
 
     void stop(int handle) override {
-        if (int ch = channelOf(handle); ch >= 0) Mix_HaltChannel(ch);
+        if (int ch = channelOf(handle); ch >= 0) mix_.HaltChannel(ch);
     }
     void setVolume(int handle, float volume) override {
-        if (int ch = channelOf(handle); ch >= 0) Mix_Volume(ch, ToMixer(volume));
+        if (int ch = channelOf(handle); ch >= 0) mix_.Volume(ch, ToMixer(volume));
     }
     void endAfter(int handle, double seconds) override {
         if (int ch = channelOf(handle); ch >= 0)
-            Mix_ExpireChannel(ch, std::max(1, static_cast<int>(std::lround(seconds * 1000))));
+            mix_.ExpireChannel(ch, std::max(1, static_cast<int>(std::lround(seconds * 1000))));
     }
     void pauseAll(bool paused) override {
         if (paused)
-            Mix_Pause(-1);
+            mix_.Pause(-1);
         else
-            Mix_Resume(-1);
+            mix_.Resume(-1);
     }
     bool playing(int handle) override {
         int ch = channelOf(handle);
-        return ch >= 0 && Mix_Playing(ch) != 0;
+        return ch >= 0 && mix_.Playing(ch) != 0;
     }
 
   private:
@@ -96,11 +98,12 @@ class MixerDevice : public AudioDevice {
     Mix_Chunk* load(const AudioClip& clip) {
         auto it = chunks_.find(clip.filePath);
         if (it != chunks_.end()) return it->second;
-        Mix_Chunk* chunk = Mix_LoadWAV(clip.filePath.c_str());
-        if (!chunk) log::Error("audio clip '" + clip.path + "' did not decode: " + Mix_GetError());
+        Mix_Chunk* chunk = mix_.LoadWAV(clip.filePath.c_str());
+        if (!chunk) log::Error("audio clip '" + clip.path + "' did not decode: " + SDL_GetError());
         chunks_[clip.filePath] = chunk;
         return chunk;
     }
+    const MixerLibrary& mix_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::vector<int> owners_;
     unsigned next_ = 1;
@@ -108,7 +111,9 @@ class MixerDevice : public AudioDevice {
 };
 
 std::unique_ptr<AudioDevice> OpenMixer() {
-    auto d = std::make_unique<MixerDevice>();
+    const MixerLibrary* mix = MixerLibrary::Get();
+    if (!mix) return nullptr;
+    auto d = std::make_unique<MixerDevice>(*mix);
     if (!d->open()) return nullptr;
     return d;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/draw/drawer/frame_drawer.h"
+#include "platform/sdl/software_rule.h"
 #include "platform/ui/ui_events.h"
 
 namespace sw::sdl {
@@ -30,6 +31,10 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::open(const char* title, int width, int height) {
+    return openWindow(title, width, height) && createRenderer();
+}
+
+bool GameWindow::openWindow(const char* title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::Error(std::string("no display: ") + SDL_GetError());
         return false;
@@ -41,6 +46,25 @@ bool GameWindow::open(const char* title, int width, int height) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    // Nearest-pixel sampling blurs nothing; linear keeps scaled pictures smooth.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    return true;
+}
+
+bool GameWindow::createRenderer() {
+    if (!window_) return false;
+    if (PreferSoftware(window_)) {
+        // Its window surface by shared memory: a GL texture would make the GL renderer after all.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_) {
+            log::Info("drawing in software: the display has no direct rendering");
+            vsync_ = false;
+            SDL_StopTextInput();
+            return true;
+        }
+    }
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     vsync_ = renderer_ != nullptr;
@@ -53,12 +77,16 @@ bool GameWindow::open(const char* title, int width, int height) {
         log::Error(std::string("cannot draw into the window: ") + SDL_GetError());
         return false;
     }
-    // Nearest-pixel sampling blurs nothing; linear keeps scaled pictures smooth.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Text input is on by default on desktops; it is only wanted while a field is edited.
     SDL_StopTextInput();
     return true;
+}
+
+void GameWindow::prepare(Engine& e, int width, int height) {
+    // First among the engine's systems, as when attached before anything else.
+    e.system<FrameDrawer>();
+    const SDL_Rect area = Letterbox(width, height);
+    e.input().screenSize = {static_cast<float>(area.w), static_cast<float>(area.h)};
 }
 
 void GameWindow::attach(Engine& e) {

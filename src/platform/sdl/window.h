@@ -23,7 +23,15 @@ class GameWindow {
     // Opens the window with an accelerated, vsynced renderer, or a software one when that
     // is refused. False (logged) when there is no display.
     bool open(const char* title, int width, int height);
-    // The engine draws into this window from now on.
+    // The same in two parts, so other work can run while the renderer is made (it is most
+    // of a start under a virtual display): the window, then its renderer.
+    bool openWindow(const char* title, int width, int height);
+    bool createRenderer();
+    // Before the window exists: the engine's drawer is made, still detached, and its screen
+    // set to the 9:16 area of a width x height window, so a scene can be built for the window
+    // meanwhile. Touches the engine only here; attaching measures the window itself.
+    void prepare(Engine& e, int width, int height);
+    // The engine draws into this window from now on (needs the renderer).
     void attach(Engine& e);
     // Handles pending events; false once the window was closed.
     bool pump();

@@ -703,7 +703,8 @@ void FrameDrawer::drawImage(const Image* img, const UiNode& n) {
                                      static_cast<int>(std::ceil(r.size().y)));
             tex = pic.texture;
         }
-        if (!pic.surface && !tex) return;
+        // A window's software renderer keeps its pictures as textures, a capture as surfaces.
+        if (!pic.surface && !pic.texture) return;
         int tw = pic.w, th = pic.h;
         SDL_Rect src{static_cast<int>(std::lround(uv[0].x * tw)),
                      static_cast<int>(std::lround(uv[2].y * th)),

@@ -215,11 +215,16 @@ SDL_Surface* PictureCache::rasterize(PictureId id, Source& src, int w, int h) {
     SDL_Surface* s = nullptr;
     ++rasters_;
     if (PictureTable::IsSvg(id)) {
-        if (!src.tried && !file.empty() && ReadChecked(file, true, src.svg))
-            src.ours = ReadsAsSubset(src.svg, PictureTable::Path(id), src.shapes);
+        if (!src.tried && !file.empty()) ReadChecked(file, true, src.svg);
         src.tried = true;
         if (!src.svg.empty()) s = RasterStore::Load(src.svg, w, h);
         if (!s && !src.svg.empty()) {
+            // Parsed only once a raster is to be made: a start that finds its rasters kept
+            // reads no shapes.
+            if (!src.parsed) {
+                src.parsed = true;
+                src.ours = ReadsAsSubset(src.svg, PictureTable::Path(id), src.shapes);
+            }
             // Past its work bound ours draws nothing, and the library has it as before.
             if (src.ours) s = svgRasterizer_.rasterize(src.shapes, w, h);
             if (!s) s = Argb(LibrarySvg(src.svg, w, h));

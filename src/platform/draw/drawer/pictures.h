@@ -115,7 +115,8 @@ class PictureCache {
     struct Source {
         bool tried = false;
         bool failed = false;
-        std::string svg;    // the file, read once
+        std::string svg;  // the file, read once
+        bool parsed = false;
         bool ours = false;  // whether `shapes` holds it, for our own rasterizer
         SvgSubset shapes;
         uint64_t generation = 0;
