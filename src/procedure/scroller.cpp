@@ -30,7 +30,7 @@ void Scroller::Highlight() {
                       ? itemList[static_cast<size_t>(index)].get()
                       : nullptr;
     Ref<Image> current(icon);
-    const SpriteRef selected = selectedSprite;
+    Ref<Scroller> self(this);
     if (RectTransform* strip = contant_Img.get()) {
         Ref<RectTransform> rt(strip);
         Tweens::Float(
@@ -39,11 +39,13 @@ void Scroller::Highlight() {
                 if (RectTransform* r = rt.get()) r->anchoredPosition.x = x;
             },
             tempValue, 0.5f)
-            .onComplete([current, selected] {
-                if (Image* i = current.get()) i->sprite = selected;
+            // The picture is read when the move ends, not copied into the callback.
+            .onComplete([current, self] {
+                Image* i = current.get();
+                if (i && self) i->sprite = self->selectedSprite;
             });
     } else if (icon) {
-        icon->sprite = selected;
+        icon->sprite = selectedSprite;
     }
     if (icon) Tweens::Scale(icon->object(), 1.3f, 0.5f).setDelay(0.5f);
     if (index + 1 < TotalItems) Dim(index + 1);
