@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -19,7 +20,8 @@ TEST(Scroller, MovingOnCentresTheNextIconAndShowsItsSelectedPicture) {
     auto* s = Object::Create("Scroller")->addComponent<Scroller>();
     s->contant_Img = strip;
     s->stepAmount = 100;
-    s->selectedSprite.path = "Sprites/UI/selected_icon_picture.png";
+    const std::string selected = "Sprites/UI/selected_icon_picture.png";
+    s->selectedSprite.path = selected;
     s->defaultSprite.path = "Sprites/UI/default_icon_picture.png";
     std::vector<Image*> icons;
     for (int i = 0; i < 3; ++i) {
@@ -29,9 +31,7 @@ TEST(Scroller, MovingOnCentresTheNextIconAndShowsItsSelectedPicture) {
     auto pictures = [&] {
         std::vector<std::string> out;
         for (const Image* i : icons)
-            out.push_back(i->sprite.path == s->selectedSprite.path ? "S"
-                          : i->sprite.path.empty()                 ? "-"
-                                                                   : "D");
+            out.push_back(i->sprite.path == selected ? "S" : i->sprite.path.empty() ? "-" : "D");
         return out;
     };
     engine.stepFrames(40);  // past the first 0.5 s move
