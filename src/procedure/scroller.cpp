@@ -39,6 +39,7 @@ void Scroller::Highlight() {
                       ? itemList[static_cast<size_t>(index)].get()
                       : nullptr;
     Ref<Image> current(icon);
+    Ref<Scroller> self(this);
     if (RectTransform* strip = contant_Img.get()) {
         Ref<RectTransform> rt(strip);
         Tweens::Float(
@@ -47,7 +48,8 @@ void Scroller::Highlight() {
                 if (RectTransform* r = rt.get()) r->anchoredPosition.x = x;
             },
             tempValue, 0.5f)
-            .onComplete([self = Ref<Scroller>(this), current] {
+            // The picture is read when the move ends, not copied into the callback.
+            .onComplete([current, self] {
                 Image* i = current.get();
                 if (i && self) i->sprite = self->selectedSprite;
             });

@@ -50,6 +50,7 @@ class Churn : public Behaviour {
     }
     std::function<void(Churn&)> each;
     int calls = 0;
+    float level = 0;
     void AfterALongPause() { ++calls; }
     Routine TwoFrames() {
         co_await NextFrame{};
@@ -164,6 +165,20 @@ TEST(SteadyFrame, StartingAndEndingWorkAllocatesNothingOnceWarm) {
                  })
                  .onComplete([self, step] {
                      if (self) self->calls += step;
+                 });
+         },
+         true},
+        {"a property moved by a getter and a setter that hold a reference",
+         [](Churn& c) {
+             const Ref<Churn> self(&c);
+             Tweens::Float(
+                 &c, [self] { return self ? self->level : 0.0f; },
+                 [self](float v) {
+                     if (self) self->level = v;
+                 },
+                 c.level < 0.5f ? 1.0f : 0.0f, 0.001f)
+                 .onComplete([self] {
+                     if (self) ++self->calls;
                  });
          },
          true},

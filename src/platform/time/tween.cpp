@@ -223,7 +223,7 @@ Tween Tweens::Fade(Component* c, float to, float d) {
     }
     return Make(TweenSystem::Kind::Fade, nullptr, c, {to, 0, 0}, d);
 }
-Tween Tweens::Float(Component* owner, std::function<float()> get, std::function<void(float)> set,
+Tween Tweens::Float(Component* owner, SmallFunction<float()> get, SmallFunction<void(float)> set,
                     float to, float d) {
     Tween t = Make(TweenSystem::Kind::Float, nullptr, owner, {to, 0, 0}, d);
     if (auto* x = Sys().find(t.id())) {

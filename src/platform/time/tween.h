@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -118,7 +117,7 @@ class Tweens {
     static Tween ScaleY(Object* o, float to, float duration);
     static Tween Fade(Component* c, float to, float duration);  // c must be an AlphaTarget
     // Any float property of a component (a camera's size, a fill amount).
-    static Tween Float(Component* owner, std::function<float()> get, std::function<void(float)> set,
+    static Tween Float(Component* owner, SmallFunction<float()> get, SmallFunction<void(float)> set,
                        float to, float duration);
     // A counter from -> to, reported every step through onUpdate; dies with owner.
     static Tween Value(Object* owner, float from, float to, float duration,
@@ -184,8 +183,8 @@ class TweenSystem {
     struct Cold {
         SmallFunction<void()> complete;
         SmallFunction<void(float)> step;
-        std::function<float()> get;
-        std::function<void(float)> set;
+        SmallFunction<float()> get;
+        SmallFunction<void(float)> set;
         std::vector<Item> items;  // sequences only
         float seqLength = 0;
         uint32_t nextSameTarget = 0;  // slot + 1 of the next tween of this target, 0: none
