@@ -6,7 +6,6 @@
 // - the peak memory of a FOOT level played with every frame drawn in software at the game's
 //   own 1080 x 1920, by a fresh copy of this program that runs only that level ("peak_mb").
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,6 +147,22 @@ void BM_FirstFrameWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrameWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// The child's report of its own peak, for BM_LevelPeakMemory.
+constexpr const char* kPeakFileVar = "SW_BENCH_PEAK_FILE";
+
+// This process's peak resident memory in kB since it started its program (the kernel's
+// high-water mark of the address space exec made), or -1.
+long PeakKbSinceExec() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb;
+}
+
 // FOOT level N played by the autoplayer with every frame drawn; the peak memory benchmark runs
 // it alone in a fresh process.
 void BM_LevelPlayedDrawn(benchmark::State& state) {
@@ -177,31 +192,52 @@ void BM_LevelPlayedDrawn(benchmark::State& state) {
     log::SetMinLevel(log::Level::Info);
     files::SetDataDir("");
     std::filesystem::remove_all(dir, ec);
+    if (const char* out = std::getenv(kPeakFileVar))
+        if (std::FILE* f = std::fopen(out, "w")) {
+            std::fprintf(f, "%ld\n", PeakKbSinceExec());
+            std::fclose(f);
+        }
 }
 BENCHMARK(BM_LevelPlayedDrawn)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The peak resident memory of BM_LevelPlayedDrawn run by a fresh copy of this program, so
-// nothing this process holds counts.
+// nothing this process holds counts. The child reports its own high-water mark: the rusage of
+// a forked child also counts the pages it shared with this process until its exec (after the
+// 100k-object benchmarks, some 85 MB whatever the level).
 void BM_LevelPeakMemory(benchmark::State& state) {
     const std::string self = Self().string();
+    const std::string report = (std::filesystem::temp_directory_path() /
+                                ("surgery-ward-peak-" + std::to_string(::getpid()) + ".txt"))
+                                   .string();
     const std::string filter =
         "--benchmark_filter=^BM_LevelPlayedDrawn/" + std::to_string(state.range(0)) + "/";
     double peak = 0;
     for (auto _ : state) {
+        std::remove(report.c_str());
         pid_t pid = fork();
         if (pid == 0) {
             if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(126);
+            setenv(kPeakFileVar, report.c_str(), 1);
             execl(self.c_str(), self.c_str(), filter.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         int status = 0;
-        rusage usage{};
-        if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
+        long kb = -1;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
             WEXITSTATUS(status) != 0) {
             state.SkipWithError("the level did not complete in the child");
             break;
         }
-        peak = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        if (std::FILE* f = std::fopen(report.c_str(), "r")) {
+            if (std::fscanf(f, "%ld", &kb) != 1) kb = -1;
+            std::fclose(f);
+        }
+        std::remove(report.c_str());
+        if (kb < 0) {
+            state.SkipWithError("the child did not report its peak");
+            break;
+        }
+        peak = static_cast<double>(kb) / 1024.0;
     }
     state.counters["peak_mb"] = peak;
 }
