@@ -133,25 +133,28 @@ void FrameDrawer::detach() {
 
 void FrameDrawer::blit(const SizedPicture& pic, const SDL_Rect* src, SDL_Rect dst, Color c) {
     if (target_ && pic.surface) {
-        // Whatever the renderer queued goes first, to keep the drawing order.
-        SDL_RenderFlush(renderer_);
-        // A plain picture's run-length surface is never modulated (that would undo its
-        // encoding); a tinted one has a plain surface of its own, which we blend ourselves.
-        if (Tinted(c)) {
-            TintedBlit(pic.surface, src, target_, {dst.x, dst.y}, clip_ ? *clip_ : area_, ToSdl(c));
-            return;
-        }
-        SDL_SetClipRect(target_, clip_ ? clip_ : &area_);
-        // SDL encodes a run-length picture on its first blit that shows anything.
-        const bool encoding =
-            !(pic.surface->flags & SDL_RLEACCEL) && SDL_HasSurfaceRLE(pic.surface);
-        SDL_BlitSurface(pic.surface, src, target_, &dst);
-        if (encoding && (pic.surface->flags & SDL_RLEACCEL)) ++encodings_;
+        blitOnto(pic.surface, src, dst, c);
         return;
     }
     if (!pic.texture) return;
     Modulate(pic.texture, c);
     SDL_RenderCopy(renderer_, pic.texture, src, &dst);
+}
+
+void FrameDrawer::blitOnto(SDL_Surface* s, const SDL_Rect* src, SDL_Rect dst, Color c) {
+    // Whatever the renderer queued goes first, to keep the drawing order.
+    SDL_RenderFlush(renderer_);
+    // A plain picture's run-length surface is never modulated (that would undo its
+    // encoding); a tinted one has a plain surface of its own, which we blend ourselves.
+    if (Tinted(c)) {
+        TintedBlit(s, src, target_, {dst.x, dst.y}, clip_ ? *clip_ : area_, ToSdl(c));
+        return;
+    }
+    SDL_SetClipRect(target_, clip_ ? clip_ : &area_);
+    // SDL encodes a run-length picture on its first blit that shows anything.
+    const bool encoding = !(s->flags & SDL_RLEACCEL) && SDL_HasSurfaceRLE(s);
+    SDL_BlitSurface(s, src, target_, &dst);
+    if (encoding && (s->flags & SDL_RLEACCEL)) ++encodings_;
 }
 
 void FrameDrawer::Render() {
@@ -829,16 +832,9 @@ void FrameDrawer::drawText(const Text* t, const UiNode& n) {
     // (whole pixels, truncated), without SDL's per-tint bookkeeping.
     if (target_ && pic.surface && std::fabs(n.angle) < 0.01f && static_cast<int>(w) == pic.width &&
         static_cast<int>(h) == pic.height) {
-        SDL_RenderFlush(renderer_);
-        const Color c = t->drawColor();
-        const SDL_Point at{static_cast<int>(dst.x), static_cast<int>(dst.y)};
-        if (Tinted(c)) {
-            TintedBlit(pic.surface, &src, target_, at, clip_ ? *clip_ : area_, ToSdl(c));
-        } else {
-            SDL_SetClipRect(target_, clip_ ? clip_ : &area_);
-            SDL_Rect d{at.x, at.y, pic.width, pic.height};
-            SDL_BlitSurface(pic.surface, &src, target_, &d);
-        }
+        blitOnto(pic.surface, &src,
+                 {static_cast<int>(dst.x), static_cast<int>(dst.y), pic.width, pic.height},
+                 t->drawColor());
         return;
     }
     Modulate(pic.texture, t->drawColor());

@@ -121,6 +121,8 @@ class FrameDrawer : public EngineSystem {
     SDL_FPoint toOutput(Vec2 p) const;
     // An unturned, unscaled copy of a sized picture; clip in output pixels (null: the area).
     void blit(const SizedPicture& pic, const SDL_Rect* src, SDL_Rect dst, Color c);
+    // Onto the software surface, tinted by us and clipped as the frame is.
+    void blitOnto(SDL_Surface* s, const SDL_Rect* src, SDL_Rect dst, Color c);
     const SDL_Rect* clip_ = nullptr;
     SDL_Rect clipRect_{};
 
