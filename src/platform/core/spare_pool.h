@@ -32,7 +32,6 @@ class SparePool : public EngineSystem {
         spare_.emplace_back(t);
         return true;
     }
-    size_t size() const { return spare_.size(); }
 
   private:
     static constexpr size_t kRoom = 16;

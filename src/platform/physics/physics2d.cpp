@@ -677,22 +677,22 @@ std::vector<Collider2D*> Physics2DSystem::overlapPointAll(Vec2 world) const {
     return out;
 }
 
+bool Physics2DSystem::holds(Collider2D* c, Vec2 world) const {
+    c->buildShape(probe_);
+    return !probe_.onScreen && ShapeHolds(probe_, world);
+}
+
 Collider2D* Physics2DSystem::firstAt(Vec2 world) const {
     Collider2D* first = nullptr;
-    for (Collider2D* c : colliders_) {
-        if (first && c->serial_ >= first->serial_) continue;
-        c->buildShape(probe_);
-        if (!probe_.onScreen && ShapeHolds(probe_, world)) first = c;
-    }
+    for (Collider2D* c : colliders_)
+        if ((!first || c->serial_ < first->serial_) && holds(c, world)) first = c;
     return first;
 }
 
 void Physics2DSystem::overlapPointAll(Vec2 world, std::vector<Collider2D*>& out) const {
     out.clear();
-    for (Collider2D* c : colliders_) {
-        c->buildShape(probe_);
-        if (!probe_.onScreen && ShapeHolds(probe_, world)) out.push_back(c);
-    }
+    for (Collider2D* c : colliders_)
+        if (holds(c, world)) out.push_back(c);
     std::sort(out.begin(), out.end(),
               [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
 }

@@ -164,6 +164,8 @@ class Physics2DSystem : public EngineSystem {
     size_t contactCount() const { return contacts_.size(); }
 
   private:
+    // A world collider whose shape holds the point.
+    bool holds(Collider2D* c, Vec2 world) const;
     enum class EventKind : uint8_t { Exit, Enter, Stay };
     struct Contact {
         uint64_t key;  // (lower serial << 32) | higher serial
